@@ -1,0 +1,56 @@
+#include "platform/testing/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& rootFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+void pointXdgFoldersAt(const QString& root)
+{
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString path = root + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ::setenv(name, QFile::encodeName(path).constData(), 1);
+    }
+}
+
+} // namespace
+
+QString tessaro::testing::testRootFolder()
+{
+    return rootFolder()->path();
+}
+
+int main(int argc, char** argv)
+{
+    // Before any Qt object exists, so that QStandardPaths never sees the user's own folders.
+    rootFolder() = std::make_unique<QTemporaryDir>();
+    if (!rootFolder()->isValid())
+        return 2;
+    pointXdgFoldersAt(rootFolder()->path());
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+
+    ::testing::InitGoogleMock(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    rootFolder().reset();
+    return result;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+
+#include <expected>
+
+namespace tessaro {
+
+/// A failure of the file store.
+struct FileStoreError {
+    enum class Code {
+        baseDirectoryUnavailable, ///< the system named no application data folder
+        createFailed,             ///< a folder could not be created
+        removeFailed,             ///< a meeting's folder could not be removed
+    };
+    Code code;
+    QString path;
+
+    bool operator==(const FileStoreError& other) const { return code == other.code; }
+    QString description() const;
+};
+
+/// The folder under which every meeting's files live: one subfolder per meeting, named by the
+/// meeting's identifier in upper case. Records refer to files by paths relative to `baseURL()`.
+/// An immutable value, safe to copy to any thread.
+class FileStore {
+public:
+    /// Finds and creates "<application data>/Tessaro/Recordings". `applicationSupport` defaults
+    /// to the application's data folder (under XDG_DATA_HOME).
+    static std::expected<FileStore, FileStoreError> create(const QString& applicationSupport = {});
+
+    /// The base folder, an absolute path without a trailing "/".
+    const QString& baseURL() const { return m_baseURL; }
+
+    /// The meeting's folder, created when missing.
+    std::expected<QString, FileStoreError> directory(const QUuid& meetingID) const;
+
+    /// The path to store in a record: relative to the base folder when the file lies inside it
+    /// (compared by whole path components), else the cleaned absolute path.
+    QString relativePath(const QString& filePath) const;
+
+    /// Resolves a stored relative path against the base folder.
+    QString absolutePath(const QString& relativePath) const;
+
+    /// Deletes the meeting's folder and its contents; nothing happens when there is none.
+    std::expected<void, FileStoreError> removeDirectory(const QUuid& meetingID) const;
+
+private:
+    explicit FileStore(QString baseURL)
+        : m_baseURL(std::move(baseURL))
+    {
+    }
+    QString folderPath(const QUuid& meetingID) const;
+
+    QString m_baseURL;
+};
+
+} // namespace tessaro

@@ -1,0 +1,105 @@
+#include "store/PipelineErrorEvent.h"
+
+#include "store/StoredValue.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class E>
+std::optional<E> readEnum(const QJsonObject& json, const QString& key)
+{
+    return enumFromJson<E>(json.value(key));
+}
+
+std::optional<QString> readOptionalText(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<double> readOptionalNumber(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isDouble())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+} // namespace
+
+QDateTime PipelineErrorEvent::distantPast()
+{
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QByteArray PipelineErrorEvent::toJsonLine() const
+{
+    // QJsonObject keeps its keys sorted, which is the order the log is written in.
+    QJsonObject json{
+        {u"meetingID"_s, uuidText(meetingID)},
+        {u"kind"_s, rawValue(kind)},
+        {u"domain"_s, domain},
+        {u"code"_s, code},
+        {u"errorType"_s, errorType},
+        {u"appVersion"_s, appVersion},
+        {u"occurredAt"_s, occurredAt.toUTC().toString(Qt::ISODate)},
+    };
+    if (stage)
+        json.insert(u"stage"_s, rawValue(*stage));
+    if (part)
+        json.insert(u"part"_s, *part);
+    if (model)
+        json.insert(u"model"_s, *model);
+    if (appState)
+        json.insert(u"appState"_s, rawValue(*appState));
+    if (stageSeconds)
+        json.insert(u"stageSeconds"_s, *stageSeconds);
+    if (audioSeconds)
+        json.insert(u"audioSeconds"_s, *audioSeconds);
+    if (backgroundTask)
+        json.insert(u"backgroundTask"_s, rawValue(*backgroundTask));
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+std::optional<PipelineErrorEvent> PipelineErrorEvent::fromJsonLine(const QByteArray& line)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(line);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject json = document.object();
+    const QJsonValue id = json.value(u"meetingID"_s);
+    if (!id.isString())
+        return std::nullopt;
+    const QUuid meetingID = QUuid::fromString(id.toString());
+    if (meetingID.isNull())
+        return std::nullopt;
+
+    PipelineErrorEvent event;
+    event.meetingID = meetingID;
+    event.stage = readEnum<PipelineErrorStage>(json, u"stage"_s);
+    event.kind = readEnum<ProcessingErrorKind>(json, u"kind"_s).value_or(ProcessingErrorKind::unknown);
+    event.domain = json.value(u"domain"_s).toString();
+    event.code = json.value(u"code"_s).toInteger(0);
+    event.errorType = json.value(u"errorType"_s).toString();
+    event.part = readOptionalText(json, u"part"_s);
+    event.model = readOptionalText(json, u"model"_s);
+    event.appState = readEnum<PipelineAppState>(json, u"appState"_s);
+    event.stageSeconds = readOptionalNumber(json, u"stageSeconds"_s);
+    event.audioSeconds = readOptionalNumber(json, u"audioSeconds"_s);
+    event.backgroundTask = readEnum<BackgroundTaskStep>(json, u"backgroundTask"_s);
+    event.appVersion = json.value(u"appVersion"_s).toString();
+    const QDateTime occurredAt = QDateTime::fromString(json.value(u"occurredAt"_s).toString(), Qt::ISODate);
+    event.occurredAt = occurredAt.isValid() ? occurredAt.toUTC() : distantPast();
+    return event;
+}
+
+} // namespace tessaro

@@ -1,0 +1,34 @@
+#include "store/StoreError.h"
+
+#include <QCoreApplication>
+
+namespace tessaro {
+
+QString StoreError::message() const
+{
+    switch (code) {
+    case Code::openFailed:
+        return QCoreApplication::translate("StoreError", "The meeting library couldn't be opened.");
+    case Code::newerSchema:
+        return QCoreApplication::translate(
+            "StoreError", "The meeting library was saved by a newer version of Tessaro. Update Tessaro to open it.");
+    case Code::readOnly:
+        return QCoreApplication::translate("StoreError", "The meeting library is open for reading only.");
+    case Code::fetchFailed:
+        return QCoreApplication::translate("StoreError", "The meetings couldn't be read.");
+    case Code::saveFailed:
+        return QCoreApplication::translate("StoreError", "The changes couldn't be saved.");
+    case Code::fileStoreFailed:
+        return QCoreApplication::translate("StoreError", "The meeting's files couldn't be changed.");
+    }
+    return {};
+}
+
+QString StoreError::description() const
+{
+    if (detail.isEmpty())
+        return message();
+    return message() + QLatin1String(" (") + detail + QLatin1Char(')');
+}
+
+} // namespace tessaro

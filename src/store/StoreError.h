@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaro {
+
+/// A failure of the meeting store.
+struct StoreError {
+    enum class Code {
+        openFailed,          ///< the database could not be opened or created
+        newerSchema,         ///< the database was written by a newer version of the application
+        readOnly,            ///< a write was asked of a store opened read-only
+        fetchFailed,         ///< a query failed
+        saveFailed,          ///< a save failed and was rolled back
+        fileStoreFailed,     ///< the meeting's folder could not be created or removed
+    };
+
+    Code code;
+    /// What went wrong, for the developer log and the fatal message at launch.
+    QString detail;
+
+    /// A message that can be shown to the user.
+    QString message() const;
+    /// The message followed by the developer detail.
+    QString description() const;
+};
+
+} // namespace tessaro

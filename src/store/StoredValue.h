@@ -1,0 +1,151 @@
+#pragma once
+
+#include "store/RawValue.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+#include <QTimeZone>
+#include <QUuid>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace tessaro {
+
+/// One stored row: column values as the database holds them (null, qint64, double or QString).
+using Row = std::vector<QVariant>;
+
+/// The storage class of a column.
+enum class ColumnType { Text, Integer, Real };
+
+/// The canonical text of an identifier: 36 upper-case hexadecimal characters with hyphens.
+inline QString uuidText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+template <class T>
+concept StoredEnum = requires { EnumNames<T>::names; };
+
+// Conversions between a member and its column. Dates are milliseconds since 1970 UTC, so that
+// sorting by date is an integer comparison; lists of texts are JSON arrays.
+template <class T>
+struct StoredField;
+
+template <>
+struct StoredField<QString> {
+    static constexpr ColumnType type = ColumnType::Text;
+    static constexpr bool nullable = false;
+    static QVariant store(const QString& v) { return v.isNull() ? QStringLiteral("") : v; }
+    static QString load(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
+};
+
+template <>
+struct StoredField<QUuid> {
+    static constexpr ColumnType type = ColumnType::Text;
+    static constexpr bool nullable = false;
+    static QVariant store(const QUuid& v) { return uuidText(v); }
+    static QUuid load(const QVariant& v) { return QUuid::fromString(v.toString()); }
+};
+
+template <>
+struct StoredField<QDateTime> {
+    static constexpr ColumnType type = ColumnType::Integer;
+    static constexpr bool nullable = false;
+    static QVariant store(const QDateTime& v) { return qint64(v.toMSecsSinceEpoch()); }
+    static QDateTime load(const QVariant& v) { return QDateTime::fromMSecsSinceEpoch(v.toLongLong(), Qt::UTC); }
+};
+
+template <>
+struct StoredField<bool> {
+    static constexpr ColumnType type = ColumnType::Integer;
+    static constexpr bool nullable = false;
+    static QVariant store(bool v) { return qint64(v ? 1 : 0); }
+    static bool load(const QVariant& v) { return v.toLongLong() != 0; }
+};
+
+template <>
+struct StoredField<qint64> {
+    static constexpr ColumnType type = ColumnType::Integer;
+    static constexpr bool nullable = false;
+    static QVariant store(qint64 v) { return v; }
+    static qint64 load(const QVariant& v) { return v.toLongLong(); }
+};
+
+template <>
+struct StoredField<int> {
+    static constexpr ColumnType type = ColumnType::Integer;
+    static constexpr bool nullable = false;
+    static QVariant store(int v) { return qint64(v); }
+    static int load(const QVariant& v) { return int(v.toLongLong()); }
+};
+
+template <>
+struct StoredField<double> {
+    static constexpr ColumnType type = ColumnType::Real;
+    static constexpr bool nullable = false;
+    static QVariant store(double v) { return v; }
+    static double load(const QVariant& v) { return v.toDouble(); }
+};
+
+template <>
+struct StoredField<QStringList> {
+    static constexpr ColumnType type = ColumnType::Text;
+    static constexpr bool nullable = false;
+    static QVariant store(const QStringList& v)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(v)).toJson(QJsonDocument::Compact));
+    }
+    static QStringList load(const QVariant& v)
+    {
+        QStringList list;
+        const QJsonArray array = QJsonDocument::fromJson(v.toString().toUtf8()).array();
+        list.reserve(array.size());
+        for (const QJsonValue& item : array)
+            list.append(item.toString());
+        return list;
+    }
+};
+
+template <StoredEnum E>
+struct StoredField<E> {
+    static constexpr ColumnType type = ColumnType::Text;
+    static constexpr bool nullable = false;
+    static QVariant store(E v) { return rawValue(v); }
+    // A stored string that names no case reads as the member's initial value.
+    static E load(const QVariant& v, E initial) { return fromRawValue<E>(v.toString()).value_or(initial); }
+};
+
+template <class T>
+struct StoredField<std::optional<T>> {
+    static constexpr ColumnType type = StoredField<T>::type;
+    static constexpr bool nullable = true;
+    static QVariant store(const std::optional<T>& v) { return v ? StoredField<T>::store(*v) : QVariant(); }
+    static std::optional<T> load(const QVariant& v)
+    {
+        if (v.isNull())
+            return std::nullopt;
+        return StoredField<T>::load(v);
+    }
+};
+
+/// The column value of a member, for predicates of a fetch.
+template <class T>
+QVariant storedValue(const T& value)
+{
+    return StoredField<T>::store(value);
+}
+
+template <class T>
+void loadStored(const QVariant& value, T& member)
+{
+    if constexpr (StoredEnum<T>)
+        member = StoredField<T>::load(value, member);
+    else
+        member = StoredField<T>::load(value);
+}
+
+} // namespace tessaro
