@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
+
+Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
 
 namespace {
 
