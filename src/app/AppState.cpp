@@ -1,0 +1,272 @@
+#include "app/AppState.h"
+
+#include "processing/MeetingProcessor.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Assigns and notifies only when the value changes.
+template <class T, class Signal>
+void assign(AppState* state, T& field, T value, Signal signal)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    Q_EMIT(state->*signal)();
+}
+
+} // namespace
+
+AppState::AppState(PersistenceStore& store, FileStore fileStore, MeetingProcessor* processing, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_fileStore(std::move(fileStore))
+    , m_processing(processing)
+{
+}
+
+void AppState::setSidebarSelection(std::optional<SidebarSection> section)
+{
+    assign(this, m_sidebarSelection, section, &AppState::sidebarSelectionChanged);
+}
+
+QString AppState::sidebarSelectionName() const
+{
+    return m_sidebarSelection ? rawValue(*m_sidebarSelection) : QString();
+}
+
+void AppState::setSidebarSelectionName(const QString& name)
+{
+    setSidebarSelection(fromRawValue<SidebarSection>(name));
+}
+
+void AppState::setMeetingSearchText(const QString& text)
+{
+    assign(this, m_meetingSearchText, text, &AppState::meetingSearchTextChanged);
+}
+
+void AppState::resetNavigation()
+{
+    m_navigationResetID = QUuid::createUuid();
+    Q_EMIT navigationResetIDChanged();
+}
+
+void AppState::setPendingEvent(std::optional<UpcomingEvent> event)
+{
+    assign(this, m_pendingEvent, std::move(event), &AppState::pendingEventChanged);
+}
+
+void AppState::setPendingTeamContext(std::optional<TeamRecordingContext> context)
+{
+    assign(this, m_pendingTeamContext, std::move(context), &AppState::pendingTeamContextChanged);
+}
+
+void AppState::setPendingAgendaNotes(std::optional<QString> notes)
+{
+    assign(this, m_pendingAgendaNotes, std::move(notes), &AppState::pendingAgendaNotesChanged);
+}
+
+void AppState::setQuickRecordMode(std::optional<MeetingMode> mode)
+{
+    assign(this, m_quickRecordMode, mode, &AppState::quickRecordModeChanged);
+}
+
+void AppState::setPendingRecordingTitle(std::optional<QString> title)
+{
+    assign(this, m_pendingRecordingTitle, std::move(title), &AppState::pendingRecordingTitleChanged);
+}
+
+void AppState::setStartRecordingRequested(bool requested)
+{
+    assign(this, m_startRecordingRequested, requested, &AppState::startRecordingRequestedChanged);
+}
+
+void AppState::setMeetingToOpen(std::optional<QUuid> id)
+{
+    assign(this, m_meetingToOpen, id, &AppState::meetingToOpenChanged);
+}
+
+void AppState::setMeetingAskToOpen(std::optional<QUuid> id)
+{
+    assign(this, m_meetingAskToOpen, id, &AppState::meetingAskToOpenChanged);
+}
+
+void AppState::setAskAllMeetingsRequest(bool requested)
+{
+    assign(this, m_askAllMeetingsRequest, requested, &AppState::askAllMeetingsRequestChanged);
+}
+
+void AppState::setImminentEvent(std::optional<UpcomingEvent> event)
+{
+    assign(this, m_imminentEvent, std::move(event), &AppState::imminentEventChanged);
+}
+
+void AppState::setActiveRecording(RecordingSessionState* session)
+{
+    if (m_activeRecording == session)
+        return;
+    const bool wasRecording = isRecording();
+    m_activeRecording = session;
+    Q_EMIT activeRecordingChanged();
+    if (wasRecording != isRecording())
+        Q_EMIT isRecordingChanged();
+}
+
+void AppState::noteRecordingPhaseChanged()
+{
+    Q_EMIT isRecordingChanged();
+}
+
+bool AppState::isRecording() const
+{
+    if (!m_activeRecording)
+        return false;
+    using Phase = RecordingSessionState::Phase;
+    switch (m_activeRecording->phase()) {
+    case Phase::starting:
+    case Phase::recording:
+    case Phase::paused:
+    case Phase::stopping:
+        return true;
+    case Phase::idle:
+    case Phase::finished:
+    case Phase::failed:
+        return false;
+    }
+    return false;
+}
+
+void AppState::startRecording(const UpcomingEvent& event)
+{
+    setSidebarSelection(SidebarSection::record);
+    if (isRecording())
+        return;
+    setPendingEvent(event);
+    setStartRecordingRequested(true);
+}
+
+void AppState::openAsk(std::optional<QUuid> meetingID)
+{
+    setSidebarSelection(SidebarSection::meetings);
+    resetNavigation();
+    if (meetingID)
+        setMeetingAskToOpen(meetingID);
+    else
+        setAskAllMeetingsRequest(true);
+}
+
+void AppState::openMeeting(const QUuid& meetingID)
+{
+    setSidebarSelection(SidebarSection::meetings);
+    resetNavigation();
+    setMeetingToOpen(meetingID);
+}
+
+bool AppState::canStartRecording() const
+{
+    // No update can be mandatory before the updater exists in this program.
+    return true;
+}
+
+std::expected<void, StoreError> AppState::deleteMeeting(const std::shared_ptr<Meeting>& meeting)
+{
+    if (m_processing)
+        m_processing->cancel(meeting->id);
+    return m_store.deleteMeeting(meeting);
+}
+
+void AppState::recoverInterruptedRecordings()
+{
+    const auto meetings = m_store.fetchMeetings();
+    if (!meetings)
+        return;
+    const QString interrupted =
+        QCoreApplication::translate("AppState", "The recording was interrupted before any audio could be saved.");
+    auto markFailed = [&](Meeting& meeting) {
+        meeting.status = MeetingStatus::failed;
+        meeting.failureReason = interrupted;
+        meeting.updatedAt = QDateTime::currentDateTimeUtc();
+    };
+    for (const auto& meeting : *meetings) {
+        switch (meeting->status) {
+        case MeetingStatus::processingTranscription:
+        case MeetingStatus::processingAI: {
+            if (m_processing && m_processing->isProcessing(meeting->id))
+                break;
+            const bool canResume = hasLocalAudio(*meeting, m_fileStore) || !meeting->segments().empty();
+            if (!canResume)
+                markFailed(*meeting); // nothing left to process: it would wait forever
+            else if (m_processing)
+                m_processing->process(meeting);
+            break;
+        }
+        case MeetingStatus::recording:
+        case MeetingStatus::paused: {
+            const auto& recordings = meeting->recordingsStorage.items();
+            const bool hasTrack = std::any_of(recordings.begin(), recordings.end(),
+                                              [](const auto& recording) { return !recording->tracksStorage.empty(); });
+            if (!hasTrack || !hasLocalAudio(*meeting, m_fileStore)) {
+                markFailed(*meeting); // the audio it names never reached the disk
+            } else if (m_processing) {
+                meeting->status = MeetingStatus::processingTranscription;
+                m_processing->process(meeting);
+                meeting->updatedAt = QDateTime::currentDateTimeUtc();
+            }
+            break;
+        }
+        case MeetingStatus::scheduled:
+        case MeetingStatus::ready:
+        case MeetingStatus::failed:
+            break;
+        }
+    }
+    (void)m_store.save();
+}
+
+void AppState::finishRecording(const std::shared_ptr<Meeting>& meeting)
+{
+    const std::optional<UpcomingEvent> event = m_pendingEvent;
+    setPendingEvent(std::nullopt);
+    setPendingTeamContext(std::nullopt);
+    // Linking happens after the caller has returned, as the record screen expects; processing
+    // starts only once the event's title is in place.
+    QTimer::singleShot(0, this, [this, meeting, event] {
+        attachCalendarEvent(*meeting, event);
+        if (m_processing)
+            m_processing->process(meeting);
+    });
+}
+
+void AppState::attachCalendarEvent(Meeting& meeting, const std::optional<UpcomingEvent>& event)
+{
+    if (meeting.calendarRef)
+        return;
+    const QDateTime start = meeting.startedAt;
+    QDateTime end = meeting.endedAt.value_or(QDateTime::currentDateTimeUtc());
+    if (end < start)
+        end = start;
+    std::optional<UpcomingEvent> chosen = event;
+    if (!chosen && m_eventMatcher)
+        chosen = m_eventMatcher(start, end);
+    if (!chosen)
+        return;
+    std::optional<QString> platform;
+    if (chosen->platform)
+        platform = rawValue(*chosen->platform);
+    meeting.calendarRef.set(std::make_shared<CalendarEventRef>(QUuid::createUuid(), chosen->eventIdentifier,
+                                                               chosen->calendarTitle, chosen->attendees, platform));
+    meeting.title = chosen->title;
+    meeting.titleIsAutomatic = false;
+    meeting.updatedAt = QDateTime::currentDateTimeUtc();
+    (void)m_store.save();
+}
+
+} // namespace tessaro

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "calendar/UpcomingEvent.h"
+#include "store/FileStore.h"
+#include "store/MeetingEnums.h"
+#include "store/PersistenceStore.h"
+
+#include <QObject>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace tessaro {
+
+class MeetingProcessor;
+
+/// The sections of the main window's sidebar.
+enum class SidebarSection { home, meetings, calendar, record, teams, settings };
+template <>
+struct EnumNames<SidebarSection> {
+    static constexpr std::array names{"home"sv, "meetings"sv, "calendar"sv, "record"sv, "teams"sv, "settings"sv};
+};
+
+/// The "appearance" setting.
+enum class AppearancePreference { system, light, dark };
+template <>
+struct EnumNames<AppearancePreference> {
+    static constexpr std::array names{"system"sv, "light"sv, "dark"sv};
+};
+
+/// The workspace context of a recording that is about to be made.
+struct TeamRecordingContext {
+    std::optional<QString> accountId;
+    std::optional<QString> projectId;
+    std::optional<QString> meetingKind;
+    std::optional<QString> templateId;
+    std::optional<QString> visibility;
+    std::optional<QString> channelId;
+    std::optional<QString> ritualId;
+
+    bool operator==(const TeamRecordingContext&) const = default;
+};
+
+/// Where a recording session stands, as the shell needs to know it.
+class RecordingSessionState {
+public:
+    enum class Phase { idle, starting, recording, paused, stopping, finished, failed };
+    virtual ~RecordingSessionState() = default;
+    virtual Phase phase() const = 0;
+};
+
+/// The single observable state of the application: the long-lived services, the main window's
+/// navigation and the one-shot requests that screens hand each other. A requester sets a request
+/// field; the screen that can act on it observes it, acts and resets it. Main thread only.
+class AppState : public QObject {
+    Q_OBJECT
+    /// Selected sidebar section as its raw value ("home", …); "" when nothing is selected.
+    Q_PROPERTY(QString sidebarSelection READ sidebarSelectionName WRITE setSidebarSelectionName NOTIFY
+                   sidebarSelectionChanged)
+    /// The main window's search text.
+    Q_PROPERTY(QString meetingSearchText READ meetingSearchText WRITE setMeetingSearchText NOTIFY
+                   meetingSearchTextChanged)
+    /// Identity of the detail column's navigation; a new value returns it to its root.
+    Q_PROPERTY(QUuid navigationResetID READ navigationResetID NOTIFY navigationResetIDChanged)
+    /// True while a recording is starting, running, paused or stopping.
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+
+public:
+    AppState(PersistenceStore& store, FileStore fileStore, MeetingProcessor* processing, QObject* parent = nullptr);
+
+    PersistenceStore& store() const { return m_store; }
+    const FileStore& fileStore() const { return m_fileStore; }
+    /// The processing pipeline; none in builds without it.
+    MeetingProcessor* processing() const { return m_processing; }
+
+    std::optional<SidebarSection> sidebarSelection() const { return m_sidebarSelection; }
+    void setSidebarSelection(std::optional<SidebarSection> section);
+    QString sidebarSelectionName() const;
+    void setSidebarSelectionName(const QString& name);
+
+    const QString& meetingSearchText() const { return m_meetingSearchText; }
+    void setMeetingSearchText(const QString& text);
+
+    QUuid navigationResetID() const { return m_navigationResetID; }
+    void resetNavigation();
+
+    const std::optional<UpcomingEvent>& pendingEvent() const { return m_pendingEvent; }
+    void setPendingEvent(std::optional<UpcomingEvent> event);
+    const std::optional<TeamRecordingContext>& pendingTeamContext() const { return m_pendingTeamContext; }
+    void setPendingTeamContext(std::optional<TeamRecordingContext> context);
+    const std::optional<QString>& pendingAgendaNotes() const { return m_pendingAgendaNotes; }
+    void setPendingAgendaNotes(std::optional<QString> notes);
+    std::optional<MeetingMode> quickRecordMode() const { return m_quickRecordMode; }
+    void setQuickRecordMode(std::optional<MeetingMode> mode);
+    const std::optional<QString>& pendingRecordingTitle() const { return m_pendingRecordingTitle; }
+    void setPendingRecordingTitle(std::optional<QString> title);
+    bool startRecordingRequested() const { return m_startRecordingRequested; }
+    void setStartRecordingRequested(bool requested);
+    std::optional<QUuid> meetingToOpen() const { return m_meetingToOpen; }
+    void setMeetingToOpen(std::optional<QUuid> id);
+    std::optional<QUuid> meetingAskToOpen() const { return m_meetingAskToOpen; }
+    void setMeetingAskToOpen(std::optional<QUuid> id);
+    bool askAllMeetingsRequest() const { return m_askAllMeetingsRequest; }
+    void setAskAllMeetingsRequest(bool requested);
+    const std::optional<UpcomingEvent>& imminentEvent() const { return m_imminentEvent; }
+    void setImminentEvent(std::optional<UpcomingEvent> event);
+
+    /// The live recording session of the record screen, if one was created.
+    RecordingSessionState* activeRecording() const { return m_activeRecording; }
+    void setActiveRecording(RecordingSessionState* session);
+    /// Tells observers that the active session's phase changed.
+    void noteRecordingPhaseChanged();
+    bool isRecording() const;
+
+    /// Asks the record screen to record this calendar event.
+    void startRecording(const UpcomingEvent& event);
+    /// Opens the questions of one meeting, or of all meetings without an identifier.
+    void openAsk(std::optional<QUuid> meetingID);
+    /// Opens a meeting in the Meetings section, from that section's root.
+    Q_INVOKABLE void openMeeting(const QUuid& meetingID);
+    /// Asked before a recording starts or a file is imported.
+    bool canStartRecording() const;
+    /// Stops the meeting's processing and deletes it with its files.
+    std::expected<void, StoreError> deleteMeeting(const std::shared_ptr<Meeting>& meeting);
+
+    /// Brings meetings left recording or processing by an earlier run back to a sound state.
+    void recoverInterruptedRecordings();
+
+    /// Hands a finished recording on: links its calendar event, then processes it.
+    void finishRecording(const std::shared_ptr<Meeting>& meeting);
+    /// Links the meeting to `event` unless it already has a calendar event; without an event,
+    /// to the calendar's event that overlaps the meeting longest, if a calendar is connected.
+    void attachCalendarEvent(Meeting& meeting, const std::optional<UpcomingEvent>& event);
+
+    /// Finds the calendar event that best matches a span of time.
+    using EventMatcher = std::function<std::optional<UpcomingEvent>(const QDateTime& start, const QDateTime& end)>;
+    void setEventMatcher(EventMatcher matcher) { m_eventMatcher = std::move(matcher); }
+
+Q_SIGNALS:
+    void sidebarSelectionChanged();
+    void meetingSearchTextChanged();
+    void navigationResetIDChanged();
+    void isRecordingChanged();
+    void pendingEventChanged();
+    void pendingTeamContextChanged();
+    void pendingAgendaNotesChanged();
+    void quickRecordModeChanged();
+    void pendingRecordingTitleChanged();
+    void startRecordingRequestedChanged();
+    void meetingToOpenChanged();
+    void meetingAskToOpenChanged();
+    void askAllMeetingsRequestChanged();
+    void imminentEventChanged();
+    void activeRecordingChanged();
+
+private:
+    PersistenceStore& m_store;
+    FileStore m_fileStore;
+    MeetingProcessor* m_processing;
+
+    std::optional<SidebarSection> m_sidebarSelection = SidebarSection::home;
+    QString m_meetingSearchText;
+    QUuid m_navigationResetID = QUuid::createUuid();
+    std::optional<UpcomingEvent> m_pendingEvent;
+    std::optional<TeamRecordingContext> m_pendingTeamContext;
+    std::optional<QString> m_pendingAgendaNotes;
+    std::optional<MeetingMode> m_quickRecordMode;
+    std::optional<QString> m_pendingRecordingTitle;
+    bool m_startRecordingRequested = false;
+    std::optional<QUuid> m_meetingToOpen;
+    std::optional<QUuid> m_meetingAskToOpen;
+    bool m_askAllMeetingsRequest = false;
+    std::optional<UpcomingEvent> m_imminentEvent;
+    RecordingSessionState* m_activeRecording = nullptr;
+    EventMatcher m_eventMatcher;
+};
+
+} // namespace tessaro
