@@ -1,0 +1,53 @@
+#include "teams/api/TeamsBackendTarget.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro::teams {
+
+TeamsBackendTarget::TeamsBackendTarget(Kind kind, QUrl baseUrl, QString scenario)
+    : m_kind(kind)
+    , m_baseUrl(std::move(baseUrl))
+    , m_scenario(std::move(scenario))
+{
+}
+
+TeamsBackendTarget TeamsBackendTarget::http(const QUrl& baseUrl)
+{
+    return TeamsBackendTarget(Kind::Http, baseUrl, QString());
+}
+
+TeamsBackendTarget TeamsBackendTarget::mock(const QString& scenario)
+{
+    return TeamsBackendTarget(Kind::Mock, QUrl(), scenario);
+}
+
+std::optional<TeamsBackendTarget> TeamsBackendTarget::fromUrlString(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (trimmed.isEmpty() || !url.isValid())
+        return std::nullopt;
+
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"mock"_s) {
+        const QString scenario = url.host(QUrl::FullyEncoded);
+        return mock(scenario.isEmpty() ? u"demo"_s : scenario);
+    }
+    if (scheme != u"http"_s && scheme != u"https"_s)
+        return std::nullopt;
+
+    QString base = trimmed;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    // Every request path adds "/v1", so a base written with it would double it.
+    if (base.endsWith(u"/v1"_s))
+        base.chop(3);
+    const QUrl baseUrl(base, QUrl::StrictMode);
+    if (!baseUrl.isValid())
+        return std::nullopt;
+    return http(baseUrl);
+}
+
+} // namespace tessaro::teams

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaro::teams {
+
+/// The product's own web domain. Offline mode never lets a request reach it or its subdomains.
+QString productWebDomain();
+
+/// Whether `host` (any case) is the product's web domain or one of its subdomains.
+bool isProductWebHost(const QString& host);
+
+} // namespace tessaro::teams

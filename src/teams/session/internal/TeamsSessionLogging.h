@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace tessaro::teams {
+Q_DECLARE_LOGGING_CATEGORY(lcTeamsSession)
+}
