@@ -1,0 +1,44 @@
+#include "app/AppVersion.h"
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> recorded(const char* value)
+{
+    const QString text = QString::fromUtf8(value).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString AppVersion::text() const
+{
+    return shortVersion.value_or(u"?"_s) + u" ("_s + build.value_or(u"?"_s) + u')';
+}
+
+AppVersion AppVersion::current()
+{
+#ifdef TESSARO_VERSION
+    const char* version = TESSARO_VERSION;
+#else
+    const char* version = "";
+#endif
+#ifdef TESSARO_BUILD_NUMBER
+    const char* build = TESSARO_BUILD_NUMBER;
+#else
+    const char* build = "";
+#endif
+    return {recorded(version), recorded(build)};
+}
+
+QString currentAppVersion()
+{
+    return AppVersion::current().text();
+}
+
+} // namespace tessaro

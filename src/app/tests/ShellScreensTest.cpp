@@ -1,0 +1,318 @@
+#include "app/AppVersion.h"
+#include "app/view/AboutViewModel.h"
+#include "app/view/CompatibilityViewModel.h"
+#include "app/view/DiagnosticsViewModel.h"
+#include "doubles/FixedIntelligenceStatus.h"
+#include "doubles/SystemFixture.h"
+#include "store/PipelineErrorLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+using CompatibilityCheck::Reason;
+using CompatibilityCheck::Screen;
+
+// Every warning while a screen loads or draws is a fault of the screen.
+QStringList& recordedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The view models' own developer messages describe the situations the tests set up.
+    if (type == QtDebugMsg || type == QtInfoMsg || qstrcmp(context.category, "com.orvanta.tessaro.App") == 0)
+        return;
+    recordedWarnings() << message;
+}
+
+void collectNamed(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found)
+{
+    if (item->objectName() == objectName)
+        found << item;
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, objectName, found);
+}
+
+QString screenshotFolder()
+{
+    static const QString folder = [] {
+        const QString path = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
+        QDir().mkpath(path);
+        std::cout << "Capturas de pantalla en " << path.toStdString() << std::endl;
+        return path;
+    }();
+    return folder;
+}
+
+bool drawsSomething(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+class ShellScreensTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Once per process: the scene graph refuses a second choice of backend.
+        static const bool chosen = [] {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        Q_UNUSED(chosen);
+    }
+
+    void SetUp() override
+    {
+        recordedWarnings().clear();
+        m_previousHandler = qInstallMessageHandler(recordWarning);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        EXPECT_TRUE(recordedWarnings().isEmpty()) << recordedWarnings().join(u'\n').toStdString();
+    }
+
+    /// Loads a public view of the module with its required properties and shows it.
+    /// An empty height fits the window to the view's own height at the given width.
+    std::unique_ptr<QQuickView> show(const QString& file, QVariantMap properties, QSize size)
+    {
+        auto view = std::make_unique<QQuickView>();
+        const bool fitsHeight = size.height() == 0;
+        if (fitsHeight)
+            properties.insert(u"width"_s, size.width());
+        view->setInitialProperties(properties);
+        view->setResizeMode(fitsHeight ? QQuickView::SizeViewToRootObject : QQuickView::SizeRootObjectToView);
+        if (!fitsHeight)
+            view->resize(size);
+        view->setSource(QUrl(u"qrc:/Tessaro/App/qml/"_s + file));
+        EXPECT_EQ(view->status(), QQuickView::Ready) << file.toStdString();
+        for (const QQmlError& error : view->errors())
+            ADD_FAILURE() << error.toString().toStdString();
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        // Wrapped texts know their height only after the first layout pass, which exposure ran.
+        if (fitsHeight && view->rootObject())
+            view->resize(size.width(), int(std::ceil(view->rootObject()->implicitHeight())));
+        return view;
+    }
+
+    /// Draws the window into "<name>.png" and checks it is not blank.
+    void capture(QQuickView& view, const QString& name)
+    {
+        const QImage image = view.grabWindow();
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_TRUE(drawsSomething(image)) << name.toStdString() << " no dibuja nada";
+        EXPECT_TRUE(image.save(QDir(screenshotFolder()).filePath(name + u".png"_s))) << name.toStdString();
+    }
+
+    /// The items of the visual tree with this name (delegates included), root first.
+    static QList<QQuickItem*> named(QQuickView& view, const QString& objectName)
+    {
+        QList<QQuickItem*> found;
+        collectNamed(view.rootObject(), objectName, found);
+        return found;
+    }
+
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+TEST_F(ShellScreensTest, Compatibility_DrawsEachCaseGroup)
+{
+    struct Case {
+        const char* name;
+        Screen screen;
+        QStringList shownButtons;
+        QStringList hiddenButtons;
+    };
+    const QStringList settingsButtons{u"compatibility.openSettings"_s, u"compatibility.retry"_s};
+    const QStringList supportButton{u"compatibility.support"_s};
+    for (const Case& row : {Case{"compatibility-resolvable", Screen::resolvable(Reason::modelDownloading),
+                                 settingsButtons, supportButton},
+                            Case{"compatibility-unsupported", Screen::unsupported(Reason::intelMac), supportButton,
+                                 settingsButtons},
+                            Case{"compatibility-compatible", Screen::compatible(), supportButton, settingsButtons}}) {
+        SCOPED_TRACE(row.name);
+        // Given
+        testing::FixedIntelligenceStatus intelligence;
+        CompatibilityViewModel model([&] { return row.screen; }, intelligence, [](const QUrl&) { return true; });
+
+        // When
+        auto view = show(u"CompatibilityView.qml"_s, {{u"viewModel"_s, QVariant::fromValue(&model)}}, {900, 640});
+        ASSERT_TRUE(view->rootObject());
+        capture(*view, QString::fromLatin1(row.name));
+
+        // Then only the buttons of the case are visible
+        for (const QString& button : row.shownButtons)
+            EXPECT_TRUE(named(*view, button).value(0) && named(*view, button).first()->isVisible()) << button.toStdString();
+        for (const QString& button : row.hiddenButtons)
+            EXPECT_FALSE(named(*view, button).value(0) && named(*view, button).first()->isVisible())
+                << button.toStdString();
+    }
+}
+
+TEST_F(ShellScreensTest, Compatibility_TryAgainEvaluatesAgain)
+{
+    // Given the gate of a model still downloading
+    testing::FixedIntelligenceStatus intelligence;
+    Screen next = Screen::resolvable(Reason::modelDownloading);
+    CompatibilityViewModel model([&] { return next; }, intelligence, [](const QUrl&) { return true; });
+    auto view = show(u"CompatibilityView.qml"_s, {{u"viewModel"_s, QVariant::fromValue(&model)}}, {900, 640});
+    QQuickItem* retry = named(*view, u"compatibility.retry"_s).value(0);
+    ASSERT_TRUE(retry);
+
+    // When the download finished and the user presses "Try again"
+    next = Screen::compatible();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, retry->mapToScene(QPointF(10, 10)).toPoint());
+
+    // Then
+    EXPECT_TRUE(model.compatible());
+}
+
+class ShellScreensDiagnosticsTest : public ShellScreensTest {
+protected:
+    void SetUp() override
+    {
+        ShellScreensTest::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_machine.writeDmi(u"sys_vendor"_s, "LENOVO\n");
+        m_machine.writeDmi(u"product_name"_s, "ThinkPad T14 Gen 4\n");
+        m_model = std::make_unique<DiagnosticsViewModel>(m_log, m_machine.system(), u"0.1.0 (12)"_s,
+                                                         [](const QString&) {});
+    }
+
+    void logFailure(int minute, std::optional<PipelineErrorStage> stage, ProcessingErrorKind kind)
+    {
+        PipelineErrorEvent event;
+        event.meetingID = QUuid::createUuid();
+        event.stage = stage;
+        event.kind = kind;
+        event.appVersion = u"0.1.0 (12)"_s;
+        event.occurredAt = QDateTime(QDate(2026, 3, 2), QTime(9, minute), Qt::UTC);
+        m_log.append(event);
+    }
+
+    QTemporaryDir m_folder;
+    PipelineErrorLog m_log{m_folder.filePath(u"pipeline-errors.jsonl"_s)};
+    testing::SystemFixture m_machine;
+    std::unique_ptr<DiagnosticsViewModel> m_model;
+};
+
+TEST_F(ShellScreensDiagnosticsTest, Diagnostics_EmptyLogDisablesTheActions)
+{
+    // When
+    auto view = show(u"DiagnosticsView.qml"_s, {{u"viewModel"_s, QVariant::fromValue(m_model.get())}}, {760, 720});
+    ASSERT_TRUE(view->rootObject());
+    capture(*view, u"diagnostics-empty"_s);
+
+    // Then
+    ASSERT_TRUE(named(*view, u"diagnostics.empty"_s).value(0));
+    EXPECT_TRUE(named(*view, u"diagnostics.empty"_s).first()->isVisible());
+    EXPECT_TRUE(named(*view, u"diagnostics.event"_s).isEmpty());
+    ASSERT_TRUE(named(*view, u"diagnostics.export"_s).value(0));
+    EXPECT_FALSE(named(*view, u"diagnostics.export"_s).first()->isEnabled());
+    EXPECT_FALSE(named(*view, u"diagnostics.clear"_s).first()->isEnabled());
+}
+
+TEST_F(ShellScreensDiagnosticsTest, Diagnostics_ShowsTheLoggedFailures)
+{
+    // Given three failures and a failed export
+    logFailure(5, PipelineErrorStage::transcription, ProcessingErrorKind::audioUnreadable);
+    logFailure(20, PipelineErrorStage::ai, ProcessingErrorKind::contextTooLong);
+    logFailure(41, std::nullopt, ProcessingErrorKind::unknown);
+    m_model->exportTo(QUrl::fromLocalFile(m_folder.filePath(u"missing/errors.jsonl"_s)));
+
+    // When the screen appears, it reads the log
+    auto view = show(u"DiagnosticsView.qml"_s, {{u"viewModel"_s, QVariant::fromValue(m_model.get())}}, {760, 700});
+    ASSERT_TRUE(view->rootObject());
+    capture(*view, u"diagnostics-events"_s);
+
+    // Then
+    EXPECT_EQ(named(*view, u"diagnostics.event"_s).size(), 3);
+    EXPECT_FALSE(named(*view, u"diagnostics.empty"_s).first()->isVisible());
+    EXPECT_TRUE(named(*view, u"diagnostics.export"_s).first()->isEnabled());
+}
+
+TEST_F(ShellScreensTest, About_RowsAndTheWhatsNewRowRespondAnywhere)
+{
+    // Given
+    QList<QUrl> opened;
+    AboutViewModel model({u"0.1.0"_s, u"12"_s}, [&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QSignalSpy requested(&model, &AboutViewModel::whatsNewRequested);
+    auto view = show(u"AboutTeamsSection.qml"_s, {{u"viewModel"_s, QVariant::fromValue(&model)}}, {560, 0});
+    ASSERT_TRUE(view->rootObject());
+    capture(*view, u"about"_s);
+    QQuickItem* row = named(*view, u"settings.about.whatsNew"_s).value(0);
+    QQuickItem* contact = named(*view, u"settings.about.contact"_s).value(0);
+    ASSERT_TRUE(row && contact);
+
+    // When the user clicks the empty middle of the what's-new row, then the support address
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() * 0.6, row->height() / 2)).toPoint());
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, contact->mapToScene(QPointF(4, contact->height() / 2)).toPoint());
+
+    // Then the release notes of the running version are asked for and a message to support starts
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().first().toString(), u"0.1.0"_s);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"mailto:support@velmora.app"_s)});
+}
+
+TEST_F(ShellScreensTest, Card_SpansTheColumnAndFollowsItsContent)
+{
+    // Given a column with a card around a short text
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Layouts\nimport Tessaro.App\n"
+                      "ColumnLayout { width: 400\n"
+                      "  Card { objectName: \"card\"\n"
+                      "    Text { objectName: \"content\"; text: \"Short\"; font.pixelSize: 14 } } }\n",
+                      QUrl(u"qrc:/ShellScreensTest/CardColumn.qml"_s));
+
+    // When
+    std::unique_ptr<QObject> column(component.create());
+    ASSERT_TRUE(column) << component.errorString().toStdString();
+    auto* card = column->findChild<QQuickItem*>(u"card"_s);
+    auto* content = column->findChild<QQuickItem*>(u"content"_s);
+    ASSERT_TRUE(card && content);
+
+    // Then the card is as wide as the column, as tall as its content plus 16 on each edge, and
+    // the content sits on its leading edge
+    EXPECT_EQ(card->width(), 400);
+    EXPECT_EQ(card->height(), content->height() + 32);
+    EXPECT_EQ(content->mapToItem(card, QPointF(0, 0)), QPointF(16, 16));
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,44 @@
+#include "app/view/AboutViewModel.h"
+
+#include <QLoggingCategory>
+
+namespace tessaro {
+
+namespace {
+Q_LOGGING_CATEGORY(lcAbout, "com.orvanta.tessaro.App")
+}
+
+AboutViewModel::AboutViewModel(AppVersion version, UrlOpener openUrl, QObject* parent)
+    : QObject(parent)
+    , m_version(std::move(version))
+    , m_openUrl(std::move(openUrl))
+{
+}
+
+QString AboutViewModel::supportAddress() const
+{
+    return tessaro::supportMailAddress();
+}
+
+QString AboutViewModel::exclusivityNotice() const
+{
+    return tessaro::exclusivityNotice();
+}
+
+QString AboutViewModel::aiNotice() const
+{
+    return tessaro::aiNotice();
+}
+
+void AboutViewModel::writeToSupport()
+{
+    if (!m_openUrl(supportMailUrl()))
+        qCWarning(lcAbout) << "No se pudo abrir el cliente de correo para escribir a soporte";
+}
+
+void AboutViewModel::showWhatsNew()
+{
+    Q_EMIT whatsNewRequested(m_version.shortVersion.value_or(QString()));
+}
+
+} // namespace tessaro
