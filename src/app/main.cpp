@@ -1,28 +1,28 @@
-#include "store/FileStore.h"
-#include "store/ModelContainerStore.h"
+#include "app/LaunchMode.h"
+#include "app/TessaroApp.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QLoggingCategory>
+#include <QProcessEnvironment>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
 
 namespace {
 
-bool hasArgument(int argc, char** argv, const char* argument)
+QStringList argumentList(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], argument) == 0)
-            return true;
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 // The MCP server is not part of this build yet: it consumes the client's input and ends
@@ -40,24 +40,21 @@ int runMcpServer()
 
 int main(int argc, char** argv)
 {
-    if (hasArgument(argc, argv, "--mcp"))
+    const auto mode = tessaro::LaunchMode::decide(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
+    if (mode.mcp)
         return runMcpServer();
 
+    // Developer details stay quiet unless asked for with QT_LOGGING_RULES.
+    QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.*.debug=false"_s);
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Orvanta"_s);
     QCoreApplication::setApplicationName(u"Tessaro"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    QGuiApplication::setApplicationDisplayName(u"Velmora"_s);
+    QGuiApplication::setDesktopFileName(u"tessaro"_s);
 
-    auto fileStore = tessaro::FileStore::create();
-    if (!fileStore)
-        qFatal("No se pudo inicializar la persistencia: %s", qPrintable(fileStore.error().description()));
-    auto store = tessaro::ModelContainerStore::open(*fileStore, {});
-    if (!store)
-        qFatal("No se pudo inicializar la persistencia: %s", qPrintable(store.error().description()));
-
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
-    if (engine.rootObjects().isEmpty())
+    tessaro::TessaroApp tessaro(mode);
+    if (!tessaro.showMainWindow())
         return 1;
     return app.exec();
 }

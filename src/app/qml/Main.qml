@@ -1,9 +1,62 @@
 import QtQuick
 import QtQuick.Window
+import Tessaro.DesignSystem
+import Tessaro.App
 
+// The main window: the compatibility screen when this computer cannot run the application,
+// otherwise the sections of the application.
 Window {
+    id: window
+
+    required property CompatibilityViewModel compatibility
+    required property RootViewModel rootViewModel
+    required property var homeViewModel
+    required property DiagnosticsViewModel diagnosticsViewModel
+    required property AboutViewModel aboutViewModel
+    required property var organizationModel
+
     width: 1100
     height: 720
+    minimumWidth: 860
+    minimumHeight: 560
     visible: true
     title: "Velmora"
+    color: Theme.colors.auroraBackground
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: window.compatibility.isCompatible ? main : gate
+    }
+
+    Component {
+        id: gate
+        CompatibilityView { viewModel: window.compatibility }
+    }
+
+    Component {
+        id: main
+        RootView {
+            viewModel: window.rootViewModel
+            screens: ({ home: homeScreen, settings: settingsScreen })
+        }
+    }
+
+    Component {
+        id: homeScreen
+        HomeView { viewModel: window.homeViewModel }
+    }
+
+    Component {
+        id: settingsScreen
+        SettingsPage {
+            diagnosticsViewModel: window.diagnosticsViewModel
+            aboutViewModel: window.aboutViewModel
+            organizationModel: window.organizationModel
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        onActivated: window.rootViewModel.showRecordScreen()
+    }
 }

@@ -1,0 +1,96 @@
+#include "app/TessaroApp.h"
+
+#include "app/AppVersion.h"
+#include "app/CompatibilityCheck.h"
+#include "app/FileReveal.h"
+#include "app/internal/LanguageModelIntelligenceStatus.h"
+#include "app/view/AboutViewModel.h"
+#include "app/view/CompatibilityViewModel.h"
+#include "app/view/DiagnosticsViewModel.h"
+#include "app/view/FirstAppearanceSet.h"
+#include "app/view/HomeViewModel.h"
+#include "app/view/RootViewModel.h"
+#include "calendar/IcsFolderCalendarService.h"
+#include "settings/view/OrganizationSettingsModel.h"
+#include "store/PipelineErrorLog.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void stopForPersistence(const QString& description)
+{
+    qFatal("No se pudo inicializar la persistencia: %s", qPrintable(description));
+}
+
+} // namespace
+
+TessaroApp::TessaroApp(const LaunchMode& mode)
+    : m_system(SystemInformationSources::current())
+{
+    // The gate is decided before anything is opened, so an unsupported computer touches nothing.
+    m_intelligence = std::make_unique<LanguageModelIntelligenceStatus>([this] {
+        if (m_appState)
+            m_appState->setSidebarSelection(SidebarSection::settings);
+    });
+    m_compatibility = std::make_unique<CompatibilityViewModel>(
+        [this] { return CompatibilityCheck::evaluate(m_system, *m_intelligence); }, *m_intelligence,
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+
+    if (mode.uiTest)
+        QSettings().setValue(u"hasCompletedOnboarding"_s, true);
+
+    auto fileStore = FileStore::create();
+    if (!fileStore)
+        stopForPersistence(fileStore.error().description());
+    m_fileStore = std::make_unique<FileStore>(*fileStore);
+    auto store = ModelContainerStore::open(*m_fileStore, {});
+    if (!store)
+        stopForPersistence(store.error().description());
+    m_store = std::move(*store);
+
+    m_managed = ManagedConfiguration::loadStandard();
+
+    m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
+    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
+    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
+        return calendar->bestMatchingEvent(start, end);
+    });
+
+    // Teams appear in the sidebar once a workspace server is connected; this build has none.
+    m_root = std::make_unique<RootViewModel>(*m_appState, false);
+    m_entrances = std::make_unique<FirstAppearanceSet>();
+    m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
+                                             [] { return QDateTime::currentDateTime(); });
+    m_diagnostics = std::make_unique<DiagnosticsViewModel>(PipelineErrorLog::shared(), m_system, currentAppVersion(),
+                                                           revealInFileManager);
+    m_about = std::make_unique<AboutViewModel>(AppVersion::current(),
+                                               [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    m_organization = std::make_unique<OrganizationSettingsModel>(m_managed);
+}
+
+TessaroApp::~TessaroApp() = default;
+
+bool TessaroApp::showMainWindow()
+{
+    // Static QML modules keep their files in the resources, under qrc:/<module path>.
+    m_engine.addImportPath(u"qrc:/"_s);
+    m_engine.setInitialProperties({
+        {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
+        {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},
+        {u"homeViewModel"_s, QVariant::fromValue(m_home.get())},
+        {u"diagnosticsViewModel"_s, QVariant::fromValue(m_diagnostics.get())},
+        {u"aboutViewModel"_s, QVariant::fromValue(m_about.get())},
+        {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
+    });
+    m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
+    return !m_engine.rootObjects().isEmpty();
+}
+
+} // namespace tessaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/IntelligenceStatus.h"
+#include "app/LaunchMode.h"
+#include "app/SystemInformation.h"
+#include "calendar/CalendarService.h"
+#include "platform/ManagedConfiguration.h"
+#include "store/ModelContainerStore.h"
+
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+namespace tessaro {
+
+class AboutViewModel;
+class CompatibilityViewModel;
+class DiagnosticsViewModel;
+class FirstAppearanceSet;
+class HomeViewModel;
+class OrganizationSettingsModel;
+class RootViewModel;
+
+/// The interactive application: builds every long-lived object on the main thread, in a fixed
+/// order, before the window appears, and keeps them for the life of the process.
+class TessaroApp {
+public:
+    explicit TessaroApp(const LaunchMode& mode);
+    ~TessaroApp();
+
+    /// Opens the main window; false when its content could not be loaded.
+    bool showMainWindow();
+
+private:
+    SystemInformation m_system;
+    std::unique_ptr<IntelligenceStatusSource> m_intelligence;
+    std::unique_ptr<CompatibilityViewModel> m_compatibility;
+    std::unique_ptr<FileStore> m_fileStore;
+    std::unique_ptr<ModelContainerStore> m_store;
+    ManagedConfiguration m_managed;
+    std::unique_ptr<CalendarService> m_calendar;
+    std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<FirstAppearanceSet> m_entrances;
+    std::unique_ptr<RootViewModel> m_root;
+    std::unique_ptr<HomeViewModel> m_home;
+    std::unique_ptr<DiagnosticsViewModel> m_diagnostics;
+    std::unique_ptr<AboutViewModel> m_about;
+    std::unique_ptr<OrganizationSettingsModel> m_organization;
+    QQmlApplicationEngine m_engine;
+};
+
+} // namespace tessaro

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import QtQuick.Layouts
+import Tessaro.DesignSystem
+import Tessaro.App
+
+// The main window's content: the sidebar of sections with the record button, and the screen of
+// the selected section. Navigation is read from and written to the central state.
+Item {
+    id: root
+
+    required property RootViewModel viewModel
+    /// Screens of the detail column, keyed by section ("home", "settings", …).
+    required property var screens
+
+    objectName: "root.view"
+
+    Component.onCompleted: viewModel.start()
+
+    WindowAurora {
+        anchors.fill: parent
+        frozen: root.viewModel.appState.isRecording
+        drifts: false
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Sidebar {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 220
+            Layout.minimumWidth: 200
+            viewModel: root.viewModel
+        }
+
+        Item {
+            id: detail
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                id: screenLoader
+                anchors.fill: parent
+                // A new navigation identity rebuilds the section from its root.
+                property string navigation: root.viewModel.appState.navigationResetID
+                sourceComponent: root.screens[root.viewModel.detailScreen] ?? unavailable
+                onNavigationChanged: {
+                    const current = sourceComponent
+                    sourceComponent = null
+                    sourceComponent = current
+                }
+            }
+
+            Component {
+                id: unavailable
+                SectionUnavailable { section: root.viewModel.detailScreen }
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import QtQuick.Layouts
+import Tessaro.DesignSystem
+import Tessaro.Settings
+import Tessaro.App
+
+// The settings section: the organisation's managed settings, what the application is, and the
+// way to the diagnostics screen.
+Controls.StackView {
+    id: root
+
+    required property DiagnosticsViewModel diagnosticsViewModel
+    required property AboutViewModel aboutViewModel
+    required property var organizationModel
+
+    objectName: "settings.page"
+    initialItem: overview
+
+    Component {
+        id: overview
+
+        Flickable {
+            contentWidth: width
+            contentHeight: column.implicitHeight + 48
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: column
+                x: 24
+                y: 24
+                width: Math.min(parent.width - 48, 760)
+                spacing: 16
+
+                Text {
+                    text: qsTr("Settings")
+                    font: Theme.display.title
+                    color: Theme.colors.textPrimary
+                    Accessible.role: Accessible.Heading
+                }
+
+                OrganizationSettingsSection {
+                    Layout.fillWidth: true
+                    visible: root.organizationModel.hasManagedSettings
+                    settingsModel: root.organizationModel
+                }
+
+                SettingsCard {
+                    Layout.fillWidth: true
+                    title: qsTr("About Velmora Teams")
+                    AboutTeamsSection {
+                        Layout.fillWidth: true
+                        viewModel: root.aboutViewModel
+                    }
+                }
+
+                SettingsCard {
+                    Layout.fillWidth: true
+                    title: qsTr("Troubleshooting")
+                    Controls.ItemDelegate {
+                        objectName: "settings.diagnostics"
+                        Layout.fillWidth: true
+                        text: qsTr("Diagnostics")
+                        onClicked: root.push(diagnostics)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: diagnostics
+        DiagnosticsView { viewModel: root.diagnosticsViewModel }
+    }
+}
