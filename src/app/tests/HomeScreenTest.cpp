@@ -1,0 +1,228 @@
+#include "app/tests/HomeFixture.h"
+#include "designsystem/view/Theme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <iostream>
+
+Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::CalendarFolder;
+
+// Every warning while the screen loads or draws is a fault of the screen.
+QStringList& recordedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    recordedWarnings() << QString::fromLatin1(context.category ? context.category : "default") + u": "_s + message;
+}
+
+QString screenshotFolder()
+{
+    static const QString folder = [] {
+        const QString path = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
+        QDir().mkpath(path);
+        std::cout << "Capturas de la pantalla de inicio en " << path.toStdString() << std::endl;
+        return path;
+    }();
+    return folder;
+}
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+void collectVisible(QQuickItem* item, const QString& prefix, QStringList& found)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName().startsWith(prefix))
+        found << item->objectName();
+    for (QQuickItem* child : item->childItems())
+        collectVisible(child, prefix, found);
+}
+
+/// The window of the application around the home screen: its background and the screen filling it.
+const QByteArray windowContent = R"(
+import QtQuick
+import Tessaro.DesignSystem
+import Tessaro.App
+
+Item {
+    id: window
+    required property HomeViewModel viewModel
+    WindowAurora { anchors.fill: parent }
+    HomeView { anchors.fill: parent; viewModel: window.viewModel }
+}
+)";
+
+struct ScreenCase {
+    const char* name;
+    const char* appearance;
+    bool withContent; ///< seven meetings, a calendar, the AI banner and an imminent meeting
+};
+
+class HomeScreenTest : public testing::HomeFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Once per process: the scene graph refuses a second choice of backend.
+        static const bool chosen = [] {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        Q_UNUSED(chosen);
+    }
+
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        recordedWarnings().clear();
+        m_previousHandler = qInstallMessageHandler(recordWarning);
+        m_engine.addImportPath(u"qrc:/"_s);
+    }
+
+    void TearDown() override { qInstallMessageHandler(m_previousHandler); }
+
+    /// The meetings, calendar, model status and imminent meeting of a busy morning.
+    void fillTheWorld()
+    {
+        const char* titles[] = {"Quarterly planning", "Design review", "Customer call: Acme", "1:1 with Marta",
+                                "Hiring sync",        "Retro",         "Kick-off"};
+        const MeetingStatus statuses[] = {MeetingStatus::ready,  MeetingStatus::processingAI, MeetingStatus::ready,
+                                          MeetingStatus::failed, MeetingStatus::ready,        MeetingStatus::ready,
+                                          MeetingStatus::ready};
+        for (int i = 0; i < 7; ++i)
+            addMeeting(QString::fromUtf8(titles[i]), local(1, 8).addDays(-i).addSecs(-i * 3600), 25 + 10 * i,
+                       i % 3 == 1 ? MeetingMode::inPerson : MeetingMode::videoCall, statuses[i]);
+
+        const QString zoom = u"LOCATION:https://acme.zoom.us/j/42"_s;
+        const QString people = u"ATTENDEE;CN=Ana:mailto:ana@example.com\r\nATTENDEE;CN=Luis:mailto:luis@example.com"_s;
+        ASSERT_TRUE(calendarFolder.writeCalendar(
+            u"work.ics"_s, u"X-WR-CALNAME:Work\r\nX-APPLE-CALENDAR-COLOR:#3A7BFFFF"_s,
+            CalendarFolder::event(u"a"_s, u"Product standup"_s, CalendarFolder::span(u"20260401T090000"_s, u"20260401T100000"_s), people)
+                + CalendarFolder::event(u"b"_s, u"Design review"_s, CalendarFolder::span(u"20260401T113000"_s, u"20260401T123000"_s), zoom + u"\r\n"_s + people)
+                + CalendarFolder::event(u"c"_s, u"Budget with finance"_s, CalendarFolder::span(u"20260402T150000"_s, u"20260402T160000"_s), people)
+                + CalendarFolder::event(u"d"_s, u"Roadmap workshop"_s, CalendarFolder::span(u"20260403T100000"_s, u"20260403T120000"_s), zoom)));
+        ASSERT_TRUE(calendarFolder.writeCalendar(
+            u"personal.ics"_s, u"X-WR-CALNAME:Personal\r\nCOLOR:mediumseagreen"_s,
+            CalendarFolder::event(u"e"_s, u"Call with the architect"_s, CalendarFolder::span(u"20260401T093500"_s, u"20260401T100000"_s), people)));
+        calendar.chooseFolder(calendarFolder.path());
+        intelligence.status = IntelligenceStatus::modelDownloading();
+        const QDateTime start = local(1, 9, 35);
+        appState->setImminentEvent(
+            UpcomingEvent{u"e"_s, u"Call with the architect"_s, start, start.addSecs(1500), u"Personal"_s, {}, std::nullopt});
+    }
+
+    /// Shows the home screen in a window of the given size and the appearance of the case.
+    std::unique_ptr<QQuickWindow> show(HomeViewModel& home, const QString& appearance, QSize size)
+    {
+        // The design system's theme follows the stored appearance choice.
+        QQmlComponent importer(&m_engine);
+        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
+        std::unique_ptr<QObject>(importer.create());
+        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        EXPECT_TRUE(theme);
+        if (theme)
+            theme->settings()->setAppearance(appearance);
+
+        QQmlComponent component(&m_engine);
+        component.setData(windowContent, QUrl(u"qrc:/Tessaro/App/tests/HomeWindow.qml"_s));
+        m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"viewModel"_s, QVariant::fromValue(&home)}, {u"width"_s, size.width()}, {u"height"_s, size.height()}})));
+        EXPECT_TRUE(m_root) << component.errorString().toStdString();
+        if (!m_root)
+            return nullptr;
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        m_root->setParentItem(window->contentItem());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickItem> m_root;
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+TEST_P(HomeScreenTest, Appearance_DrawsTheWholeScreen)
+{
+    // Given the store, calendar and model status of the case, and cards that have entered already
+    const ScreenCase& c = GetParam();
+    if (c.withContent)
+        fillTheWorld();
+    entrances.insert(u"home"_s);
+    const auto home = makeHome();
+
+    // When the screen is shown and drawn
+    const auto window = show(*home, QString::fromLatin1(c.appearance), QSize(1100, 1250));
+    ASSERT_TRUE(window);
+    const QImage image = window->grabWindow();
+
+    // Then it draws a full picture with the sections of the case, without a single warning
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(distinctColours(image), 150) << c.name << " dibuja muy poco";
+    const QString file = QDir(screenshotFolder()).filePath(u"home-%1.png"_s.arg(QString::fromLatin1(c.name)));
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    QStringList shown;
+    collectVisible(m_root.get(), u"home."_s, shown);
+    EXPECT_TRUE(shown.contains(u"home.record"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(shown.contains(u"home.greeting"_s));
+    const qsizetype recentCards = std::count_if(shown.begin(), shown.end(), [](const QString& name) {
+        return name.startsWith(u"home.recent."_s);
+    });
+    if (c.withContent) {
+        EXPECT_EQ(recentCards, 5);
+        EXPECT_TRUE(shown.contains(u"home.intelligenceBanner"_s));
+        EXPECT_TRUE(shown.contains(u"home.imminent"_s));
+        EXPECT_FALSE(shown.contains(u"home.recentEmpty"_s));
+        EXPECT_FALSE(shown.contains(u"home.calendarNotice"_s));
+    } else {
+        EXPECT_EQ(recentCards, 0);
+        EXPECT_TRUE(shown.contains(u"home.recentEmpty"_s));
+        EXPECT_TRUE(shown.contains(u"home.calendarNotice"_s));
+        EXPECT_FALSE(shown.contains(u"home.intelligenceBanner"_s));
+        EXPECT_FALSE(shown.contains(u"home.imminent"_s));
+    }
+    EXPECT_TRUE(recordedWarnings().isEmpty()) << recordedWarnings().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeScreens, HomeScreenTest,
+                         ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true},
+                                           ScreenCase{"empty-light", "light", false},
+                                           ScreenCase{"empty-dark", "dark", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace tessaro
