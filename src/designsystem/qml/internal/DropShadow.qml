@@ -18,7 +18,9 @@ Item {
     readonly property string colorText: String(color).substring(1)
     readonly property string tail: "/" + Math.round(cornerRadius) + "/" + radius + "/" + colorText
 
-    readonly property bool drawn: visible && opacity > 0 && width >= 1 && height >= 1
+    // Checked inside each source binding as well: a binding can run before this one catches up
+    // with a new size, and must never ask for an empty shadow.
+    function drawable(w, h) { return visible && opacity > 0 && Math.round(w) >= 1 && Math.round(h) >= 1 }
 
     BorderImage {
         visible: root.sliceable
@@ -30,7 +32,7 @@ Item {
         border.right: root.geometry.border
         border.top: root.geometry.border
         border.bottom: root.geometry.border
-        source: root.drawn && root.sliceable
+        source: root.drawable(root.width, root.height) && root.sliceable
                 ? Theme.imageBase + "shadow/" + root.geometry.shapeSide + "/" + root.geometry.shapeSide + root.tail
                 : ""
     }
@@ -41,7 +43,7 @@ Item {
         y: root.offsetY - root.geometry.margin
         width: root.width + 2 * root.geometry.margin
         height: root.height + 2 * root.geometry.margin
-        source: root.drawn && !root.sliceable
+        source: root.drawable(root.width, root.height) && !root.sliceable
                 ? Theme.imageBase + "shadow/" + Math.round(root.width) + "/" + Math.round(root.height) + root.tail
                 : ""
     }
