@@ -4,16 +4,11 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
-
-Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
 
 namespace {
 

@@ -10,7 +10,7 @@ Window {
 
     required property CompatibilityViewModel compatibility
     required property RootViewModel rootViewModel
-    required property var homeViewModel
+    required property HomeViewModel homeViewModel
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
@@ -25,7 +25,7 @@ Window {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: window.compatibility.isCompatible ? main : gate
+        sourceComponent: window.compatibility.compatible ? main : gate
     }
 
     Component {

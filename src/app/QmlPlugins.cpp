@@ -1,0 +1,6 @@
+// Every static QML module of the application, imported once for the whole program.
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)

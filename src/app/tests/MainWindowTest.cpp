@@ -1,0 +1,130 @@
+#include "app/LaunchMode.h"
+#include "app/TessaroApp.h"
+
+#include "platform/testing/TestEnvironment.h"
+#include "store/ModelContainerStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The real application over a library in the test's private data folder.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(ModelContainerStore::defaultDatabasePath());
+        QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-wal"_s);
+        QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-shm"_s);
+    }
+
+    void addMeetings(int count)
+    {
+        auto files = FileStore::create().value();
+        auto store = ModelContainerStore::open(files, {}).value();
+        const QDateTime start(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+        for (int n = 0; n < count; ++n) {
+            const QDateTime at = start.addDays(n);
+            auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), u"Meeting %1"_s.arg(n + 1), at,
+                                                     at.addSecs(1800), MeetingMode::inPerson, MeetingStatus::ready,
+                                                     std::nullopt, std::nullopt, std::nullopt, false);
+            store->context().insert(meeting);
+        }
+        ASSERT_TRUE(store->save().has_value());
+    }
+
+    /// Starts the application, waits for its first frame and returns the window.
+    QQuickWindow* start()
+    {
+        m_app = std::make_unique<TessaroApp>(LaunchMode{});
+        EXPECT_TRUE(m_app->showMainWindow());
+        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
+        if (!window)
+            return nullptr;
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        EXPECT_TRUE(frame.wait(10000));
+        return window;
+    }
+
+    /// Every visible item of the window, walking the visual tree (loaded screens are not QObject children).
+    static QList<QQuickItem*> visibleItems(QQuickItem* root)
+    {
+        QList<QQuickItem*> items;
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            items << child << visibleItems(child);
+        }
+        return items;
+    }
+
+    static QQuickItem* item(QQuickWindow* window, const QString& name)
+    {
+        for (QQuickItem* candidate : visibleItems(window->contentItem())) {
+            if (candidate->objectName() == name)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    static QStringList recentCards(QQuickWindow* window)
+    {
+        QStringList names;
+        for (const QQuickItem* candidate : visibleItems(window->contentItem())) {
+            if (candidate->objectName().startsWith(u"home.recent."_s))
+                names << candidate->objectName();
+        }
+        return names;
+    }
+
+    static void saveScreenshot(QQuickWindow* window, const QString& name)
+    {
+        const QString folder = QStringLiteral(TESSARO_SCREENSHOT_FOLDER);
+        QDir().mkpath(folder);
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(folder + u'/' + name));
+    }
+
+    std::unique_ptr<TessaroApp> m_app;
+};
+
+TEST_F(MainWindowTest, OpensOnTheHomeScreenWithTheFiveNewestMeetings)
+{
+    // Given a library of seven meetings
+    addMeetings(7);
+
+    // When the application starts
+    QQuickWindow* window = start();
+
+    // Then its window shows the home screen with the five newest meetings
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), u"Velmora"_s);
+    EXPECT_EQ(window->size(), QSize(1100, 720));
+    EXPECT_TRUE(item(window, u"home"_s));
+    EXPECT_EQ(recentCards(window).size(), 5);
+    saveScreenshot(window, u"main-window.png"_s);
+}
+
+TEST_F(MainWindowTest, EmptyLibraryInvitesTheFirstRecording)
+{
+    QQuickWindow* window = start();
+
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(item(window, u"home.recentEmpty"_s));
+    EXPECT_TRUE(recentCards(window).isEmpty());
+    saveScreenshot(window, u"main-window-empty.png"_s);
+}
+
+} // namespace
+} // namespace tessaro
