@@ -490,31 +490,6 @@ ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descript
     return records;
 }
 
-std::expected<qint64, StoreError> ModelContext::count(const Entity& entity, const FetchDescriptor& descriptor)
-{
-    QString sql = u"SELECT COUNT(*) FROM %1"_s.arg(quoted(entity.name));
-    QStringList conditions;
-    for (const Condition& condition : descriptor.predicate) {
-        if (!isKnownColumn(entity, condition.column))
-            return std::unexpected(StoreError{StoreError::Code::fetchFailed,
-                                              u"columna desconocida: %1"_s.arg(condition.column)});
-        conditions.append(quoted(condition.column) + comparison(condition.op));
-    }
-    if (!conditions.isEmpty())
-        sql += u" WHERE "_s + conditions.join(u" AND "_s);
-    auto prepared = m_database->prepare(sql);
-    if (!prepared)
-        return std::unexpected(StoreError{StoreError::Code::fetchFailed, prepared.error()});
-    int parameter = 1;
-    for (const Condition& condition : descriptor.predicate) {
-        if (takesValue(condition.op))
-            prepared->bind(parameter++, condition.value);
-    }
-    if (!prepared->step())
-        return std::unexpected(StoreError{StoreError::Code::fetchFailed, prepared->error()});
-    return prepared->integer(0);
-}
-
 std::vector<std::shared_ptr<Record>> ModelContext::loadChildren(const Record& owner, const Entity& target)
 {
     FetchDescriptor descriptor;

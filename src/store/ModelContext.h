@@ -62,9 +62,6 @@ public:
         return typed;
     }
 
-    /// Number of stored records matching the predicate (sort and limit are ignored).
-    std::expected<qint64, StoreError> count(const Entity& entity, const FetchDescriptor& descriptor = {});
-
 Q_SIGNALS:
     /// After a save that changed the meeting or anything it owns (also when it was inserted or deleted).
     void meetingChanged(const QUuid& meetingID);
