@@ -1,15 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
+import Tessaro.DesignSystem
 import Tessaro.App
-import "internal"
 
 // The rows of the settings' About pane; the enclosing settings section supplies the container.
 ColumnLayout {
     id: root
 
     required property AboutViewModel viewModel
-
-    ShellColors { id: colors }
 
     spacing: 14
 
@@ -19,19 +17,18 @@ ColumnLayout {
         required property string text
         Layout.fillWidth: true
         spacing: 10
-        SymbolGlyph {
+        SymbolImage {
             Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 20
-            symbol: notice.symbol
-            color: colors.accent
-            font.pixelSize: 15
+            Layout.topMargin: 1
+            name: notice.symbol
+            color: Theme.colors.accent
+            size: 16
         }
         Text {
             Layout.fillWidth: true
             text: notice.text
-            color: colors.textPrimary
-            font.family: colors.bodyFamily
-            font.pixelSize: 13
+            color: Theme.colors.textPrimary
+            font: Theme.fonts.callout
             wrapMode: Text.WordWrap
         }
     }
@@ -46,26 +43,25 @@ ColumnLayout {
         symbol: "cpu"
         text: root.viewModel.aiNotice
     }
-    LabeledValueRow {
+    CristalRowLabeledContentStyle {
         label: qsTr("Version")
-        value: root.viewModel.version
-    }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-        Text {
-            text: qsTr("Support")
-            color: colors.textPrimary
-            font.family: colors.bodyFamily
-            font.pixelSize: 14
+        TextEdit {
+            text: root.viewModel.version
+            readOnly: true
+            selectByMouse: true
+            color: Theme.colors.textSecondary
+            font: Theme.fonts.body
+            Accessible.name: qsTr("Version") + " " + text
         }
-        Item { Layout.fillWidth: true }
+    }
+    CristalRowLabeledContentStyle {
+        label: qsTr("Support")
         Text {
             objectName: "settings.about.contact"
             text: root.viewModel.supportAddress
-            color: colors.accent
-            font.family: colors.bodyFamily
-            font.pixelSize: 14
+            color: Theme.colors.accentText
+            font.family: Theme.fonts.body.family
+            font.pixelSize: Theme.fonts.body.pixelSize
             font.underline: contactArea.containsMouse
             Accessible.role: Accessible.Link
             Accessible.name: text

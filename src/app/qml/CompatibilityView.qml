@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
+import Tessaro.DesignSystem
 import Tessaro.App
-import "internal"
 
 // The full-window gate shown instead of the application when this computer does not qualify.
 Item {
@@ -14,9 +14,7 @@ Item {
     implicitWidth: 640
     implicitHeight: 560
 
-    ShellColors { id: colors }
-
-    AuroraBackdrop { anchors.fill: parent }
+    WindowAurora { anchors.fill: parent }
 
     ColumnLayout {
         id: stack
@@ -24,43 +22,42 @@ Item {
         width: Math.min(520, root.width - 64)
         spacing: 24
 
-        IconTile {
+        RerodevOvedIrav {
             Layout.alignment: Qt.AlignHCenter
-            symbol: root.viewModel.symbol
+            systemImage: root.viewModel.symbol
             size: root.iconSize
-            fill: colors.ultramarine
+            fill: Theme.colors.ultramarine
         }
 
-        Text {
+        ColumnLayout {
             Layout.fillWidth: true
-            text: root.viewModel.title
-            color: colors.textPrimary
-            font.family: colors.displayFamily
-            font.pixelSize: 30
-            font.weight: Font.DemiBold
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.Heading
-        }
+            spacing: 12
 
-        Text {
-            Layout.fillWidth: true
-            visible: text.length > 0
-            text: root.viewModel.explanation
-            color: colors.textSecondary
-            font.family: colors.bodyFamily
-            font.pixelSize: 15
-            lineHeight: 1.15
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            DSDisplayModifier {
+                Layout.fillWidth: true
+                style: "title"
+                text: root.viewModel.title
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: root.viewModel.explanation
+                color: Theme.colors.textSecondary
+                font: Theme.fonts.body
+                lineHeight: 1.15
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
         }
 
         Text {
             Layout.fillWidth: true
             text: root.viewModel.notice
-            color: colors.textSecondary
-            font.family: colors.bodyFamily
-            font.pixelSize: 13
+            color: Theme.colors.textSecondary
+            font: Theme.fonts.callout
             lineHeight: 1.15
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -71,33 +68,25 @@ Item {
             visible: root.viewModel.showsSettingsActions
             spacing: 12
 
-            CapsuleButton {
+            CristalCapsuleButtonStyle {
                 objectName: "compatibility.openSettings"
-                large: true
                 text: qsTr("Open Settings")
-                fill: colors.ultramarine
-                foreground: colors.textOnUltramarine
                 onClicked: root.viewModel.openSettings()
             }
-            CapsuleButton {
+            CristalCapsuleButtonStyle {
                 objectName: "compatibility.retry"
-                large: true
                 text: qsTr("Try again")
-                fill: colors.surface
-                foreground: colors.textPrimary
-                outline: colors.border
+                fill: Theme.colors.surface
+                foreground: Theme.colors.textPrimary
                 onClicked: root.viewModel.retry()
             }
         }
 
-        CapsuleButton {
+        CristalCapsuleButtonStyle {
             Layout.alignment: Qt.AlignHCenter
             objectName: "compatibility.support"
             visible: root.viewModel.showsSupportAction
-            large: true
             text: qsTr("Get support and a refund")
-            fill: colors.ultramarine
-            foreground: colors.textOnUltramarine
             onClicked: root.viewModel.openSupport()
         }
     }

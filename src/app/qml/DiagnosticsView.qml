@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Tessaro.DesignSystem
 import Tessaro.App
 import "internal"
 
 // The diagnostics screen: recent processing failures, this computer's facts, export and clearing.
+// It sits on the window's aurora, like the other screens of the main window.
 Item {
     id: root
 
@@ -15,11 +17,43 @@ Item {
     implicitWidth: 760
     implicitHeight: 720
 
-    ShellColors { id: colors }
-
     Component.onCompleted: viewModel.reload()
 
-    Rectangle { anchors.fill: parent; color: colors.background }
+    // A value of the device card, selectable for copying.
+    component FactValue: TextEdit {
+        required property string label
+        readOnly: true
+        selectByMouse: true
+        color: Theme.colors.textSecondary
+        font: Theme.fonts.body
+        Accessible.name: label + " " + text
+    }
+
+    // A capsule with a leading symbol in the title's colour.
+    component SymbolCapsule: CristalCapsuleButtonStyle {
+        id: capsule
+        required property string systemImage
+        font: Theme.fonts.calloutMedium
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 8
+        bottomPadding: 8
+        contentItem: Row {
+            spacing: 8
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: capsule.systemImage
+                color: capsule.foreground
+                size: capsule.font.pixelSize
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: capsule.text
+                font: capsule.font
+                color: capsule.foreground
+            }
+        }
+    }
 
     Flickable {
         id: scroller
@@ -37,28 +71,28 @@ Item {
             width: Math.min(760, scroller.width) - 48
             spacing: 16
 
-            Text {
+            DSDisplayModifier {
+                style: "title"
                 text: qsTr("Diagnostics")
-                color: colors.textPrimary
-                font.family: colors.displayFamily
-                font.pixelSize: 30
-                font.weight: Font.DemiBold
-                Accessible.role: Accessible.Heading
             }
 
-            SettingsCardFrame {
+            SettingsCard {
+                Layout.fillWidth: true
                 title: qsTr("Recent errors")
 
                 RowLayout {
                     objectName: "diagnostics.empty"
                     visible: !root.viewModel.hasEvents
                     spacing: 8
-                    SymbolGlyph { symbol: "checkmark.circle"; color: colors.textSecondary; font.pixelSize: 15 }
+                    SymbolImage {
+                        name: "checkmark.circle"
+                        color: Theme.colors.success
+                        size: 18
+                    }
                     Text {
                         text: qsTr("No errors logged")
-                        color: colors.textSecondary
-                        font.family: colors.bodyFamily
-                        font.pixelSize: 14
+                        color: Theme.colors.textSecondary
+                        font: Theme.fonts.body
                     }
                 }
 
@@ -70,59 +104,70 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: root.viewModel.footnote
-                    color: colors.textSecondary
-                    font.family: colors.bodyFamily
-                    font.pixelSize: 12
+                    color: Theme.colors.textSecondary
+                    font: Theme.fonts.caption
                     wrapMode: Text.WordWrap
                 }
             }
 
-            SettingsCardFrame {
+            SettingsCard {
+                Layout.fillWidth: true
                 title: qsTr("App and device")
 
-                LabeledValueRow {
+                CristalRowLabeledContentStyle {
                     objectName: "diagnostics.version"
                     label: qsTr("Version")
-                    value: root.viewModel.appVersion
+                    FactValue { label: qsTr("Version"); text: root.viewModel.appVersion }
                 }
-                LabeledValueRow { label: qsTr("Device"); value: root.viewModel.device }
-                LabeledValueRow { label: qsTr("System"); value: root.viewModel.system }
+                CristalRowLabeledContentStyle {
+                    label: qsTr("Device")
+                    FactValue { label: qsTr("Device"); text: root.viewModel.device }
+                }
+                CristalRowLabeledContentStyle {
+                    label: qsTr("System")
+                    FactValue { label: qsTr("System"); text: root.viewModel.system }
+                }
             }
 
-            SettingsCardFrame {
+            SettingsCard {
+                Layout.fillWidth: true
+
                 RowLayout {
                     enabled: root.viewModel.hasEvents
                     spacing: 12
-                    CapsuleButton {
+                    SymbolCapsule {
                         objectName: "diagnostics.export"
                         text: qsTr("Export log…")
-                        symbol: "square.and.arrow.down"
-                        fill: colors.ultramarine
-                        foreground: colors.textOnUltramarine
+                        systemImage: "square.and.arrow.down"
                         Accessible.description: qsTr("Saves the error log file")
                         onClicked: exportDialog.open()
                     }
-                    CapsuleButton {
+                    SymbolCapsule {
                         objectName: "diagnostics.clear"
                         text: qsTr("Clear log")
-                        symbol: "trash"
-                        fill: Qt.rgba(colors.danger.r, colors.danger.g, colors.danger.b, 0.12)
-                        foreground: colors.danger
+                        systemImage: "trash"
+                        fill: Qt.rgba(Theme.colors.danger.r, Theme.colors.danger.g, Theme.colors.danger.b, 0.14)
+                        foreground: Theme.colors.danger
                         Accessible.description: qsTr("Deletes the logged errors after confirming")
                         onClicked: clearConfirmation.open()
                     }
                 }
 
                 RowLayout {
+                    Layout.fillWidth: true
                     visible: root.viewModel.actionError.length > 0
                     spacing: 8
-                    SymbolGlyph { symbol: "exclamationmark.triangle"; color: colors.warningText; font.pixelSize: 14 }
+                    SymbolImage {
+                        Layout.alignment: Qt.AlignTop
+                        name: "exclamationmark.triangle"
+                        color: Theme.colors.warning
+                        size: 16
+                    }
                     Text {
                         Layout.fillWidth: true
                         text: root.viewModel.actionError
-                        color: colors.warningText
-                        font.family: colors.bodyFamily
-                        font.pixelSize: 13
+                        color: Theme.colors.warning
+                        font: Theme.fonts.callout
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -130,9 +175,8 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: qsTr("The log stays on this computer. Export it to send it to us with your feedback.")
-                    color: colors.textSecondary
-                    font.family: colors.bodyFamily
-                    font.pixelSize: 12
+                    color: Theme.colors.textSecondary
+                    font: Theme.fonts.caption
                     wrapMode: Text.WordWrap
                 }
             }

@@ -1,14 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import "internal"
+import Tessaro.DesignSystem
 
 // The About pane's last row: asks for the release notes of the running version. The whole
 // row responds to clicks, also the empty space before the chevron.
 T.AbstractButton {
     id: row
-
-    ShellColors { id: colors }
 
     objectName: "settings.about.whatsNew"
     implicitWidth: line.implicitWidth
@@ -19,20 +17,28 @@ T.AbstractButton {
 
     contentItem: RowLayout {
         id: line
-        spacing: 8
-        SymbolGlyph { symbol: "sparkles"; color: colors.textPrimary; font.pixelSize: 14 }
+        spacing: 10
+        SymbolImage {
+            name: "sparkles"
+            color: Theme.colors.accent
+            size: 16
+        }
         Text {
             text: qsTr("What's new in this version")
-            color: colors.textPrimary
-            font.family: colors.bodyFamily
-            font.pixelSize: 14
+            color: Theme.colors.textPrimary
+            font: Theme.fonts.body
         }
         Item { Layout.fillWidth: true }
-        SymbolGlyph { symbol: "chevron.right"; color: colors.textSecondary; font.pixelSize: 16 }
+        SymbolImage {
+            name: "chevron.right"
+            color: Theme.colors.textSecondary
+            size: 14
+        }
     }
 
     background: Rectangle {
-        radius: 8
-        color: row.hovered ? Qt.rgba(colors.accent.r, colors.accent.g, colors.accent.b, 0.06) : "transparent"
+        radius: 10
+        color: Theme.colors.accent
+        opacity: row.down ? 0.14 : row.hovered ? 0.08 : 0
     }
 }

@@ -2,17 +2,18 @@
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
 #include "app/view/DiagnosticsViewModel.h"
+#include "designsystem/view/Theme.h"
 #include "doubles/FixedIntelligenceStatus.h"
 #include "doubles/SystemFixture.h"
 #include "store/PipelineErrorLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
 
 namespace tessaro {
 namespace {
@@ -68,6 +71,70 @@ QString screenshotFolder()
     return folder;
 }
 
+/// The QML that places a public view of the module the way the application does: the compatibility
+/// gate fills the window with its own aurora, the diagnostics sit on the window's aurora, and the
+/// About rows inside the settings card that holds them.
+QByteArray placement(const QString& file)
+{
+    const QByteArray type = file.chopped(4).toUtf8();
+    const QByteArray header = "import QtQuick\nimport QtQuick.Layouts\nimport Tessaro.DesignSystem\nimport Tessaro.App\n"
+                              "Item {\n  id: host\n  required property QtObject viewModel\n";
+    if (type == "AboutTeamsSection") {
+        return header
+            + "  implicitHeight: card.implicitHeight + 48\n"
+              "  WindowAurora { anchors.fill: parent }\n"
+              "  SettingsCard { id: card; x: 24; y: 24; width: parent.width - 48; title: \"About Velmora Teams\"\n"
+              "    AboutTeamsSection { Layout.fillWidth: true; viewModel: host.viewModel } }\n}\n";
+    }
+    const QByteArray backdrop = type == "CompatibilityView" ? "" : "  WindowAurora { anchors.fill: parent }\n";
+    return header + "  implicitHeight: screen.implicitHeight\n" + backdrop + "  " + type
+        + " { id: screen; anchors.fill: parent; viewModel: host.viewModel }\n}\n";
+}
+
+/// A window showing one placed view, which it owns.
+class ScreenWindow : public QQuickWindow {
+public:
+    explicit ScreenWindow(std::unique_ptr<QQuickItem> root) : m_root(std::move(root))
+    {
+        if (m_root)
+            m_root->setParentItem(contentItem());
+    }
+
+    QQuickItem* rootObject() const { return m_root.get(); }
+
+    /// Resizes the window and the view together.
+    void fit(QSize size)
+    {
+        resize(size);
+        if (m_root)
+            m_root->setSize(QSizeF(size));
+    }
+
+private:
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+/// The window's picture once its transitions have ended: unchanged for a quarter of a second. A
+/// screen still moving after three seconds is a fault, and its last frame is returned.
+QImage settled(QQuickWindow& window)
+{
+    QImage last = window.grabWindow();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QImage next = window.grabWindow();
+            if (next != last) {
+                last = std::move(next);
+                unchanged.restart();
+            }
+            return unchanged.elapsed() >= 250;
+        },
+        3000);
+    EXPECT_TRUE(still) << "la pantalla no deja de moverse";
+    return last;
+}
+
 bool drawsSomething(const QImage& image)
 {
     const QRgb first = image.pixel(0, 0);
@@ -96,6 +163,14 @@ protected:
     {
         recordedWarnings().clear();
         m_previousHandler = qInstallMessageHandler(recordWarning);
+        m_engine.addImportPath(u"qrc:/"_s);
+        // The static plugin registers the theme on the first import of the design system.
+        QQmlComponent importer(&m_engine);
+        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
+        std::unique_ptr<QObject>(importer.create());
+        m_theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        ASSERT_TRUE(m_theme);
+        m_theme->settings()->setAppearance(u"light"_s);
     }
     void TearDown() override
     {
@@ -103,47 +178,50 @@ protected:
         EXPECT_TRUE(recordedWarnings().isEmpty()) << recordedWarnings().join(u'\n').toStdString();
     }
 
-    /// Loads a public view of the module with its required properties and shows it.
-    /// An empty height fits the window to the view's own height at the given width.
-    std::unique_ptr<QQuickView> show(const QString& file, QVariantMap properties, QSize size)
+    /// Loads a public view of the module with its required properties, placed as in the application,
+    /// and shows it. An empty height fits the window to the view's own height at the given width.
+    std::unique_ptr<ScreenWindow> show(const QString& file, const QVariantMap& properties, QSize size)
     {
-        auto view = std::make_unique<QQuickView>();
+        QQmlComponent component(&m_engine);
+        component.setData(placement(file), QUrl(u"qrc:/Tessaro/App/tests/"_s + file));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+        EXPECT_TRUE(root) << file.toStdString() << ": " << component.errorString().toStdString();
+        auto view = std::make_unique<ScreenWindow>(std::move(root));
         const bool fitsHeight = size.height() == 0;
-        if (fitsHeight)
-            properties.insert(u"width"_s, size.width());
-        view->setInitialProperties(properties);
-        view->setResizeMode(fitsHeight ? QQuickView::SizeViewToRootObject : QQuickView::SizeRootObjectToView);
-        if (!fitsHeight)
-            view->resize(size);
-        view->setSource(QUrl(u"qrc:/Tessaro/App/qml/"_s + file));
-        EXPECT_EQ(view->status(), QQuickView::Ready) << file.toStdString();
-        for (const QQmlError& error : view->errors())
-            ADD_FAILURE() << error.toString().toStdString();
+        view->fit(fitsHeight ? QSize(size.width(), 100) : size);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         // Wrapped texts know their height only after the first layout pass, which exposure ran.
         if (fitsHeight && view->rootObject())
-            view->resize(size.width(), int(std::ceil(view->rootObject()->implicitHeight())));
+            view->fit({size.width(), int(std::ceil(view->rootObject()->implicitHeight()))});
         return view;
     }
 
-    /// Draws the window into "<name>.png" and checks it is not blank.
-    void capture(QQuickView& view, const QString& name)
+    /// Draws the window into "<name>.png" in the light appearance and "<name>-dark.png" in the dark
+    /// one, and checks neither is blank.
+    void capture(ScreenWindow& view, const QString& name)
     {
-        const QImage image = view.grabWindow();
-        ASSERT_FALSE(image.isNull()) << name.toStdString();
-        EXPECT_TRUE(drawsSomething(image)) << name.toStdString() << " no dibuja nada";
-        EXPECT_TRUE(image.save(QDir(screenshotFolder()).filePath(name + u".png"_s))) << name.toStdString();
+        for (const QString& appearance : {u"light"_s, u"dark"_s}) {
+            m_theme->settings()->setAppearance(appearance);
+            const QString file = appearance == u"light"_s ? name : name + u"-"_s + appearance;
+            const QImage image = settled(view);
+            ASSERT_FALSE(image.isNull()) << file.toStdString();
+            EXPECT_TRUE(drawsSomething(image)) << file.toStdString() << " no dibuja nada";
+            EXPECT_TRUE(image.save(QDir(screenshotFolder()).filePath(file + u".png"_s))) << file.toStdString();
+        }
+        m_theme->settings()->setAppearance(u"light"_s);
     }
 
     /// The items of the visual tree with this name (delegates included), root first.
-    static QList<QQuickItem*> named(QQuickView& view, const QString& objectName)
+    static QList<QQuickItem*> named(ScreenWindow& view, const QString& objectName)
     {
         QList<QQuickItem*> found;
         collectNamed(view.rootObject(), objectName, found);
         return found;
     }
 
+    QQmlEngine m_engine;
+    Theme* m_theme = nullptr;
     QtMessageHandler m_previousHandler = nullptr;
 };
 
@@ -293,6 +371,7 @@ TEST_F(ShellScreensTest, Card_SpansTheColumnAndFollowsItsContent)
 {
     // Given a column with a card around a short text
     QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport QtQuick.Layouts\nimport Tessaro.App\n"
                       "ColumnLayout { width: 400\n"

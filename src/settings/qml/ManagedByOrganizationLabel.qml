@@ -1,30 +1,30 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import Tessaro.DesignSystem
 
 // Marks values the organisation fixes: a lock and one sentence.
 RowLayout {
     id: root
 
     objectName: "settings.managedByOrganization"
-    spacing: 4
+    spacing: 6
     Accessible.role: Accessible.StaticText
     Accessible.name: message.text
 
-    Image {
-        source: "lock.svg"
-        sourceSize: Qt.size(message.font.pixelSize, message.font.pixelSize)
+    SymbolImage {
         Layout.alignment: Qt.AlignVCenter
-        Accessible.ignored: true
+        name: "lock.fill"
+        color: Theme.colors.textSecondary
+        size: message.font.pixelSize
     }
 
-    Label {
+    Text {
         id: message
 
-        text: qsTr("Managed by your organization.")
-        font.pixelSize: Math.round(Qt.application.font.pixelSize * 0.9)
-        color: palette.placeholderText
         Layout.fillWidth: true
+        text: qsTr("Managed by your organization.")
+        font: Theme.fonts.subheadline
+        color: Theme.colors.textSecondary
         wrapMode: Text.WordWrap
     }
 }

@@ -1,72 +1,63 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import Tessaro.DesignSystem
+import Tessaro.Settings
 
 // The "Organization" card: one read-only row per setting the organisation fixes, then the
 // managed-by label when there is at least one.
-Frame {
+SettingsCard {
     id: root
 
-    // The section's OrganizationSettingsModel, built by the application.
-    required property var settingsModel
+    // The section's model, built by the application.
+    required property OrganizationSettingsModel settingsModel
 
     objectName: "settings.organization"
+    title: qsTr("Organization")
 
-    ColumnLayout {
-        width: root.availableWidth
-        spacing: 8
+    Repeater {
+        model: root.settingsModel
 
-        Label {
-            text: qsTr("Organization")
-            font.bold: true
-            Accessible.role: Accessible.Heading
-        }
+        delegate: RowLayout {
+            id: row
 
-        Repeater {
-            model: root.settingsModel
+            required property string settingId
+            required property string title
+            required property string value
 
-            delegate: RowLayout {
-                id: row
+            objectName: "settings.managed." + settingId
+            spacing: 10
+            Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: title + ": " + value
 
-                required property string settingId
-                required property string title
-                required property string value
+            SymbolImage {
+                Layout.alignment: Qt.AlignVCenter
+                name: "lock.fill"
+                color: Theme.colors.textSecondary
+                size: 14
+            }
 
-                objectName: "settings.managed." + settingId
-                spacing: 8
+            Text {
                 Layout.fillWidth: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: title + ": " + value
+                text: row.title
+                font: Theme.fonts.body
+                color: Theme.colors.textPrimary
+                elide: Text.ElideRight
+            }
 
-                Image {
-                    source: "lock.svg"
-                    sourceSize: Qt.size(titleLabel.font.pixelSize, titleLabel.font.pixelSize)
-                    Layout.alignment: Qt.AlignVCenter
-                    Accessible.ignored: true
-                }
-
-                Label {
-                    id: titleLabel
-
-                    text: row.title
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                }
-
-                TextEdit {
-                    text: row.value
-                    readOnly: true
-                    selectByMouse: true
-                    color: titleLabel.palette.placeholderText
-                    font: titleLabel.font
-                    Accessible.ignored: true
-                }
+            TextEdit {
+                text: row.value
+                readOnly: true
+                selectByMouse: true
+                font: Theme.fonts.body
+                color: Theme.colors.textSecondary
+                Accessible.ignored: true
             }
         }
+    }
 
-        ManagedByOrganizationLabel {
-            visible: root.settingsModel.hasManagedSettings
-            Layout.fillWidth: true
-        }
+    ManagedByOrganizationLabel {
+        visible: root.settingsModel.hasManagedSettings
+        Layout.fillWidth: true
     }
 }

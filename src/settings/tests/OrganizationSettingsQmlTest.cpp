@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 using tessaro::ManagedConfiguration;
 using tessaro::OrganizationSettingsModel;
 
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
 
 namespace {
@@ -81,8 +82,16 @@ protected:
         return m_item.get();
     }
 
+    /// A model for the section, kept until the view that shows it is gone.
+    OrganizationSettingsModel& makeModel(const ManagedConfiguration& configuration)
+    {
+        m_model = std::make_unique<OrganizationSettingsModel>(configuration);
+        return *m_model;
+    }
+
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    std::unique_ptr<OrganizationSettingsModel> m_model;
     std::unique_ptr<QQuickItem> m_item;
 };
 
@@ -93,7 +102,7 @@ TEST_F(OrganizationSettingsQmlTest, OrganizationSettingsSection_Loads_WithManage
     configuration.forceConsent = true;
     configuration.offlineMode = true;
     configuration.managedKeys = {u"VMForceConsent"_s, u"VMOfflineMode"_s};
-    OrganizationSettingsModel model(configuration);
+    OrganizationSettingsModel& model = makeModel(configuration);
 
     // When the section is shown
     QQuickItem* section = show(u"OrganizationSettingsSection.qml"_s, {{u"settingsModel"_s, QVariant::fromValue(static_cast<QObject*>(&model))}});
@@ -110,7 +119,7 @@ TEST_F(OrganizationSettingsQmlTest, OrganizationSettingsSection_Loads_WithManage
 TEST_F(OrganizationSettingsQmlTest, OrganizationSettingsSection_Loads_WithoutManagedRows)
 {
     // Given nothing managed
-    OrganizationSettingsModel model{ManagedConfiguration{}};
+    OrganizationSettingsModel& model = makeModel(ManagedConfiguration{});
 
     // When the section is shown
     QQuickItem* section = show(u"OrganizationSettingsSection.qml"_s, {{u"settingsModel"_s, QVariant::fromValue(static_cast<QObject*>(&model))}});
