@@ -45,10 +45,10 @@ Item {
                 // A new navigation identity rebuilds the section from its root.
                 property string navigation: root.viewModel.appState.navigationResetID
                 sourceComponent: root.screens[root.viewModel.detailScreen] ?? unavailable
+                // Reloading through `active` keeps the binding of `sourceComponent` intact.
                 onNavigationChanged: {
-                    const current = sourceComponent
-                    sourceComponent = null
-                    sourceComponent = current
+                    active = false
+                    active = true
                 }
             }
 

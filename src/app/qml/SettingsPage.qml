@@ -58,14 +58,28 @@ Controls.StackView {
                 SettingsCard {
                     Layout.fillWidth: true
                     title: qsTr("Troubleshooting")
-                    Controls.ItemDelegate {
+                    SettingsNavigationRow {
                         objectName: "settings.diagnostics"
                         Layout.fillWidth: true
+                        symbol: "exclamationmark.triangle"
                         text: qsTr("Diagnostics")
                         onClicked: root.push(diagnostics)
                     }
                 }
             }
+        }
+    }
+
+    WhatsNewSheet {
+        id: whatsNew
+        notes: root.aboutViewModel.releaseNotes
+    }
+
+    Connections {
+        target: root.aboutViewModel
+        function onWhatsNewRequested(version) {
+            whatsNew.version = version
+            whatsNew.open()
         }
     }
 

@@ -153,7 +153,7 @@ TEST_F(AppStateTest, FinishRecording_UsesUpRequestsAndLinksTheEvent)
     EXPECT_FALSE(state->pendingEvent());
     EXPECT_FALSE(state->pendingTeamContext());
     EXPECT_FALSE(meeting->calendarRef); // linking happens after returning
-    QTRY_VERIFY(meeting->calendarRef);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(meeting->calendarRef); }, 5000));
     EXPECT_EQ(meeting->title, u"Design review"_s);
     EXPECT_FALSE(meeting->titleIsAutomatic);
     EXPECT_FALSE(meeting->calendarRef->platform);

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,12 @@ protected:
         return names;
     }
 
+    static void click(QQuickWindow* window, QQuickItem* target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
     static void saveScreenshot(QQuickWindow* window, const QString& name)
     {
         const QString folder = QStringLiteral(TESSARO_SCREENSHOT_FOLDER);
@@ -124,6 +131,36 @@ TEST_F(MainWindowTest, EmptyLibraryInvitesTheFirstRecording)
     EXPECT_TRUE(item(window, u"home.recentEmpty"_s));
     EXPECT_TRUE(recentCards(window).isEmpty());
     saveScreenshot(window, u"main-window-empty.png"_s);
+}
+
+TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
+{
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+
+    // When the user picks Settings in the sidebar
+    QQuickItem* settings = item(window, u"root.section.settings"_s);
+    ASSERT_TRUE(settings);
+    click(window, settings);
+
+    // Then the settings page is shown, and its diagnostics row opens the diagnostics screen
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"settings.page"_s) != nullptr; }, 5000));
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frame.wait(5000));
+    saveScreenshot(window, u"main-window-settings.png"_s);
+    QQuickItem* whatsNewRow = item(window, u"settings.about.whatsNew"_s);
+    ASSERT_TRUE(whatsNewRow);
+    click(window, whatsNewRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(frame.wait(5000));
+    saveScreenshot(window, u"main-window-whats-new.png"_s);
+    click(window, item(window, u"whatsNew.continue"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) == nullptr; }, 5000));
+
+    QQuickItem* diagnostics = item(window, u"settings.diagnostics"_s);
+    ASSERT_TRUE(diagnostics);
+    click(window, diagnostics);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.screen"_s) != nullptr; }, 5000));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/view/AboutViewModel.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
 namespace tessaro {
@@ -34,6 +35,14 @@ void AboutViewModel::writeToSupport()
 {
     if (!m_openUrl(supportMailUrl()))
         qCWarning(lcAbout) << "No se pudo abrir el cliente de correo para escribir a soporte";
+}
+
+QString AboutViewModel::releaseNotes() const
+{
+    QFile notes(QStringLiteral(":/Tessaro/App/releasenotes/%1.md").arg(m_version.shortVersion.value_or(QString())));
+    if (!notes.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(notes.readAll());
 }
 
 void AboutViewModel::showWhatsNew()

@@ -24,12 +24,15 @@ class AboutViewModel : public QObject {
     Q_PROPERTY(QString exclusivityNotice READ exclusivityNotice CONSTANT)
     /// Where the product's AI runs.
     Q_PROPERTY(QString aiNotice READ aiNotice CONSTANT)
+    /// The release notes of the running version (Markdown); empty when none are bundled.
+    Q_PROPERTY(QString releaseNotes READ releaseNotes CONSTANT)
 
 public:
     /// Shows `version`; `openUrl` hands the support address to the mail client.
     AboutViewModel(AppVersion version, UrlOpener openUrl, QObject* parent = nullptr);
 
     QString version() const { return m_version.text(); }
+    QString releaseNotes() const;
     QString supportAddress() const;
     QString exclusivityNotice() const;
     QString aiNotice() const;
