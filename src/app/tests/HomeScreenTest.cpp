@@ -1,21 +1,16 @@
 #include "app/tests/HomeFixture.h"
+#include "app/tests/doubles/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
-#include <iostream>
 
-Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
 
 namespace tessaro {
 namespace {
@@ -24,50 +19,6 @@ using namespace Qt::StringLiterals;
 using testing::CalendarFolder;
 
 // Every warning while the screen loads or draws is a fault of the screen.
-QStringList& recordedWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    recordedWarnings() << QString::fromLatin1(context.category ? context.category : "default") + u": "_s + message;
-}
-
-QString screenshotFolder()
-{
-    static const QString folder = [] {
-        const QString path = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
-        QDir().mkpath(path);
-        std::cout << "Capturas de la pantalla de inicio en " << path.toStdString() << std::endl;
-        return path;
-    }();
-    return folder;
-}
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    }
-    return int(colours.size());
-}
-
-void collectVisible(QQuickItem* item, const QString& prefix, QStringList& found)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName().startsWith(prefix))
-        found << item->objectName();
-    for (QQuickItem* child : item->childItems())
-        collectVisible(child, prefix, found);
-}
-
 /// The window of the application around the home screen: its background and the screen filling it.
 const QByteArray windowContent = R"(
 import QtQuick
@@ -103,12 +54,11 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        recordedWarnings().clear();
-        m_previousHandler = qInstallMessageHandler(recordWarning);
+        m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
     }
 
-    void TearDown() override { qInstallMessageHandler(m_previousHandler); }
+    void TearDown() override { m_warnings.reset(); }
 
     /// The meetings, calendar, model status and imminent meeting of a busy morning.
     void fillTheWorld()
@@ -169,7 +119,7 @@ protected:
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<testing::WarningRecorder> m_warnings;
 };
 
 TEST_P(HomeScreenTest, Appearance_DrawsTheWholeScreen)
@@ -188,11 +138,10 @@ TEST_P(HomeScreenTest, Appearance_DrawsTheWholeScreen)
 
     // Then it draws a full picture with the sections of the case, without a single warning
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(distinctColours(image), 150) << c.name << " dibuja muy poco";
-    const QString file = QDir(screenshotFolder()).filePath(u"home-%1.png"_s.arg(QString::fromLatin1(c.name)));
+    EXPECT_GT(testing::distinctColours(image), 150) << c.name << " dibuja muy poco";
+    const QString file = QDir(testing::screenshotFolder()).filePath(u"home-%1.png"_s.arg(QString::fromLatin1(c.name)));
     EXPECT_TRUE(image.save(file)) << file.toStdString();
-    QStringList shown;
-    collectVisible(m_root.get(), u"home."_s, shown);
+    const QStringList shown = testing::visibleNames(m_root.get(), u"home."_s);
     EXPECT_TRUE(shown.contains(u"home.record"_s)) << shown.join(u", "_s).toStdString();
     EXPECT_TRUE(shown.contains(u"home.greeting"_s));
     const qsizetype recentCards = std::count_if(shown.begin(), shown.end(), [](const QString& name) {
@@ -211,7 +160,7 @@ TEST_P(HomeScreenTest, Appearance_DrawsTheWholeScreen)
         EXPECT_FALSE(shown.contains(u"home.intelligenceBanner"_s));
         EXPECT_FALSE(shown.contains(u"home.imminent"_s));
     }
-    EXPECT_TRUE(recordedWarnings().isEmpty()) << recordedWarnings().join(u'\n').toStdString();
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeScreens, HomeScreenTest,

@@ -1,10 +1,9 @@
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
+#include "app/tests/doubles/ScreenTesting.h"
 
-#include "platform/testing/TestEnvironment.h"
 #include "store/ModelContainerStore.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -57,35 +56,14 @@ protected:
         return window;
     }
 
-    /// Every visible item of the window, walking the visual tree (loaded screens are not QObject children).
-    static QList<QQuickItem*> visibleItems(QQuickItem* root)
-    {
-        QList<QQuickItem*> items;
-        for (QQuickItem* child : root->childItems()) {
-            if (!child->isVisible())
-                continue;
-            items << child << visibleItems(child);
-        }
-        return items;
-    }
-
     static QQuickItem* item(QQuickWindow* window, const QString& name)
     {
-        for (QQuickItem* candidate : visibleItems(window->contentItem())) {
-            if (candidate->objectName() == name)
-                return candidate;
-        }
-        return nullptr;
+        return testing::visibleItem(window->contentItem(), name);
     }
 
     static QStringList recentCards(QQuickWindow* window)
     {
-        QStringList names;
-        for (const QQuickItem* candidate : visibleItems(window->contentItem())) {
-            if (candidate->objectName().startsWith(u"home.recent."_s))
-                names << candidate->objectName();
-        }
-        return names;
+        return testing::visibleNames(window->contentItem(), u"home.recent."_s);
     }
 
     static void click(QQuickWindow* window, QQuickItem* target)
@@ -96,8 +74,7 @@ protected:
 
     static void saveScreenshot(QQuickWindow* window, const QString& name)
     {
-        const QString folder = QStringLiteral(TESSARO_SCREENSHOT_FOLDER);
-        QDir().mkpath(folder);
+        const QString folder = testing::screenshotFolder();
         const QImage image = window->grabWindow();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(folder + u'/' + name));

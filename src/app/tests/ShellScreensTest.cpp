@@ -4,10 +4,10 @@
 #include "app/view/DiagnosticsViewModel.h"
 #include "designsystem/view/Theme.h"
 #include "doubles/FixedIntelligenceStatus.h"
+#include "doubles/ScreenTesting.h"
 #include "doubles/SystemFixture.h"
 #include "store/PipelineErrorLog.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,17 +18,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
 
 namespace tessaro {
 namespace {
@@ -36,40 +31,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using CompatibilityCheck::Reason;
 using CompatibilityCheck::Screen;
-
-// Every warning while a screen loads or draws is a fault of the screen.
-QStringList& recordedWarnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    // The view models' own developer messages describe the situations the tests set up.
-    if (type == QtDebugMsg || type == QtInfoMsg || qstrcmp(context.category, "com.orvanta.tessaro.App") == 0)
-        return;
-    recordedWarnings() << message;
-}
-
-void collectNamed(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found)
-{
-    if (item->objectName() == objectName)
-        found << item;
-    for (QQuickItem* child : item->childItems())
-        collectNamed(child, objectName, found);
-}
-
-QString screenshotFolder()
-{
-    static const QString folder = [] {
-        const QString path = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
-        QDir().mkpath(path);
-        std::cout << "Capturas de pantalla en " << path.toStdString() << std::endl;
-        return path;
-    }();
-    return folder;
-}
 
 /// The QML that places a public view of the module the way the application does: the compatibility
 /// gate fills the window with its own aurora, the diagnostics sit on the window's aurora, and the
@@ -161,8 +122,8 @@ protected:
 
     void SetUp() override
     {
-        recordedWarnings().clear();
-        m_previousHandler = qInstallMessageHandler(recordWarning);
+        // The view models' own developer messages describe the situations the tests set up.
+        m_warnings = std::make_unique<testing::WarningRecorder>(QStringList{u"com.orvanta.tessaro.App"_s});
         m_engine.addImportPath(u"qrc:/"_s);
         // The static plugin registers the theme on the first import of the design system.
         QQmlComponent importer(&m_engine);
@@ -174,8 +135,8 @@ protected:
     }
     void TearDown() override
     {
-        qInstallMessageHandler(m_previousHandler);
-        EXPECT_TRUE(recordedWarnings().isEmpty()) << recordedWarnings().join(u'\n').toStdString();
+        EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u'\n').toStdString();
+        m_warnings.reset();
     }
 
     /// Loads a public view of the module with its required properties, placed as in the application,
@@ -207,7 +168,7 @@ protected:
             const QImage image = settled(view);
             ASSERT_FALSE(image.isNull()) << file.toStdString();
             EXPECT_TRUE(drawsSomething(image)) << file.toStdString() << " no dibuja nada";
-            EXPECT_TRUE(image.save(QDir(screenshotFolder()).filePath(file + u".png"_s))) << file.toStdString();
+            EXPECT_TRUE(image.save(QDir(testing::screenshotFolder()).filePath(file + u".png"_s))) << file.toStdString();
         }
         m_theme->settings()->setAppearance(u"light"_s);
     }
@@ -215,14 +176,12 @@ protected:
     /// The items of the visual tree with this name (delegates included), root first.
     static QList<QQuickItem*> named(ScreenWindow& view, const QString& objectName)
     {
-        QList<QQuickItem*> found;
-        collectNamed(view.rootObject(), objectName, found);
-        return found;
+        return testing::namedItems(view.rootObject(), objectName);
     }
 
     QQmlEngine m_engine;
     Theme* m_theme = nullptr;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<testing::WarningRecorder> m_warnings;
 };
 
 TEST_F(ShellScreensTest, Compatibility_DrawsEachCaseGroup)
