@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace tessaro {
+
+/// Hands the recording notice to the desktop: the clipboard and the user's mail application.
+class NoticeSharing {
+public:
+    virtual ~NoticeSharing() = default;
+
+    /// Puts `text` on the clipboard as plain text.
+    virtual void copyText(const QString& text) = 0;
+    /// Opens a new message from a "mailto:" link; false when no mail application takes it.
+    virtual bool composeMail(const QUrl& mailto) = 0;
+};
+
+} // namespace tessaro

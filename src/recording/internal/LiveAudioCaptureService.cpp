@@ -1,0 +1,161 @@
+#include "recording/internal/LiveAudioCaptureService.h"
+
+#include "recording/AudioLevel.h"
+#include "recording/RecordingDiskSpace.h"
+#include "recording/internal/RecordingLogging.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSettings>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro {
+
+LiveAudioCaptureService::LiveAudioCaptureService(const CapturePermissions& permissions, CaptureEnvironment environment, QObject* parent)
+    : AudioCaptureService(parent)
+    , m_permissions(permissions)
+    , m_environment(std::move(environment))
+{
+}
+
+LiveAudioCaptureService::~LiveAudioCaptureService()
+{
+    stop(false);
+}
+
+std::expected<void, CaptureError> LiveAudioCaptureService::start(MeetingMode mode, const QString& directory)
+{
+    if (m_microphone)
+        return std::unexpected(CaptureError::of(CaptureError::Code::alreadyRecording));
+    if (!m_permissions.isGranted(AppPermission::microphone))
+        return std::unexpected(CaptureError::denied(AppPermission::microphone));
+    if (mode == MeetingMode::videoCall && !m_permissions.isGranted(AppPermission::systemAudio))
+        return std::unexpected(CaptureError::denied(AppPermission::systemAudio));
+    if (auto space = checkFreeSpaceForRecording(m_environment.availableBytes()); !space)
+        return std::unexpected(space.error());
+    m_directory = directory;
+
+    const QSettings settings;
+    const AudioQuality quality = audioQualityFromRawValue(settings.value(u"audioQuality"_s).toString());
+    const QString preferredMicrophone = settings.value(u"preferredMicrophoneID"_s).toString();
+    const float gain = effectiveMicGain(settings.value(u"micGain"_s, 0.0).toDouble());
+
+    std::unique_ptr<SystemAudioCapture> systemAudio;
+    if (mode == MeetingMode::videoCall) {
+        auto made = m_environment.makeSystemAudio(directory, quality);
+        if (!made)
+            return std::unexpected(made.error());
+        systemAudio = std::move(*made);
+        systemAudio->setCallbacks(callbacksFor(TrackKind::system));
+        if (auto started = systemAudio->start(); !started) {
+            systemAudio->stop();
+            return std::unexpected(started.error());
+        }
+    }
+    auto microphone = m_environment.makeMicrophone(directory, quality, preferredMicrophone);
+    if (microphone) {
+        (*microphone)->setCallbacks(callbacksFor(TrackKind::microphone));
+        (*microphone)->setGain(gain);
+        if (auto started = (*microphone)->start(); !started)
+            microphone = std::unexpected(started.error());
+    }
+    if (!microphone) {
+        // The system track written so far stays in the folder until the recording is discarded.
+        if (systemAudio)
+            systemAudio->stop();
+        return std::unexpected(microphone.error());
+    }
+    m_microphone = std::move(*microphone);
+    m_systemAudio = std::move(systemAudio);
+    qCInfo(lcRecording) << "Captura iniciada en" << directory;
+    return {};
+}
+
+CaptureCallbacks LiveAudioCaptureService::callbacksFor(TrackKind track)
+{
+    QPointer<LiveAudioCaptureService> self(this);
+    CaptureCallbacks callbacks;
+    callbacks.onLevel = [self, track](float level) {
+        QMetaObject::invokeMethod(
+            self.get(), [self, track, level] {
+                if (self)
+                    self->setLevel(track, level);
+            },
+            Qt::QueuedConnection);
+    };
+    if (m_consumer) {
+        callbacks.onWrite = [consumer = m_consumer, track](std::span<const float> samples) { consumer(samples, track); };
+    }
+    callbacks.onFailure = [self](const CaptureError& error) {
+        QMetaObject::invokeMethod(
+            self.get(), [self, error] {
+                if (self)
+                    Q_EMIT self->captureFailed(error);
+            },
+            Qt::QueuedConnection);
+    };
+    return callbacks;
+}
+
+void LiveAudioCaptureService::setLevel(TrackKind track, float level)
+{
+    (track == TrackKind::system ? m_levels.system : m_levels.mic) = level;
+    Q_EMIT levelsChanged();
+}
+
+std::expected<void, CaptureError> LiveAudioCaptureService::pause()
+{
+    return setPaused(true);
+}
+
+std::expected<void, CaptureError> LiveAudioCaptureService::resume()
+{
+    return setPaused(false);
+}
+
+std::expected<void, CaptureError> LiveAudioCaptureService::setPaused(bool paused)
+{
+    if (!m_microphone)
+        return std::unexpected(CaptureError::of(CaptureError::Code::notRecording));
+    if (m_systemAudio)
+        m_systemAudio->setPaused(paused);
+    m_microphone->setPaused(paused);
+    return {};
+}
+
+void LiveAudioCaptureService::setMicGain(double micGainSetting)
+{
+    if (m_microphone)
+        m_microphone->setGain(effectiveMicGain(micGainSetting));
+}
+
+CaptureResult LiveAudioCaptureService::stop(bool interrupted)
+{
+    CaptureResult result;
+    result.wasInterrupted = interrupted;
+    if (!m_microphone)
+        return result;
+    auto microphone = std::move(m_microphone);
+    auto systemAudio = std::move(m_systemAudio);
+    const double systemDuration = systemAudio ? systemAudio->stop() : 0.0;
+    result.duration = std::max(microphone->stop(), systemDuration);
+    result.tracks.append({TrackKind::microphone, microphone->filePath(), u"caf"_s, microphone->sampleRate(), 1});
+    if (systemAudio)
+        result.tracks.append({TrackKind::system, systemAudio->filePath(), u"caf"_s, systemAudio->sampleRate(), 1});
+    qCInfo(lcRecording) << "Captura detenida:" << result.duration << "s";
+    return result;
+}
+
+void LiveAudioCaptureService::discard()
+{
+    stop(false);
+    if (m_directory)
+        QDir(*m_directory).removeRecursively();
+    m_directory.reset();
+}
+
+} // namespace tessaro

@@ -1,0 +1,202 @@
+#include "recording/internal/LiveAudioCaptureService.h"
+
+#include "recording/CaptureFactory.h"
+
+#include "PulseTestServer.h"
+#include "TrackFile.h"
+#include "doubles/FixedCapturePermissions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro {
+namespace {
+
+using testing::PulseTestServer;
+using testing::waitUntil;
+
+class LiveAudioCaptureServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(u"audioQuality"_s, u"voice"_s);
+        m_directory = m_folder.filePath(u"meeting"_s);
+        QDir().mkpath(m_directory);
+    }
+
+    void startServer(PulseTestServer::Inputs inputs)
+    {
+        auto server = PulseTestServer::start(inputs);
+        if (!server)
+            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+        m_server = std::move(*server);
+    }
+
+    std::unique_ptr<LiveAudioCaptureService> makeService()
+    {
+        CaptureEnvironment environment{
+            .makeMicrophone = makeMicrophoneCapture,
+            .makeSystemAudio = makeSystemAudioCapture,
+            .availableBytes = [this] { return m_availableBytes; },
+        };
+        return std::make_unique<LiveAudioCaptureService>(m_permissions, std::move(environment));
+    }
+
+    QTemporaryDir m_folder;
+    QString m_directory;
+    std::unique_ptr<PulseTestServer> m_server;
+    testing::FixedCapturePermissions m_permissions;
+    std::optional<qint64> m_availableBytes = 10'000'000'000;
+};
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Stop_CallModeReturnsMicrophoneThenSystemTrack)
+{
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given a call-mode capture in voice quality whose levels reach this thread
+    auto service = makeService();
+    QSignalSpy levels(service.get(), &AudioCaptureService::levelsChanged);
+    ASSERT_TRUE(service->start(MeetingMode::videoCall, m_directory).has_value());
+    ASSERT_TRUE(levels.wait(20000));
+
+    // When it stops
+    const CaptureResult result = service->stop(false);
+
+    // Then the microphone track comes first, the system track second, both mono 16 kHz CAF
+    ASSERT_EQ(result.tracks.size(), 2);
+    EXPECT_EQ(result.tracks[0], (CaptureResult::Track{TrackKind::microphone, QDir(m_directory).filePath(u"mic.caf"_s), u"caf"_s, 16000, 1}));
+    EXPECT_EQ(result.tracks[1], (CaptureResult::Track{TrackKind::system, QDir(m_directory).filePath(u"system.caf"_s), u"caf"_s, 16000, 1}));
+    const auto mic = testing::TrackFile::read(result.tracks[0].filePath);
+    const auto system = testing::TrackFile::read(result.tracks[1].filePath);
+    ASSERT_TRUE(mic && system);
+    EXPECT_DOUBLE_EQ(result.duration, double(std::max(mic->samples.size(), system->samples.size())) / 16000.0);
+    EXPECT_FALSE(result.wasInterrupted);
+    EXPECT_EQ(service->stop(true), (CaptureResult{{}, 0.0, true}));
+}
+
+struct StartCase {
+    std::string name;
+    MeetingMode mode;
+    bool microphoneGranted;
+    bool systemAudioGranted;
+    std::optional<qint64> availableBytes;
+    std::optional<CaptureError> error;
+};
+
+class LiveAudioCaptureService_Start : public LiveAudioCaptureServiceTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LiveAudioCaptureService_Start, ChecksPermissionsAndSpaceFirst)
+{
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given the permissions and the free space of the case
+    m_permissions.microphone = GetParam().microphoneGranted;
+    m_permissions.systemAudio = GetParam().systemAudioGranted;
+    m_availableBytes = GetParam().availableBytes;
+    auto service = makeService();
+
+    // When a recording starts
+    const auto started = service->start(GetParam().mode, m_directory);
+
+    // Then it fails with the case's error, or runs
+    if (GetParam().error) {
+        ASSERT_FALSE(started.has_value());
+        EXPECT_EQ(started.error(), *GetParam().error);
+        EXPECT_EQ(service->pause().error(), CaptureError::of(CaptureError::Code::notRecording));
+    } else {
+        ASSERT_TRUE(started.has_value()) << started.error().message().toStdString();
+        EXPECT_EQ(service->start(GetParam().mode, m_directory).error(), CaptureError::of(CaptureError::Code::alreadyRecording));
+        EXPECT_TRUE(service->pause().has_value());
+        EXPECT_TRUE(service->resume().has_value());
+    }
+}
+
+const CaptureError noDiskSpace = CaptureError::of(CaptureError::Code::noDiskSpace);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LiveAudioCaptureService_Start,
+    ::testing::Values(
+        StartCase{"microphone_denied", MeetingMode::inPerson, false, true, 10'000'000'000, CaptureError::denied(AppPermission::microphone)},
+        StartCase{"system_audio_denied_in_a_call", MeetingMode::videoCall, true, false, 10'000'000'000, CaptureError::denied(AppPermission::systemAudio)},
+        StartCase{"system_audio_denied_in_person_records", MeetingMode::inPerson, true, false, 10'000'000'000, std::nullopt},
+        StartCase{"one_byte_short", MeetingMode::inPerson, true, true, 524'287'999, noDiskSpace},
+        StartCase{"exactly_enough_space", MeetingMode::inPerson, true, true, 524'288'000, std::nullopt},
+        StartCase{"unreadable_space_records", MeetingMode::videoCall, true, true, std::nullopt, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Start_MicrophoneFailureInCallStopsSystemAudio)
+{
+    startServer(PulseTestServer::Inputs::none);
+    if (IsSkipped())
+        return;
+
+    // Given a server with an output but no input
+    auto service = makeService();
+
+    // When a call recording starts
+    const auto started = service->start(MeetingMode::videoCall, m_directory);
+
+    // Then the microphone's error is reported, nothing runs, and the system track stays until discarded
+    ASSERT_FALSE(started.has_value());
+    EXPECT_EQ(started.error(), CaptureError::stream(u"no input device"_s));
+    EXPECT_EQ(service->stop(false).tracks.size(), 0);
+    EXPECT_TRUE(QFile::exists(QDir(m_directory).filePath(u"system.caf"_s)));
+    service->discard();
+    EXPECT_FALSE(QDir(m_directory).exists());
+}
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Discard_RemovesTheFolderOfARecording)
+{
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given a running in-person recording
+    auto service = makeService();
+    ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
+
+    // When it is discarded
+    service->discard();
+
+    // Then its folder is gone and nothing records
+    EXPECT_FALSE(QDir(m_directory).exists());
+    EXPECT_EQ(service->resume().error(), CaptureError::of(CaptureError::Code::notRecording));
+}
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_DeviceLost_ReportsOnThisThread)
+{
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given a running in-person recording
+    auto service = makeService();
+    QSignalSpy failed(service.get(), &AudioCaptureService::captureFailed);
+    ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
+
+    // When the microphone goes away
+    ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+
+    // Then the failure arrives as a signal and the stopped recording keeps its track
+    ASSERT_TRUE(failed.wait(20000));
+    EXPECT_EQ(failed.first().first().value<CaptureError>(), CaptureError::stream(u"input device disconnected"_s));
+    EXPECT_EQ(service->stop(true).tracks.size(), 1);
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,59 @@
+#include "recording/internal/PulseAudioInputDevices.h"
+
+#include "PulseTestServer.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro {
+namespace {
+
+using testing::PulseTestServer;
+
+TEST(PulseAudioInputDevices_List, ListsInputsAndFollowsChanges)
+{
+    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
+    if (!server)
+        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+
+    // Given the device list of a server with one input and two outputs
+    auto devices = PulseAudioInputDevices::create();
+    ASSERT_TRUE(devices.has_value());
+    QSignalSpy changed(devices->get(), &AudioInputDevices::devicesChanged);
+
+    // Then only the input is listed (no monitors), and it is the default
+    ASSERT_EQ((*devices)->inputDevices().size(), 1);
+    EXPECT_EQ((*devices)->inputDevices().first().uid, u"testmic"_s);
+    EXPECT_FALSE((*devices)->inputDevices().first().name.isEmpty());
+    EXPECT_EQ((*devices)->defaultDeviceUID(), u"testmic"_s);
+
+    // When a second input appears
+    ASSERT_TRUE((*server)->pactl({u"load-module"_s, u"module-remap-source"_s, u"source_name=headset"_s,
+                                  u"master=micsink.monitor"_s, u"channels=1"_s, u"channel_map=mono"_s}));
+
+    // Then the list follows
+    ASSERT_TRUE(testing::waitUntil([&] { return (*devices)->inputDevices().size() == 2; }));
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ((*devices)->inputDevices().last().uid, u"headset"_s);
+}
+
+TEST(PulseAudioInputDevices_List, NoInputsIsAnEmptyList)
+{
+    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
+    if (!server)
+        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+
+    // Given / When a server whose only source is an output's monitor
+    auto devices = PulseAudioInputDevices::create();
+
+    // Then there is no input and no default input
+    ASSERT_TRUE(devices.has_value());
+    EXPECT_TRUE((*devices)->inputDevices().isEmpty());
+    EXPECT_TRUE((*devices)->defaultDeviceUID().isEmpty());
+}
+
+} // namespace
+} // namespace tessaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <expected>
+#include <functional>
+#include <memory>
+
+namespace tessaro::testing {
+
+/// A private PulseAudio server for one test process: an output "tsink" (a null sink, the
+/// default output) and, when asked, an input "testmic" (fed by playing into "micsink").
+/// PULSE_SERVER points at it while it lives, so the code under test connects to it alone.
+class PulseTestServer {
+public:
+    enum class Inputs { microphone, none };
+
+    /// Starts the server; fails with the reason when it cannot run here.
+    static std::expected<std::unique_ptr<PulseTestServer>, QString> start(Inputs inputs);
+    ~PulseTestServer();
+
+    /// Runs pactl against the server; false when it fails.
+    bool pactl(const QStringList& arguments) const;
+    /// Starts playing `wav` into `sink` from a separate process.
+    std::unique_ptr<QProcess> play(const QString& wav, const QString& sink) const;
+
+    /// Speech for the tests, a 48 kHz stereo WAV made once per process; empty when the tools are missing.
+    static QString speechWav();
+
+private:
+    PulseTestServer() = default;
+    QProcessEnvironment clientEnvironment() const;
+
+    QTemporaryDir m_folder;
+    QString m_socket;
+    QProcess m_server;
+    QByteArray m_previousServer;
+};
+
+/// Polls `condition` until it holds or `seconds` pass; the wait bounds a test, it measures nothing.
+bool waitUntil(const std::function<bool()>& condition, double seconds = 20.0);
+
+} // namespace tessaro::testing
