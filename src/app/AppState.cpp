@@ -1,8 +1,11 @@
 #include "app/AppState.h"
 
 #include "processing/MeetingProcessor.h"
+#include "recording/AudioImport.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -267,6 +270,46 @@ void AppState::attachCalendarEvent(Meeting& meeting, const std::optional<Upcomin
     meeting.titleIsAutomatic = false;
     meeting.updatedAt = QDateTime::currentDateTimeUtc();
     (void)m_store.save();
+}
+
+void AppState::importAudio(const QString& filePath, std::function<void(std::optional<QString>)> done)
+{
+    if (!canStartRecording() || !m_importer) {
+        done(std::nullopt);
+        return;
+    }
+    QString device = QSysInfo::machineHostName();
+    if (device.isEmpty())
+        device = QCoreApplication::translate("AppState", "Computer");
+    auto* watcher = new QFutureWatcher<ImportOutcome>(this);
+    connect(watcher, &QFutureWatcher<ImportOutcome>::finished, this, [this, watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        const QFuture<ImportOutcome> future = watcher->future();
+        if (future.resultCount() == 0) {
+            done(std::nullopt); // cancelled by the user
+            return;
+        }
+        const ImportOutcome outcome = future.result();
+        if (!outcome) {
+            done(outcome.error().message());
+            return;
+        }
+        const auto meeting = outcome->makeMeeting();
+        m_store.context().insert(meeting);
+        if (auto saved = m_store.save(); !saved) {
+            // The meeting does not exist without its record: its copied audio goes too.
+            m_store.context().remove(meeting);
+            (void)m_fileStore.removeDirectory(meeting->id);
+            done(saved.error().message());
+            return;
+        }
+        setPendingTeamContext(std::nullopt);
+        if (m_processing)
+            m_processing->process(meeting);
+        setSidebarSelection(SidebarSection::meetings);
+        done(std::nullopt);
+    });
+    watcher->setFuture(m_importer->importFile(ImportRequest{filePath, device, false, std::nullopt, std::nullopt}));
 }
 
 } // namespace tessaro

@@ -13,6 +13,7 @@
 
 namespace tessaro {
 
+class AudioImporter;
 class MeetingProcessor;
 
 /// The sections of the main window's sidebar.
@@ -129,6 +130,13 @@ public:
 
     /// Hands a finished recording on: links its calendar event, then processes it.
     void finishRecording(const std::shared_ptr<Meeting>& meeting);
+    /// The file import used by `importAudio`; none in builds without it.
+    void setAudioImporter(AudioImporter* importer) { m_importer = importer; }
+    /// Imports an audio or video file as a new meeting, saves it and hands it to processing, then
+    /// shows the meetings. `done` gets the message to show, or nothing (also when the import was
+    /// cancelled or a mandatory update is pending).
+    void importAudio(const QString& filePath, std::function<void(std::optional<QString>)> done);
+
     /// Links the meeting to `event` unless it already has a calendar event; without an event,
     /// to the calendar's event that overlaps the meeting longest, if a calendar is connected.
     void attachCalendarEvent(Meeting& meeting, const std::optional<UpcomingEvent>& event);
@@ -174,6 +182,7 @@ private:
     std::optional<UpcomingEvent> m_imminentEvent;
     RecordingSessionState* m_activeRecording = nullptr;
     EventMatcher m_eventMatcher;
+    AudioImporter* m_importer = nullptr;
 };
 
 } // namespace tessaro

@@ -58,7 +58,9 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_managed = ManagedConfiguration::loadStandard();
 
     m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
+    m_importer = makeAudioImporter(*m_fileStore);
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
+    m_appState->setAudioImporter(m_importer.get());
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });

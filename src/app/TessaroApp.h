@@ -6,6 +6,7 @@
 #include "app/SystemInformation.h"
 #include "calendar/CalendarService.h"
 #include "platform/ManagedConfiguration.h"
+#include "recording/AudioImport.h"
 #include "store/ModelContainerStore.h"
 
 #include <QQmlApplicationEngine>
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<ModelContainerStore> m_store;
     ManagedConfiguration m_managed;
     std::unique_ptr<CalendarService> m_calendar;
+    std::unique_ptr<AudioImporter> m_importer;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<FirstAppearanceSet> m_entrances;
     std::unique_ptr<RootViewModel> m_root;

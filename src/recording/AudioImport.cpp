@@ -1,5 +1,6 @@
 #include "recording/AudioImport.h"
 
+#include "recording/internal/FFmpegAudioImporter.h"
 #include "store/Meeting.h"
 
 namespace tessaro {
@@ -25,6 +26,11 @@ QStringList AudioImporter::supportedExtensions()
     return {u"m4a"_s,  u"mp3"_s,  u"wav"_s,  u"aac"_s, u"flac"_s, u"ogg"_s, u"oga"_s, u"opus"_s,
             u"wma"_s,  u"aiff"_s, u"aif"_s,  u"caf"_s, u"amr"_s,  u"3gp"_s, u"mp4"_s, u"m4v"_s,
             u"mov"_s,  u"mkv"_s,  u"webm"_s, u"avi"_s, u"mpeg"_s, u"mpg"_s, u"wmv"_s};
+}
+
+std::unique_ptr<AudioImporter> makeAudioImporter(const FileStore& fileStore)
+{
+    return std::make_unique<FFmpegAudioImporter>(fileStore);
 }
 
 } // namespace tessaro

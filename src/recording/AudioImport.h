@@ -71,4 +71,9 @@ public:
     static QStringList supportedExtensions();
 };
 
+class FileStore;
+
+/// The application's importer: FFmpeg decoding into the file store's meeting folders.
+std::unique_ptr<AudioImporter> makeAudioImporter(const FileStore& fileStore);
+
 } // namespace tessaro
