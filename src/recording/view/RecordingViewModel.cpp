@@ -1,0 +1,374 @@
+#include "recording/view/RecordingViewModel.h"
+
+#include "recording/CallTitles.h"
+#include "recording/internal/RecordingLogging.h"
+#include "store/Recording.h"
+
+#include <QSysInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype levelHistory = 60;
+constexpr double beatSeconds = 0.5;
+
+// Appends `level`, keeping the newest values only; true when the list changed.
+bool appendLevel(QList<float>& levels, float level)
+{
+    const QList<float> before = levels;
+    levels.append(level);
+    if (levels.size() > levelHistory)
+        levels.remove(0, levels.size() - levelHistory);
+    return levels != before;
+}
+
+} // namespace
+
+RecordingViewModel::Environment RecordingViewModel::Environment::system()
+{
+    const QString host = QSysInfo::machineHostName();
+    return {
+        .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .startBeat =
+            [](std::function<void()> beat) -> std::unique_ptr<QObject> {
+            auto timer = std::make_unique<QTimer>();
+            // A precise timer: the beat adds a fixed half second, so it should come every half second.
+            timer->setTimerType(Qt::PreciseTimer);
+            timer->setInterval(500);
+            QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(beat));
+            timer->start();
+            return timer;
+        },
+        .transcriptionLanguage = {},
+        .hostName = host.isEmpty() ? std::nullopt : std::optional<QString>(host),
+    };
+}
+
+RecordingViewModel::RecordingViewModel(MeetingMode mode, AudioCaptureService& capture, PersistenceStore& store,
+                                       FileStore fileStore, Environment environment, QObject* parent)
+    : QObject(parent)
+    , m_mode(mode)
+    , m_capture(capture)
+    , m_store(store)
+    , m_fileStore(std::move(fileStore))
+    , m_environment(std::move(environment))
+{
+    connect(&m_capture, &AudioCaptureService::levelsChanged, this, [this] { handleLevels(m_capture.levels()); });
+    connect(&m_capture, &AudioCaptureService::captureFailed, this, &RecordingViewModel::handleCaptureFailure);
+}
+
+RecordingViewModel::~RecordingViewModel() = default;
+
+QString RecordingViewModel::countSummary() const
+{
+    return tessaro::countSummary(m_markerCounts);
+}
+
+QUuid RecordingViewModel::meetingID() const
+{
+    return m_meeting ? m_meeting->id : QUuid();
+}
+
+void RecordingViewModel::start(const QString& title)
+{
+    if (m_phase != Phase::idle)
+        return;
+    setPhase(Phase::starting);
+
+    const QDateTime now = m_environment.now();
+    const QString givenTitle = title.trimmed();
+    const bool titleIsAutomatic = givenTitle.isEmpty();
+    //: The title of a new recording; %1 is its date and time, e.g. "Jan 5, 2024, 9:00 AM"
+    const QString meetingTitle = titleIsAutomatic ? tr("Meeting on %1").arg(abbreviatedDateTime(now)) : givenTitle;
+    const std::optional<QString> language =
+        m_environment.transcriptionLanguage ? m_environment.transcriptionLanguage() : std::nullopt;
+    auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), meetingTitle, now, std::nullopt, m_mode,
+                                             MeetingStatus::recording, std::nullopt, language, std::nullopt,
+                                             titleIsAutomatic);
+    meeting->isInterview = m_isInterview;
+    meeting->createdAt = now;
+    meeting->updatedAt = now;
+
+    const auto folder = m_fileStore.directory(meeting->id);
+    if (!folder) {
+        qCWarning(lcRecording) << "No se pudo crear la carpeta de la reunión:" << folder.error().description();
+        failStart(folder.error().description());
+        return;
+    }
+    m_store.context().insert(meeting);
+    if (const auto saved = m_store.save(); !saved) {
+        qCWarning(lcRecording) << "No se pudo guardar la reunión nueva:" << saved.error().description();
+        // The insert stays pending in the context until taken back, and a later save would write it.
+        m_store.context().remove(meeting);
+        (void)m_fileStore.removeDirectory(meeting->id);
+        failStart(saved.error().message());
+        return;
+    }
+    setMeeting(meeting);
+
+    // The capture hands its buffers to the consumer present when it starts.
+    m_capture.setAudioConsumer(m_liveAudioConsumer);
+    if (const auto started = m_capture.start(m_mode, *folder); !started) {
+        qCWarning(lcRecording) << "La captura no arrancó:" << started.error().message();
+        failStart(started.error().message());
+        return;
+    }
+    qCInfo(lcRecording) << "Sesión de grabación iniciada para la reunión" << meeting->id;
+    setPhase(Phase::recording);
+    m_beat = m_environment.startBeat([this] { beat(); });
+}
+
+void RecordingViewModel::failStart(const QString& message)
+{
+    if (m_meeting) {
+        if (const auto deleted = m_store.deleteMeeting(m_meeting); !deleted)
+            qCWarning(lcRecording) << "No se pudo borrar la reunión fallida:" << deleted.error().description();
+        setMeeting(nullptr);
+    }
+    setPhase(Phase::failed, message);
+}
+
+void RecordingViewModel::pause()
+{
+    if (m_phase != Phase::recording)
+        return;
+    if (const auto paused = m_capture.pause(); !paused) {
+        setPhase(Phase::failed, paused.error().message());
+        return;
+    }
+    setPhase(Phase::paused);
+    m_meeting->status = MeetingStatus::paused;
+    m_meeting->updatedAt = m_environment.now();
+    saveIgnoringFailure("la pausa");
+}
+
+void RecordingViewModel::resume()
+{
+    if (m_phase != Phase::paused)
+        return;
+    if (const auto resumed = m_capture.resume(); !resumed) {
+        setPhase(Phase::failed, resumed.error().message());
+        return;
+    }
+    setPhase(Phase::recording);
+    m_meeting->status = MeetingStatus::recording;
+    m_meeting->updatedAt = m_environment.now();
+    saveIgnoringFailure("la reanudación");
+}
+
+void RecordingViewModel::stop()
+{
+    if (m_phase != Phase::recording && m_phase != Phase::paused)
+        return;
+    setPhase(Phase::stopping);
+    stopBeat();
+    const CaptureResult result = m_capture.stop(false);
+    // The capture returns no track only when nothing was running.
+    if (result.tracks.isEmpty()) {
+        setPhase(Phase::failed, CaptureError::of(CaptureError::Code::notRecording).message());
+        return;
+    }
+    finish(result);
+}
+
+void RecordingViewModel::handleCaptureFailure(const CaptureError& error)
+{
+    // A failure reported after the session stopped has nothing left to keep.
+    if (m_phase != Phase::recording && m_phase != Phase::paused)
+        return;
+    qCWarning(lcRecording) << "La captura terminó sola; se guarda lo grabado:" << error.message();
+    finish(m_capture.stop(true), error.message());
+}
+
+void RecordingViewModel::finish(const CaptureResult& result, const QString& interruptionMessage)
+{
+    stopBeat();
+    setInterruption(result.wasInterrupted, interruptionMessage);
+
+    const QDateTime now = m_environment.now();
+    auto recording = std::make_shared<Recording>(QUuid::createUuid(), m_meeting->startedAt, now, result.duration,
+                                                 m_environment.hostName);
+    for (const CaptureResult::Track& track : result.tracks) {
+        recording->tracksStorage.append(std::make_shared<AudioTrack>(QUuid::createUuid(), track.kind,
+                                                                     m_fileStore.relativePath(track.filePath),
+                                                                     track.format, track.sampleRate, track.channels));
+    }
+    m_meeting->recordingsStorage.append(recording);
+    m_meeting->endedAt = now;
+    m_meeting->status = MeetingStatus::processingTranscription;
+    m_meeting->updatedAt = now;
+
+    if (const auto saved = m_store.save(); !saved) {
+        // The recording stays on the meeting in memory; the next successful save writes it.
+        qCWarning(lcRecording) << "No se pudo guardar la grabación terminada:" << saved.error().description();
+        setPhase(Phase::failed, saved.error().message());
+        return;
+    }
+    qCInfo(lcRecording) << "Grabación terminada con" << result.tracks.size() << "pistas";
+    setPhase(Phase::finished);
+    if (m_onFinished)
+        m_onFinished(m_meeting);
+}
+
+void RecordingViewModel::discard()
+{
+    stopBeat();
+    // Without a meeting the capture's last folder belongs to an earlier, kept session.
+    if (m_meeting) {
+        m_capture.discard();
+        if (const auto deleted = m_store.deleteMeeting(m_meeting); !deleted)
+            qCWarning(lcRecording) << "No se pudo borrar la reunión descartada:" << deleted.error().description();
+        setMeeting(nullptr);
+    }
+    setPhase(Phase::idle);
+    clearSessionState();
+}
+
+void RecordingViewModel::reset()
+{
+    if (m_phase == Phase::starting || m_phase == Phase::recording || m_phase == Phase::paused
+        || m_phase == Phase::stopping)
+        return;
+    setPhase(Phase::idle);
+    clearSessionState();
+    setInterruption(false, {});
+    setMeeting(nullptr);
+}
+
+void RecordingViewModel::addMarker(MarkerKind kind, std::optional<QString> note, std::optional<double> offset)
+{
+    if (m_phase != Phase::recording && m_phase != Phase::paused)
+        return;
+    if (!m_meeting)
+        return;
+    if (note) {
+        note = note->trimmed();
+        if (note->isEmpty())
+            note.reset();
+    }
+    double seconds = offset.value_or(m_elapsed);
+    if (!std::isfinite(seconds) || seconds < 0)
+        seconds = 0;
+
+    const QDateTime now = m_environment.now();
+    auto marker = std::make_shared<MeetingMarker>(QUuid::createUuid(), kind, seconds, std::move(note),
+                                                  MarkerSource::mac, now);
+    m_meeting->markersStorage.append(marker);
+    m_meeting->updatedAt = now;
+    // A failed save keeps the marker on the meeting; the next successful save writes it.
+    saveIgnoringFailure("una marca");
+
+    ++m_markerCounts[kind];
+    m_liveMarkers.append({marker->id, kind, seconds});
+    Q_EMIT countSummaryChanged();
+}
+
+void RecordingViewModel::handleLevels(CaptureLevels levels)
+{
+    if (appendLevel(m_micLevels, levels.mic))
+        Q_EMIT micLevelsChanged();
+    if (appendLevel(m_systemLevels, levels.system))
+        Q_EMIT systemLevelsChanged();
+    if (m_phase == Phase::recording)
+        m_pendingPeaks.append(std::max(levels.mic, levels.system));
+}
+
+void RecordingViewModel::beat()
+{
+    if (m_phase != Phase::recording)
+        return;
+    // A fixed half second per beat: a late timer must not stretch the recorded time.
+    setElapsed(m_elapsed + beatSeconds);
+    if (m_timelinePeaks != m_pendingPeaks) {
+        const bool binsChanged = m_timelinePeaks.bins != m_pendingPeaks.bins;
+        m_timelinePeaks = m_pendingPeaks;
+        if (binsChanged)
+            Q_EMIT timelinePeaksChanged();
+    }
+}
+
+void RecordingViewModel::stopBeat()
+{
+    m_beat.reset();
+}
+
+void RecordingViewModel::clearSessionState()
+{
+    setElapsed(0);
+    if (!m_micLevels.isEmpty()) {
+        m_micLevels.clear();
+        Q_EMIT micLevelsChanged();
+    }
+    if (!m_systemLevels.isEmpty()) {
+        m_systemLevels.clear();
+        Q_EMIT systemLevelsChanged();
+    }
+    if (!m_markerCounts.empty() || !m_liveMarkers.isEmpty()) {
+        m_markerCounts.clear();
+        m_liveMarkers.clear();
+        Q_EMIT countSummaryChanged();
+    }
+    m_pendingPeaks = {};
+    if (m_timelinePeaks != LivePeaks{}) {
+        const bool binsChanged = !m_timelinePeaks.bins.isEmpty();
+        m_timelinePeaks = {};
+        if (binsChanged)
+            Q_EMIT timelinePeaksChanged();
+    }
+}
+
+void RecordingViewModel::saveIgnoringFailure(const char* what)
+{
+    if (const auto saved = m_store.save(); !saved)
+        qCWarning(lcRecording) << "No se pudo guardar tras" << what << ":" << saved.error().description();
+}
+
+void RecordingViewModel::setPhase(Phase phase, const QString& failureMessage)
+{
+    // Two failed phases differ when their messages do.
+    const bool messageChanged = failureMessage != m_failureMessage;
+    const bool caseOrMessageChanged = phase != m_phase || messageChanged;
+    m_phase = phase;
+    m_failureMessage = failureMessage;
+    if (caseOrMessageChanged)
+        Q_EMIT phaseChanged();
+    if (messageChanged)
+        Q_EMIT failureMessageChanged();
+}
+
+void RecordingViewModel::setElapsed(double elapsed)
+{
+    if (elapsed == m_elapsed)
+        return;
+    m_elapsed = elapsed;
+    Q_EMIT elapsedChanged();
+}
+
+void RecordingViewModel::setMeeting(std::shared_ptr<Meeting> meeting)
+{
+    const QUuid before = meetingID();
+    m_meeting = std::move(meeting);
+    if (meetingID() != before)
+        Q_EMIT meetingIDChanged();
+}
+
+void RecordingViewModel::setInterruption(bool interrupted, const QString& message)
+{
+    if (interrupted != m_wasInterrupted) {
+        m_wasInterrupted = interrupted;
+        Q_EMIT wasInterruptedChanged();
+    }
+    if (message != m_interruptionMessage) {
+        m_interruptionMessage = message;
+        Q_EMIT interruptionMessageChanged();
+    }
+}
+
+} // namespace tessaro
