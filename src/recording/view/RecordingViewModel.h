@@ -122,6 +122,8 @@ public:
     /// The session's meeting, set once it was first saved.
     const std::shared_ptr<Meeting>& meeting() const { return m_meeting; }
 
+    /// True when the session's meeting is an interview.
+    bool isInterview() const { return m_isInterview; }
     /// Marks the next meeting as an interview; set by the owner before `start`.
     void setInterview(bool isInterview) { m_isInterview = isInterview; }
     /// Receives the finished meeting; set by the owner before `start`.

@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Controls
+import Tessaro.DesignSystem
+import Tessaro.Recording
+import "internal"
+
+// The screen of a running recording: status and clock, the level of each recorded source, the
+// timeline with its marked moments, the marker controls, and pause, resume, stop and discard.
+// Every action is one call on the session or its screen model.
+Item {
+    id: root
+
+    /// The screen model of the session shown.
+    required property LiveRecordingScreenModel screen
+    readonly property RecordingViewModel session: screen.session
+
+    MacCristalBackground {
+        anchors.fill: parent
+        frozen: true
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.margins: 24
+        contentWidth: width
+        contentHeight: column.implicitHeight + 16
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(scroller.width, 640)
+            x: (scroller.width - width) / 2
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+                spacing: 12
+
+                Row {
+                    visible: root.screen.starting
+                    spacing: 8
+                    Controls.BusyIndicator {
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 20
+                        implicitHeight: 20
+                        running: parent.visible
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Preparing…")
+                        font: Theme.fonts.subheadlineSemibold
+                        color: Theme.colors.textSecondary
+                    }
+                }
+
+                Item {
+                    objectName: "record.status"
+                    visible: !root.screen.starting
+                    implicitWidth: pill.implicitWidth + 24
+                    implicitHeight: pill.implicitHeight + 12
+                    Accessible.ignored: true
+
+                    CristalGlassModifier {
+                        anchors.fill: parent
+                        capsule: true
+                    }
+                    Row {
+                        id: pill
+                        anchors.centerIn: parent
+                        spacing: 6
+                        readonly property color tint: root.screen.paused ? Theme.colors.warning : Theme.colors.recordText
+
+                        SymbolImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: root.screen.paused ? "pause.fill" : "circle"
+                            color: pill.tint
+                            size: root.screen.paused ? 13 : 9
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.screen.paused ? qsTr("Paused") : qsTr("Recording")
+                            font: Theme.fonts.subheadlineSemibold
+                            color: pill.tint
+                        }
+                    }
+                }
+
+                Tag {
+                    objectName: "recording.interviewMode"
+                    visible: root.screen.interview
+                    text: qsTr("Interview mode")
+                    systemImage: "person.2"
+                    color: Theme.colors.accentText
+                }
+
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+
+                Text {
+                    objectName: "record.timer"
+                    visible: !root.screen.starting
+                    text: root.screen.timerText
+                    font.family: Theme.fonts.titleMonospacedDigits.family
+                    font.pixelSize: 44
+                    font.weight: Font.Black
+                    font.letterSpacing: -1.32
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 26
+                    color: root.screen.paused ? Theme.colors.textSecondary : Theme.colors.textPrimary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.screen.paused ? qsTr("Recording paused") : qsTr("Recording")
+                    Accessible.description: text
+                }
+            }
+
+            LevelCard {
+                objectName: "record.micCard"
+                Layout.fillWidth: true
+                symbol: "mic"
+                title: qsTr("You")
+                waveTitle: qsTr("Your microphone level")
+                levels: root.session.micLevels
+                active: root.screen.micActive
+                dimmed: !root.screen.canPause
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+                    Accessible.role: Accessible.Slider
+                    Accessible.name: qsTr("Microphone gain")
+
+                    SymbolImage {
+                        name: "waveform"
+                        color: Theme.colors.textSecondary
+                        size: Theme.fonts.caption.pixelSize
+                    }
+                    Controls.Slider {
+                        id: gainSlider
+                        objectName: "record.gain"
+                        Layout.fillWidth: true
+                        // The screen model keeps the gain within the same range and steps.
+                        from: 0.25
+                        to: 2.0
+                        stepSize: 0.05
+                        palette.dark: Theme.colors.ultramarine
+                        snapMode: Controls.Slider.SnapAlways
+                        value: root.screen.micGain
+                        onMoved: root.screen.setMicGain(value)
+                        handle: Rectangle {
+                            x: gainSlider.leftPadding + gainSlider.visualPosition * (gainSlider.availableWidth - width)
+                            y: gainSlider.topPadding + (gainSlider.availableHeight - height) / 2
+                            width: 16
+                            height: 16
+                            radius: 8
+                            color: Theme.colors.surface
+                            border.width: 2
+                            border.color: Theme.colors.ultramarine
+                        }
+                    }
+                    Text {
+                        Layout.preferredWidth: 44
+                        horizontalAlignment: Text.AlignRight
+                        text: root.screen.micGainText
+                        font: Theme.fonts.captionMonospacedDigits
+                        color: Theme.colors.textSecondary
+                    }
+                }
+            }
+
+            LevelCard {
+                objectName: "record.othersCard"
+                visible: root.session.recordsSystemAudio
+                Layout.fillWidth: true
+                symbol: "person.2"
+                title: qsTr("Others")
+                waveTitle: qsTr("Others' audio level")
+                levels: root.session.systemLevels
+                active: root.screen.systemActive
+                dimmed: !root.screen.canPause
+            }
+
+            LiveTimeline {
+                Layout.fillWidth: true
+                screen: root.screen
+            }
+
+            MarkerBar {
+                id: markerBar
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                screen: root.screen
+                onNoteRequested: offset => noteDialog.ask(offset)
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 12
+
+                CristalButtonStyle {
+                    objectName: "record.discard"
+                    kind: "glass"
+                    text: qsTr("Discard")
+                    onClicked: discardDialog.open()
+                }
+                Item { Layout.fillWidth: true }
+                SymbolButton {
+                    objectName: root.screen.paused ? "record.resume" : "record.pause"
+                    symbol: root.screen.paused ? "record.circle" : "pause.fill"
+                    text: root.screen.paused ? qsTr("Resume") : qsTr("Pause")
+                    enabled: root.screen.paused || root.screen.canPause
+                    onClicked: root.screen.paused ? root.session.resume() : root.session.pause()
+                }
+                SymbolButton {
+                    objectName: "record.stop"
+                    kind: "record"
+                    symbol: "stop.fill"
+                    keys: "Ctrl+."
+                    text: qsTr("Stop")
+                    enabled: root.screen.canStop
+                    onClicked: stopDialog.open()
+                }
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+."
+        enabled: root.screen.canStop
+        onActivated: stopDialog.open()
+    }
+
+    NoteDialog {
+        id: noteDialog
+        onSaved: (note, offset) => root.screen.addNote(note, offset)
+    }
+
+    ConfirmationDialog {
+        id: stopDialog
+        title: qsTr("Stop recording?")
+        message: qsTr("The recording will be saved and processing will start.")
+        confirmTitle: qsTr("Stop and process")
+        onAccepted: root.session.stop()
+    }
+
+    ConfirmationDialog {
+        id: discardDialog
+        title: qsTr("Discard this recording?")
+        message: qsTr("The audio recorded so far will be permanently deleted.")
+        confirmTitle: qsTr("Discard")
+        onAccepted: root.session.discard()
+    }
+}

@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tessaro.DesignSystem
+import Tessaro.Recording
+import "internal"
+
+// The launcher of a recording: the kind of meeting, the microphone, what the computer needs to
+// record, the Start button and the import of an audio or video file.
+MacCristalBackground {
+    id: root
+
+    /// The record screen's view model.
+    required property RecordScreenModel model
+
+
+    objectName: "record"
+    Component.onCompleted: model.setLauncherVisible(visible)
+    Component.onDestruction: model.setLauncherVisible(false)
+    onVisibleChanged: model.setLauncherVisible(visible)
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        enabled: root.model.canStart
+        onActivated: root.model.beginRecording()
+    }
+
+    FileDialog {
+        id: importDialog
+        title: qsTr("Import audio file")
+        nameFilters: root.model.importNameFilters
+        fileMode: FileDialog.OpenFile
+        onAccepted: root.model.importFile(selectedFile)
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight + 48
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: page
+            x: Math.max(24, (scroller.width - width) / 2)
+            y: 24
+            width: Math.min(scroller.width - 48, 1080)
+            spacing: 24
+
+            DSDisplayModifier {
+                text: qsTr("Record")
+                style: "title"
+            }
+
+            // Two columns from 780 pixels on, one below the other under that.
+            Item {
+                id: columns
+                readonly property bool wide: scroller.width >= 780
+                Layout.fillWidth: true
+                implicitHeight: wide ? Math.max(leftColumn.implicitHeight, rightColumn.implicitHeight)
+                                     : leftColumn.implicitHeight + 24 + rightColumn.implicitHeight
+
+                ColumnLayout {
+                    id: leftColumn
+                    width: columns.wide ? (columns.width - 16) / 2 : columns.width
+                    spacing: 12
+
+                    CristalSectionLabel { title: qsTr("What kind of meeting?") }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+                        ModeCard {
+                            objectName: "record.mode.videoCall"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            title: qsTr("Video call")
+                            symbol: "video"
+                            description: qsTr("Captures your microphone and the meeting audio (Meet, Teams, Zoom) in separate tracks.")
+                            selected: root.model.mode === RecordScreenModel.VideoCall
+                            onClicked: root.model.chooseMode(RecordScreenModel.VideoCall)
+                        }
+                        ModeCard {
+                            objectName: "record.mode.inPerson"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            title: qsTr("In person")
+                            symbol: "person.2"
+                            description: qsTr("Records the room using only your microphone. Ideal for face-to-face meetings.")
+                            selected: root.model.mode === RecordScreenModel.InPerson
+                            onClicked: root.model.chooseMode(RecordScreenModel.InPerson)
+                        }
+                    }
+                    DirurerUrur {
+                        Layout.fillWidth: true
+                        MicrophoneSection {
+                            width: parent.width
+                            model: root.model
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    id: rightColumn
+                    x: columns.wide ? leftColumn.width + 16 : 0
+                    y: columns.wide ? 0 : leftColumn.implicitHeight + 24
+                    width: leftColumn.width
+                    spacing: 12
+
+                    CristalSectionLabel { title: qsTr("Ready to record") }
+                    DirurerUrur {
+                        Layout.fillWidth: true
+                        ReadinessPanel {
+                            width: parent.width
+                            readiness: root.model.readiness
+                        }
+                    }
+
+                    CristalButtonStyle {
+                        id: startButton
+                        objectName: "record.start"
+                        Layout.topMargin: 4
+                        kind: "record"
+                        prominent: true
+                        enabled: root.model.canStart
+                        text: qsTr("Start recording")
+                        Accessible.name: text
+                        onClicked: root.model.beginRecording()
+                        contentItem: RowLayout {
+                            spacing: 8
+                            Item { Layout.fillWidth: true }
+                            SymbolImage {
+                                name: "record.circle"
+                                size: 18
+                                color: startButton.foreground
+                            }
+                            Text {
+                                text: startButton.text
+                                font: startButton.font
+                                color: startButton.foreground
+                            }
+                            CristalKeyCap {
+                                keys: "Ctrl+R"
+                                onTint: true
+                                color: startButton.foreground
+                            }
+                            Item { Layout.fillWidth: true }
+                        }
+                    }
+
+                    CristalButtonStyle {
+                        id: importButton
+                        objectName: "record.importAudio"
+                        Layout.fillWidth: true
+                        kind: "glass"
+                        enabled: root.model.canImport
+                        text: root.model.isImporting ? qsTr("Importing audio…") : qsTr("Import audio file…")
+                        Accessible.name: text
+                        Accessible.description: qsTr("Transcribe a voice memo, a WhatsApp audio or the audio of a video.")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.description
+                        onClicked: importDialog.open()
+                        contentItem: RowLayout {
+                            spacing: 8
+                            Item { Layout.fillWidth: true }
+                            BusyIndicator {
+                                visible: root.model.isImporting
+                                running: visible
+                                Layout.preferredWidth: 18
+                                Layout.preferredHeight: 18
+                            }
+                            SymbolImage {
+                                visible: !root.model.isImporting
+                                name: "square.and.arrow.down"
+                                size: 16
+                                color: importButton.foreground
+                            }
+                            Text {
+                                text: importButton.text
+                                font: importButton.font
+                                color: importButton.foreground
+                            }
+                            Item { Layout.fillWidth: true }
+                        }
+                    }
+
+                    ErrorNote {
+                        objectName: "record.startError"
+                        Layout.fillWidth: true
+                        visible: root.model.startError !== ""
+                        title: qsTr("Could not start the recording")
+                        message: root.model.startError
+                        onDismissed: root.model.dismissStartError()
+                    }
+                    ErrorNote {
+                        objectName: "record.importError"
+                        Layout.fillWidth: true
+                        visible: root.model.importError !== ""
+                        title: qsTr("Could not import the audio")
+                        message: root.model.importError
+                        onDismissed: root.model.dismissImportError()
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        visible: !root.model.ready
+                        text: qsTr("The requirements above are needed to start recording.")
+                        font: Theme.fonts.caption
+                        color: Theme.colors.textSecondary
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Remember: depending on your jurisdiction you may need participants' consent to record.")
+                        font: Theme.fonts.caption
+                        color: Theme.colors.textSecondary
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+    }
+}

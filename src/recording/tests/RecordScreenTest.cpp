@@ -1,0 +1,175 @@
+#include "designsystem/view/Theme.h"
+#include "recording/MicrophoneLevelMonitor.h"
+#include "recording/tests/doubles/InMemoryAudioInputDevices.h"
+#include "recording/tests/doubles/ScriptedMicrophoneLevelSource.h"
+#include "recording/view/RecordScreenModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// Every warning logged while it lives; a warning while the screen loads or draws is a fault of the screen.
+QStringList* g_warnings = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    g_warnings->append(QString::fromLatin1(context.category ? context.category : "default") + u": "_s + message);
+}
+
+/// How many colours the picture shows, sampled every 4 pixels: a blank screen shows one.
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+/// The window around the screen: the application's background and the screen filling it.
+const QByteArray windowContent = R"(
+import QtQuick
+import Tessaro.DesignSystem
+import Tessaro.Recording
+
+Item {
+    id: window
+    required property RecordScreenModel model
+    WindowAurora { anchors.fill: parent }
+    RecordView { anchors.fill: parent; model: window.model }
+}
+)";
+
+struct ScreenCase {
+    const char* name;
+    const char* appearance;
+    bool withMeter;   ///< microphones connected and the meter showing a voice
+};
+
+class RecordScreenTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Once per process: the scene graph refuses a second choice of backend.
+        static const bool chosen = [] {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        Q_UNUSED(chosen);
+    }
+
+    void SetUp() override
+    {
+        QSettings().clear();
+        g_warnings = &m_warnings;
+        m_previousHandler = qInstallMessageHandler(collectWarnings);
+        m_engine.addImportPath(u"qrc:/"_s);
+    }
+
+    void TearDown() override
+    {
+        m_root.reset();
+        qInstallMessageHandler(m_previousHandler);
+        g_warnings = nullptr;
+    }
+
+    std::unique_ptr<QQuickWindow> show(RecordScreenModel& model, const QString& appearance, QSize size)
+    {
+        // The design system's theme follows the stored appearance choice.
+        QQmlComponent importer(&m_engine);
+        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
+        std::unique_ptr<QObject>(importer.create());
+        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        EXPECT_TRUE(theme);
+        if (theme)
+            theme->settings()->setAppearance(appearance);
+
+        QQmlComponent component(&m_engine);
+        component.setData(windowContent, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s));
+        m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"model"_s, QVariant::fromValue(&model)}, {u"width"_s, size.width()}, {u"height"_s, size.height()}})));
+        EXPECT_TRUE(m_root) << component.errorString().toStdString();
+        if (!m_root)
+            return nullptr;
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        m_root->setParentItem(window->contentItem());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    QStringList m_warnings;
+    QtMessageHandler m_previousHandler = nullptr;
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
+{
+    // Given microphones with a voice on the meter, or a computer without any
+    const ScreenCase& c = GetParam();
+    testing::InMemoryAudioInputDevices devices;
+    if (c.withMeter)
+        devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}, {u"bluez_input.headset"_s, u"Headset"_s}});
+    auto log = std::make_shared<testing::LevelSourceLog>();
+    MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
+    RecordScreenModel model(&devices, monitor, [](MeetingMode, RecordScreenModel::Done) {},
+                            [](const QString&, RecordScreenModel::Done) {});
+
+    // When the launcher is shown and the meter hears a voice
+    const auto window = show(model, QString::fromLatin1(c.appearance), QSize(1100, 820));
+    ASSERT_TRUE(window);
+    if (c.withMeter) {
+        ASSERT_TRUE(log->handler);
+        for (int i = 0; i < 24; ++i)
+            log->handler(0.35f + 0.3f * static_cast<float>((i * 7) % 5) / 4.0f);
+        // The monitor takes levels through the event loop, as they come from the capture thread.
+        QCoreApplication::processEvents();
+        ASSERT_EQ(model.levels().size(), 24);
+    }
+    const QImage image = window->grabWindow();
+
+    // Then it draws a full picture, with the level row only when the meter runs, without a warning
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(distinctColours(image), 150) << c.name << " dibuja muy poco";
+    const QString folder = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(u"record-%1.png"_s.arg(QString::fromLatin1(c.name)));
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    auto* levelRow = m_root->findChild<QQuickItem*>(u"record.micLevel"_s);
+    ASSERT_TRUE(levelRow);
+    EXPECT_EQ(levelRow->isVisible(), c.withMeter);
+    auto* start = m_root->findChild<QQuickItem*>(u"record.start"_s);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->isEnabled(), c.withMeter);
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u"\n"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenTest,
+                         ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true},
+                                           ScreenCase{"light-noMicrophone", "light", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace tessaro

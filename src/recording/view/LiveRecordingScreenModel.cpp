@@ -1,0 +1,100 @@
+#include "recording/view/LiveRecordingScreenModel.h"
+
+#include "recording/internal/RecordingLogging.h"
+#include "store/RawValue.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro {
+
+namespace {
+
+const QString gainKey = u"micGain"_s;
+
+double snappedGain(double gain)
+{
+    if (!std::isfinite(gain))
+        return 1.0;
+    const double clamped = std::clamp(gain, LiveRecordingScreenModel::minimumGain, LiveRecordingScreenModel::maximumGain);
+    return std::round(clamped / LiveRecordingScreenModel::gainStep) * LiveRecordingScreenModel::gainStep;
+}
+
+} // namespace
+
+LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, AudioCaptureService& capture,
+                                                   QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_capture(capture)
+    , m_markers(new LiveMarkerListModel(session, this))
+{
+    // The capture reads the same setting when it starts; 0 or nothing stored means unchanged.
+    const double stored = QSettings().value(gainKey, 1.0).toDouble();
+    m_micGain = stored > 0 ? snappedGain(stored) : 1.0;
+    // Every phase-derived answer may change with a phase change; QML ignores repeated values.
+    for (auto signal : {&LiveRecordingScreenModel::startingChanged, &LiveRecordingScreenModel::pausedChanged,
+                        &LiveRecordingScreenModel::canPauseChanged, &LiveRecordingScreenModel::canStopChanged,
+                        &LiveRecordingScreenModel::canMarkChanged, &LiveRecordingScreenModel::interviewChanged})
+        connect(&session, &RecordingViewModel::phaseChanged, this, signal);
+    connect(&session, &RecordingViewModel::elapsedChanged, this, &LiveRecordingScreenModel::timerTextChanged);
+    connect(&session, &RecordingViewModel::micLevelsChanged, this, &LiveRecordingScreenModel::micActiveChanged);
+    connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemActiveChanged);
+}
+
+QString LiveRecordingScreenModel::clockText(double seconds)
+{
+    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(seconds)) : 0;
+    const qint64 hours = whole / 3600;
+    const qint64 minutes = whole % 3600 / 60;
+    const qint64 rest = whole % 60;
+    if (hours == 0)
+        return u"%1:%2"_s.arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+    return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+bool LiveRecordingScreenModel::isActive(const QList<float>& levels)
+{
+    return !levels.isEmpty() && levels.back() > 0.05f;
+}
+
+QString LiveRecordingScreenModel::micGainText() const
+{
+    const QLocale locale;
+    return locale.toString(qRound(m_micGain * 100)) + locale.percent();
+}
+
+void LiveRecordingScreenModel::setMicGain(double gain)
+{
+    const double snapped = snappedGain(gain);
+    if (qFuzzyCompare(snapped, m_micGain))
+        return;
+    m_micGain = snapped;
+    QSettings().setValue(gainKey, snapped);
+    m_capture.setMicGain(snapped);
+    Q_EMIT micGainChanged();
+    Q_EMIT micGainTextChanged();
+}
+
+void LiveRecordingScreenModel::mark(const QString& kindRaw)
+{
+    const std::optional<MarkerKind> kind = fromRawValue<MarkerKind>(kindRaw);
+    if (!kind) {
+        qCWarning(lcRecording) << "Tipo de marcador desconocido desde la pantalla:" << kindRaw;
+        return;
+    }
+    m_session.addMarker(*kind);
+}
+
+void LiveRecordingScreenModel::addNote(const QString& note, double offset)
+{
+    // The session trims the note, drops a blank one and keeps the offset at or above zero.
+    m_session.addMarker(MarkerKind::note, note, offset);
+}
+
+} // namespace tessaro
