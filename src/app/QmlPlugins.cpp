@@ -4,3 +4,4 @@
 Q_IMPORT_QML_PLUGIN(Tessaro_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_RecordingPlugin)

@@ -2,6 +2,7 @@
 
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
+#include "app/RecordSection.h"
 #include "app/FileReveal.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/view/AboutViewModel.h"
@@ -67,6 +68,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
     m_root = std::make_unique<RootViewModel>(*m_appState, false);
+    m_record = std::make_unique<RecordSection>(*m_appState);
     m_entrances = std::make_unique<FirstAppearanceSet>();
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
                                              [] { return QDateTime::currentDateTime(); });
@@ -87,6 +89,7 @@ bool TessaroApp::showMainWindow()
         {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
         {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},
         {u"homeViewModel"_s, QVariant::fromValue(m_home.get())},
+        {u"recordSection"_s, QVariant::fromValue(m_record.get())},
         {u"diagnosticsViewModel"_s, QVariant::fromValue(m_diagnostics.get())},
         {u"aboutViewModel"_s, QVariant::fromValue(m_about.get())},
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},

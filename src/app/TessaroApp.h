@@ -21,6 +21,7 @@ class DiagnosticsViewModel;
 class FirstAppearanceSet;
 class HomeViewModel;
 class OrganizationSettingsModel;
+class RecordSection;
 class RootViewModel;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<FirstAppearanceSet> m_entrances;
     std::unique_ptr<RootViewModel> m_root;
+    std::unique_ptr<RecordSection> m_record;
     std::unique_ptr<HomeViewModel> m_home;
     std::unique_ptr<DiagnosticsViewModel> m_diagnostics;
     std::unique_ptr<AboutViewModel> m_about;

@@ -11,6 +11,7 @@ Window {
     required property CompatibilityViewModel compatibility
     required property RootViewModel rootViewModel
     required property HomeViewModel homeViewModel
+    required property RecordSection recordSection
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
@@ -37,13 +38,18 @@ Window {
         id: main
         RootView {
             viewModel: window.rootViewModel
-            screens: ({ home: homeScreen, settings: settingsScreen })
+            screens: ({ home: homeScreen, record: recordScreen, settings: settingsScreen })
         }
     }
 
     Component {
         id: homeScreen
         HomeView { viewModel: window.homeViewModel }
+    }
+
+    Component {
+        id: recordScreen
+        RecordSectionView { section: window.recordSection }
     }
 
     Component {
@@ -56,6 +62,8 @@ Window {
     }
 
     Shortcut {
+        // On the record screen Ctrl+R starts the recording instead.
+        enabled: window.rootViewModel.detailScreen !== "record"
         sequence: "Ctrl+R"
         onActivated: window.rootViewModel.showRecordScreen()
     }

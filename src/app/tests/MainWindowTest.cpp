@@ -140,5 +140,18 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.screen"_s) != nullptr; }, 5000));
 }
 
+TEST_F(MainWindowTest, RecordSectionShowsTheLauncher)
+{
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+
+    click(window, item(window, u"root.record"_s));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"record.section"_s) != nullptr; }, 5000));
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frame.wait(5000));
+    saveScreenshot(window, u"main-window-record.png"_s);
+}
+
 } // namespace
 } // namespace tessaro

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "recording/AudioCaptureService.h"
+#include "recording/AudioInputDevices.h"
+#include "recording/CapturePermissions.h"
+#include "recording/MicrophoneLevelMonitor.h"
+#include "recording/view/LiveRecordingScreenModel.h"
+#include "recording/view/RecordScreenModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tessaro {
+
+class RecordingSessionAdapter;
+class RecordingViewModel;
+
+/// The record section of the main window: the launcher while no recording runs, the live
+/// recording screen while one does. Owns the capture service and the one live session.
+class RecordSection : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the application")
+    /// The launcher: mode, microphone, readiness, start and import.
+    Q_PROPERTY(tessaro::RecordScreenModel* launcher READ launcher CONSTANT)
+    /// The live recording screen; null while no session was started.
+    Q_PROPERTY(tessaro::LiveRecordingScreenModel* live READ live NOTIFY liveChanged)
+
+public:
+    RecordSection(AppState& appState, QObject* parent = nullptr);
+    ~RecordSection() override;
+
+    RecordScreenModel* launcher() const { return m_launcher.get(); }
+    LiveRecordingScreenModel* live() const { return m_live.get(); }
+
+Q_SIGNALS:
+    void liveChanged();
+
+private:
+    /// Linux has no microphone or screen-audio permission: the sound server serves every client.
+    class SoundServerPermissions final : public CapturePermissions {
+    public:
+        bool isGranted(AppPermission) const override { return true; }
+    };
+
+    void startRecording(MeetingMode mode, std::function<void(std::optional<QString>)> done);
+    void endSession();
+
+    AppState& m_appState;
+    SoundServerPermissions m_permissions;
+    std::unique_ptr<AudioInputDevices> m_devices;
+    std::unique_ptr<MicrophoneLevelMonitor> m_monitor;
+    std::unique_ptr<AudioCaptureService> m_capture;
+    std::unique_ptr<RecordScreenModel> m_launcher;
+    std::unique_ptr<RecordingViewModel> m_session;
+    std::unique_ptr<RecordingSessionAdapter> m_adapter;
+    std::unique_ptr<LiveRecordingScreenModel> m_live;
+};
+
+} // namespace tessaro
