@@ -1,5 +1,5 @@
 #include "app/tests/HomeFixture.h"
-#include "app/tests/doubles/ScreenTesting.h"
+#include "platform/testing/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
-#include "app/tests/doubles/ScreenTesting.h"
+#include "platform/testing/ScreenTesting.h"
 
 #include "store/ModelContainerStore.h"
 

@@ -4,7 +4,7 @@
 #include "app/view/DiagnosticsViewModel.h"
 #include "designsystem/view/Theme.h"
 #include "doubles/FixedIntelligenceStatus.h"
-#include "doubles/ScreenTesting.h"
+#include "platform/testing/ScreenTesting.h"
 #include "doubles/SystemFixture.h"
 #include "store/PipelineErrorLog.h"
 

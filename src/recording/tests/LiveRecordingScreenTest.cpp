@@ -1,3 +1,4 @@
+#include "platform/testing/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
 #include "recording/tests/LiveSessionFixture.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
@@ -11,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -20,26 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace tessaro {
 namespace {
-
-/// Every warning logged while a screen loads or draws; each one is a fault of the screen.
-QStringList* g_warnings = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    g_warnings->append(QString::fromLatin1(context.category ? context.category : "default") + u": "_s + message);
-}
-
-/// How many colours the picture shows, sampled every 4 pixels: a blank screen shows one.
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
 
 /// The application's window background around the live recording screen.
 const QByteArray liveWindow = R"(
@@ -98,16 +78,14 @@ protected:
     void SetUp() override
     {
         LiveSessionFixture::SetUp();
-        g_warnings = &m_warnings;
-        m_previousHandler = qInstallMessageHandler(collectWarnings);
+        m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
     }
 
     void TearDown() override
     {
         m_root.reset();
-        qInstallMessageHandler(m_previousHandler);
-        g_warnings = nullptr;
+        m_warnings.reset();
     }
 
     /// A call recorded for a minute and a half, with a voice on each side and four markers.
@@ -167,17 +145,15 @@ protected:
     void keep(const QImage& image)
     {
         ASSERT_FALSE(image.isNull());
-        EXPECT_GT(distinctColours(image), 150) << GetParam().name << " dibuja muy poco";
-        const QString folder = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
-        QDir().mkpath(folder);
+        EXPECT_GT(testing::distinctColours(image), 150) << GetParam().name << " dibuja muy poco";
+        const QString folder = testing::screenshotFolder();
         const QString file = QDir(folder).filePath(u"live-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
         EXPECT_TRUE(image.save(file)) << file.toStdString();
     }
 
     QQuickItem* item(const QString& objectName) const { return m_root->findChild<QQuickItem*>(objectName); }
 
-    QStringList m_warnings;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
 };
@@ -209,7 +185,7 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
         EXPECT_TRUE(item(u"consent.skip"_s)->isVisible());
         ASSERT_TRUE(item(u"consent.confirm"_s));
         EXPECT_FALSE(item(u"consent.confirm"_s)->isEnabled());
-        EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
         return;
     }
 
@@ -238,7 +214,7 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     const bool paused = c.screen == Screen::paused;
     EXPECT_TRUE(item(paused ? u"record.resume"_s : u"record.pause"_s));
     EXPECT_TRUE(item(u"record.markImportant"_s)->isEnabled());
-    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingScreenTest,

@@ -1,3 +1,4 @@
+#include "platform/testing/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
 #include "recording/MicrophoneLevelMonitor.h"
 #include "recording/tests/doubles/InMemoryAudioInputDevices.h"
@@ -11,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QSettings>
 #include <QTest>
 
@@ -21,26 +21,6 @@ namespace tessaro {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-/// Every warning logged while it lives; a warning while the screen loads or draws is a fault of the screen.
-QStringList* g_warnings = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    g_warnings->append(QString::fromLatin1(context.category ? context.category : "default") + u": "_s + message);
-}
-
-/// How many colours the picture shows, sampled every 4 pixels: a blank screen shows one.
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
 
 /// The window around the screen: the application's background and the screen filling it.
 const QByteArray windowContent = R"(
@@ -77,16 +57,14 @@ protected:
     void SetUp() override
     {
         QSettings().clear();
-        g_warnings = &m_warnings;
-        m_previousHandler = qInstallMessageHandler(collectWarnings);
+        m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
     }
 
     void TearDown() override
     {
         m_root.reset();
-        qInstallMessageHandler(m_previousHandler);
-        g_warnings = nullptr;
+        m_warnings.reset();
     }
 
     std::unique_ptr<QQuickWindow> show(RecordScreenModel& model, const QString& appearance, QSize size)
@@ -115,8 +93,7 @@ protected:
         return window;
     }
 
-    QStringList m_warnings;
-    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
 };
@@ -148,9 +125,8 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
 
     // Then it draws a full picture, with the level row only when the meter runs, without a warning
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(distinctColours(image), 150) << c.name << " dibuja muy poco";
-    const QString folder = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
-    QDir().mkpath(folder);
+    EXPECT_GT(testing::distinctColours(image), 150) << c.name << " dibuja muy poco";
+    const QString folder = testing::screenshotFolder();
     const QString file = QDir(folder).filePath(u"record-%1.png"_s.arg(QString::fromLatin1(c.name)));
     EXPECT_TRUE(image.save(file)) << file.toStdString();
     auto* levelRow = m_root->findChild<QQuickItem*>(u"record.micLevel"_s);
@@ -159,7 +135,7 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
     auto* start = m_root->findChild<QQuickItem*>(u"record.start"_s);
     ASSERT_TRUE(start);
     EXPECT_EQ(start->isEnabled(), c.withMeter);
-    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenTest,

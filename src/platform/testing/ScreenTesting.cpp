@@ -1,4 +1,4 @@
-#include "app/tests/doubles/ScreenTesting.h"
+#include "platform/testing/ScreenTesting.h"
 
 #include <QCoreApplication>
 #include <QDir>
