@@ -43,12 +43,7 @@ class HomeScreenTest : public testing::HomeFixture, public ::testing::WithParamI
 protected:
     static void SetUpTestSuite()
     {
-        // Once per process: the scene graph refuses a second choice of backend.
-        static const bool chosen = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(chosen);
+        testing::useSoftwareRendering();
     }
 
     void SetUp() override
@@ -102,19 +97,9 @@ protected:
         if (theme)
             theme->settings()->setAppearance(appearance);
 
-        QQmlComponent component(&m_engine);
-        component.setData(windowContent, QUrl(u"qrc:/Tessaro/App/tests/HomeWindow.qml"_s));
-        m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{u"viewModel"_s, QVariant::fromValue(&home)}, {u"width"_s, size.width()}, {u"height"_s, size.height()}})));
-        EXPECT_TRUE(m_root) << component.errorString().toStdString();
-        if (!m_root)
-            return nullptr;
-        auto window = std::make_unique<QQuickWindow>();
-        window->resize(size);
-        m_root->setParentItem(window->contentItem());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        auto shown = testing::showScreen(m_engine, windowContent, QUrl(u"qrc:/Tessaro/App/tests/HomeWindow.qml"_s), {{u"viewModel"_s, QVariant::fromValue(&home)}}, size);
+        m_root = std::move(shown.root);
+        return std::move(shown.window);
     }
 
     QQmlEngine m_engine;

@@ -112,12 +112,7 @@ class ShellScreensTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // Once per process: the scene graph refuses a second choice of backend.
-        static const bool chosen = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(chosen);
+        testing::useSoftwareRendering();
     }
 
     void SetUp() override

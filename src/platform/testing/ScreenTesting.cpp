@@ -2,8 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <iostream>
 
@@ -36,6 +42,39 @@ WarningRecorder::~WarningRecorder()
 {
     qInstallMessageHandler(g_previousHandler);
     g_recorder = nullptr;
+}
+
+void useSoftwareRendering()
+{
+    static const bool chosen = [] {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(chosen);
+}
+
+ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& url, QVariantMap properties,
+                       QSize size)
+{
+    ShownScreen shown;
+    QQmlComponent component(&engine);
+    component.setData(qml, url);
+    // Qt 6.4 crashes when a component that failed to compile is given initial properties.
+    EXPECT_FALSE(component.isError()) << component.errorString().toStdString();
+    if (component.isError())
+        return shown;
+    properties.insert(u"width"_s, size.width());
+    properties.insert(u"height"_s, size.height());
+    shown.root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    EXPECT_TRUE(shown.root) << component.errorString().toStdString();
+    if (!shown.root)
+        return shown;
+    shown.window = std::make_unique<QQuickWindow>();
+    shown.window->resize(size);
+    shown.root->setParentItem(shown.window->contentItem());
+    shown.window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
+    return shown;
 }
 
 QString screenshotFolder()

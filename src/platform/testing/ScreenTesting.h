@@ -2,10 +2,17 @@
 
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
 
+#include <memory>
+
+class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
 
 namespace tessaro::testing {
 
@@ -26,6 +33,21 @@ private:
     QStringList m_ignored;
     QStringList m_warnings;
 };
+
+/// Chooses Qt Quick's software renderer, once per process (the scene graph refuses a second
+/// choice): the offscreen platform may have no OpenGL.
+void useSoftwareRendering();
+
+/// A screen made from QML text, shown in its own window.
+struct ShownScreen {
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root; ///< destroyed before its window
+};
+
+/// Creates `qml` with its required `properties` at `size`, places it in a window of that size and
+/// waits until the window is exposed. A screen that does not load fails the test and gives no root.
+ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& url, QVariantMap properties,
+                       QSize size);
 
 /// Where screenshots go: "screenshots" beside the test executable, created on first use.
 QString screenshotFolder();

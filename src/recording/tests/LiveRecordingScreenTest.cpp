@@ -67,12 +67,7 @@ class LiveRecordingScreenTest : public testing::LiveSessionFixture, public ::tes
 protected:
     static void SetUpTestSuite()
     {
-        // Once per process: the scene graph refuses a second choice of backend.
-        static const bool chosen = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(chosen);
+        testing::useSoftwareRendering();
     }
 
     void SetUp() override
@@ -122,23 +117,9 @@ protected:
         if (theme)
             theme->settings()->setAppearance(QString::fromLatin1(GetParam().appearance));
 
-        QQmlComponent component(&m_engine);
-        component.setData(content, QUrl(u"qrc:/Tessaro/Recording/tests/LiveWindow.qml"_s));
-        // Qt 6.4 crashes when a component that failed to compile is given initial properties.
-        EXPECT_FALSE(component.isError()) << component.errorString().toStdString();
-        if (component.isError())
-            return nullptr;
-        m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{property, QVariant::fromValue(object)}, {u"width"_s, size.width()}, {u"height"_s, size.height()}})));
-        EXPECT_TRUE(m_root) << component.errorString().toStdString();
-        if (!m_root)
-            return nullptr;
-        auto window = std::make_unique<QQuickWindow>();
-        window->resize(size);
-        m_root->setParentItem(window->contentItem());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/LiveWindow.qml"_s), {{property, QVariant::fromValue(object)}}, size);
+        m_root = std::move(shown.root);
+        return std::move(shown.window);
     }
 
     /// Saves the picture under the test's screenshots and checks it is a full drawing.

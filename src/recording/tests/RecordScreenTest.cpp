@@ -46,12 +46,7 @@ class RecordScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
     static void SetUpTestSuite()
     {
-        // Once per process: the scene graph refuses a second choice of backend.
-        static const bool chosen = [] {
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-            return true;
-        }();
-        Q_UNUSED(chosen);
+        testing::useSoftwareRendering();
     }
 
     void SetUp() override
@@ -78,19 +73,9 @@ protected:
         if (theme)
             theme->settings()->setAppearance(appearance);
 
-        QQmlComponent component(&m_engine);
-        component.setData(windowContent, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s));
-        m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{u"model"_s, QVariant::fromValue(&model)}, {u"width"_s, size.width()}, {u"height"_s, size.height()}})));
-        EXPECT_TRUE(m_root) << component.errorString().toStdString();
-        if (!m_root)
-            return nullptr;
-        auto window = std::make_unique<QQuickWindow>();
-        window->resize(size);
-        m_root->setParentItem(window->contentItem());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        auto shown = testing::showScreen(m_engine, windowContent, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), {{u"model"_s, QVariant::fromValue(&model)}}, size);
+        m_root = std::move(shown.root);
+        return std::move(shown.window);
     }
 
     std::unique_ptr<testing::WarningRecorder> m_warnings;
