@@ -1,0 +1,140 @@
+#include "transcription/testing/SpeechFixtures.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tessaro::testing {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString nameFor(const QString& prefix, const QStringList& parts, const QString& extension)
+{
+    const QByteArray key = parts.join(u'\x1f').toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    return prefix + u'-' + hash + u'.' + extension;
+}
+
+QStringList words(const QString& text)
+{
+    static const QRegularExpression nonWord(u"[^\\p{L}\\p{N}']+"_s);
+    return text.toLower().split(nonWord, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+SpeechFixtures::SpeechFixtures()
+{
+    m_folder.setAutoRemove(true);
+}
+
+bool SpeechFixtures::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+QString SpeechFixtures::spoken(const QString& text, const QString& voice)
+{
+    const QString target = path(nameFor(u"speech"_s, {text, voice}, u"wav"_s));
+    if (QFileInfo::exists(target))
+        return target;
+    const QString raw = target + u".flite.wav"_s;
+    if (!run(u"flite"_s, {u"-voice"_s, voice, u"-t"_s, text, u"-o"_s, raw}))
+        return {};
+    if (!run(u"sox"_s, {raw, u"-r"_s, u"16000"_s, u"-c"_s, u"1"_s, u"-b"_s, u"16"_s, target}))
+        return {};
+    QFile::remove(raw);
+    return target;
+}
+
+QString SpeechFixtures::converted(const QString& wavPath, const QString& extension, int rate)
+{
+    const QString target = path(nameFor(u"converted"_s, {wavPath, QString::number(rate)}, extension));
+    if (QFileInfo::exists(target))
+        return target;
+    if (!run(u"sox"_s, {wavPath, u"-r"_s, QString::number(rate), u"-c"_s, u"1"_s, u"-b"_s, u"16"_s, target}))
+        return {};
+    return target;
+}
+
+QString SpeechFixtures::silence(double seconds)
+{
+    const QString duration = QString::number(seconds, 'f', 3);
+    const QString target = path(nameFor(u"silence"_s, {duration}, u"wav"_s));
+    if (QFileInfo::exists(target))
+        return target;
+    if (!run(u"sox"_s, {u"-n"_s, u"-r"_s, u"16000"_s, u"-c"_s, u"1"_s, u"-b"_s, u"16"_s, target, u"trim"_s,
+                        u"0"_s, duration}))
+        return {};
+    return target;
+}
+
+QString SpeechFixtures::joinedWithSilence(const QStringList& wavPaths, double gapSeconds)
+{
+    const QString target = path(nameFor(u"joined"_s, wavPaths + QStringList{QString::number(gapSeconds)}, u"wav"_s));
+    if (QFileInfo::exists(target))
+        return target;
+    const QString gap = silence(gapSeconds);
+    if (gap.isEmpty())
+        return {};
+    QStringList inputs{gap};
+    for (const QString& wav : wavPaths)
+        inputs << wav << gap;
+    if (!run(u"sox"_s, inputs << target))
+        return {};
+    return target;
+}
+
+std::vector<float> readWavSamples(const QString& path, int* sampleRate)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return {};
+    std::vector<float> interleaved(std::size_t(info.frames) * std::size_t(info.channels));
+    const sf_count_t read = sf_readf_float(file, interleaved.data(), info.frames);
+    sf_close(file);
+    std::vector<float> mono(std::size_t(std::max<sf_count_t>(read, 0)));
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = interleaved[i * std::size_t(info.channels)];
+    if (sampleRate)
+        *sampleRate = info.samplerate;
+    return mono;
+}
+
+double wordErrorRate(const QString& reference, const QString& hypothesis)
+{
+    const QStringList ref = words(reference);
+    const QStringList hyp = words(hypothesis);
+    if (ref.isEmpty())
+        return hyp.isEmpty() ? 0.0 : 1.0;
+    // Levenshtein distance over words, one row at a time.
+    std::vector<qsizetype> previous(std::size_t(hyp.size()) + 1), current(previous.size());
+    for (std::size_t j = 0; j < previous.size(); ++j)
+        previous[j] = qsizetype(j);
+    for (qsizetype i = 1; i <= ref.size(); ++i) {
+        current[0] = i;
+        for (qsizetype j = 1; j <= hyp.size(); ++j) {
+            const qsizetype substitution = previous[std::size_t(j - 1)] + (ref[i - 1] == hyp[j - 1] ? 0 : 1);
+            current[std::size_t(j)] = std::min({previous[std::size_t(j)] + 1, current[std::size_t(j - 1)] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    return double(previous.back()) / double(ref.size());
+}
+
+} // namespace tessaro::testing

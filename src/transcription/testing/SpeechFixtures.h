@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace tessaro::testing {
+
+/// Speech made at test time with flite and sox (run directly, never through a shell) in a
+/// private folder; each file is made once per fixture and then reused.
+class SpeechFixtures {
+public:
+    SpeechFixtures();
+
+    QString folder() const { return m_folder.path(); }
+
+    /// `text` spoken by a flite voice ("awb", "rms", "slt", "kal"), as 16 kHz mono 16-bit WAV.
+    QString spoken(const QString& text, const QString& voice = QStringLiteral("awb"));
+    /// The same speech converted by sox to `extension` ("caf", "wav", "flac"…) at `rate`, e.g. to
+    /// make a track like the recorder's.
+    QString converted(const QString& wavPath, const QString& extension, int rate);
+    /// The given WAVs one after another, with `gapSeconds` of silence before, between and after.
+    QString joinedWithSilence(const QStringList& wavPaths, double gapSeconds);
+    /// `seconds` of digital silence, 16 kHz mono 16-bit WAV.
+    QString silence(double seconds);
+
+    /// Runs `program` with `arguments`; false (and a printed reason) when it fails.
+    static bool run(const QString& program, const QStringList& arguments);
+
+private:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+};
+
+/// The samples of a 16-bit WAV as floats in −1…1 (first channel); empty when unreadable.
+std::vector<float> readWavSamples(const QString& path, int* sampleRate = nullptr);
+
+/// Word error rate of `hypothesis` against `reference`: word edits over reference words,
+/// comparing lower-case words without punctuation.
+double wordErrorRate(const QString& reference, const QString& hypothesis);
+
+} // namespace tessaro::testing
