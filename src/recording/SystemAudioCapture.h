@@ -11,7 +11,8 @@ namespace tessaro {
 
 /// Records what the other applications play (never this application's own sounds) into
 /// "system.caf" of a meeting folder: mono 16-bit PCM at the track rate, aligned with the wall
-/// clock less pauses, so that quiet stretches are silence in the file.
+/// clock less pauses, so that quiet stretches, output changes and stalls are silence in the
+/// file and a second of the file is a second of the meeting.
 class SystemAudioCapture {
 public:
     virtual ~SystemAudioCapture() = default;

@@ -1,9 +1,7 @@
 #include "recording/internal/PulseSystemAudioCapture.h"
 
-#include "recording/AudioLevel.h"
 #include "recording/internal/RecordingLogging.h"
 
-#include <QByteArray>
 #include <QDir>
 
 #include <pulse/pulseaudio.h>
@@ -19,11 +17,10 @@ namespace {
 
 constexpr pa_usec_t tickUsec = 50 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t fragmentUsec = 20 * PA_USEC_PER_MSEC;
-// The mixer stays this far behind the wall clock, so that every stream's fragment for a moment
-// has arrived before that moment is written.
-constexpr double mixerDelaySeconds = 0.2;
-// A stream that delivers faster than the clock is cut back to this much backlog.
-constexpr double maximumBacklogSeconds = 2.0;
+constexpr auto mixerDelay = std::chrono::milliseconds(200);
+// This application's last sound is still on its way through the output's monitor for a moment
+// after its stream ended or paused.
+constexpr auto ownPlaybackTail = std::chrono::milliseconds(500);
 
 bool isOwnProcess(const pa_sink_input_info& info)
 {
@@ -31,19 +28,43 @@ bool isOwnProcess(const pa_sink_input_info& info)
     return pid && QByteArray(pid) == QByteArray::number(qint64(::getpid()));
 }
 
+quint64 monotonicNanos()
+{
+    return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+// A request on a connection the server dropped yields no operation; there is nothing to release.
+void release(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+void signalConnection(pa_context*, int, void* userdata)
+{
+    static_cast<PulseConnection*>(userdata)->signal();
+}
+
 } // namespace
 
+bool PulseSystemAudioCapture::Tap::isOutputMonitor() const
+{
+    return sinkInput == PA_INVALID_INDEX;
+}
+
 std::expected<std::unique_ptr<PulseSystemAudioCapture>, CaptureError>
-PulseSystemAudioCapture::create(const QString& directory, AudioQuality quality)
+PulseSystemAudioCapture::create(const QString& directory, AudioQuality quality, Route route)
 {
     auto writer = CafTrackWriter::create(QDir(directory).filePath(u"system.caf"_s), trackSampleRate(quality));
     if (!writer)
         return std::unexpected(CaptureError::writer(writer.error()));
-    return std::unique_ptr<PulseSystemAudioCapture>(new PulseSystemAudioCapture(std::move(*writer)));
+    return std::unique_ptr<PulseSystemAudioCapture>(
+        new PulseSystemAudioCapture(std::move(*writer), route));
 }
 
-PulseSystemAudioCapture::PulseSystemAudioCapture(CafTrackWriter writer)
-    : m_writer(std::move(writer))
+PulseSystemAudioCapture::PulseSystemAudioCapture(CafTrackWriter writer, Route route)
+    : m_mixer(std::move(writer), mixerDelay)
+    , m_route(route)
 {
 }
 
@@ -54,22 +75,30 @@ PulseSystemAudioCapture::~PulseSystemAudioCapture()
 
 void PulseSystemAudioCapture::setCallbacks(CaptureCallbacks callbacks)
 {
-    m_callbacks = std::move(callbacks);
+    m_mixer.setCallbacks(std::move(callbacks));
 }
 
 QString PulseSystemAudioCapture::filePath() const
 {
-    return m_writer.path();
+    return m_mixer.path();
 }
 
 int PulseSystemAudioCapture::sampleRate() const
 {
-    return m_writer.sampleRate();
+    return m_mixer.sampleRate();
 }
 
 qint64 PulseSystemAudioCapture::writtenFrames() const
 {
-    return m_writtenFrames.load();
+    return m_mixer.writtenFrames();
+}
+
+PulseSystemAudioCapture::Route PulseSystemAudioCapture::route() const
+{
+    if (!m_connection)
+        return m_route;
+    PulseConnection::Lock lock(*m_connection);
+    return m_route;
 }
 
 std::expected<void, CaptureError> PulseSystemAudioCapture::start()
@@ -88,14 +117,16 @@ std::expected<void, CaptureError> PulseSystemAudioCapture::start()
             onSubscription(c, int(type), index, userdata);
         },
         this);
-    m_connection->await(pa_context_subscribe(
-        context, PA_SUBSCRIPTION_MASK_SINK_INPUT, [](pa_context*, int, void* userdata) { static_cast<PulseConnection*>(userdata)->signal(); },
-        m_connection.get()));
-    m_startedAt = Clock::now();
-    pa_operation_unref(pa_context_get_sink_input_info_list(context, onSinkInput, this));
+    // Server events carry changes of the default output.
+    m_connection->await(pa_context_subscribe(context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SERVER),
+                                             signalConnection, m_connection.get()));
     m_tick = pa_context_rttime_new(context, pa_rtclock_now() + tickUsec, onTick, this);
     if (!m_tick)
         return std::unexpected(CaptureError::stream(m_connection->lastError()));
+    m_mixer.start(Clock::now());
+    release(pa_context_get_sink_input_info_list(context, onSinkInput, this));
+    if (m_route == Route::outputMonitor)
+        followDefaultOutput();
     qCInfo(lcRecording) << "Captura del audio del sistema en marcha";
     return {};
 }
@@ -105,47 +136,47 @@ void PulseSystemAudioCapture::setPaused(bool paused)
     if (!m_connection)
         return;
     PulseConnection::Lock lock(*m_connection);
-    if (paused == m_paused)
-        return;
-    const auto now = Clock::now();
-    if (paused)
-        m_pausedAt = now;
-    else
-        m_pausedTotal += std::chrono::duration<double>(now - m_pausedAt).count();
-    m_paused = paused;
+    m_mixer.setPaused(paused, Clock::now());
 }
 
 double PulseSystemAudioCapture::stop()
 {
-    if (m_connection) {
-        {
-            PulseConnection::Lock lock(*m_connection);
-            if (!m_stopped) {
-                m_stopped = true;
-                if (m_tick)
-                    pa_threaded_mainloop_get_api(m_connection->loop())->time_free(m_tick);
-                m_tick = nullptr;
-                for (auto& tap : m_taps)
-                    endTap(*tap);
-                mix(true);
-                m_taps.clear();
-            }
-        }
-        m_connection.reset();
+    // Never started: nothing was recorded, this only completes the file.
+    if (!m_connection)
+        return m_mixer.finish(Clock::now());
+    double duration = 0;
+    {
+        PulseConnection::Lock lock(*m_connection);
+        m_stopped = true;
+        if (m_tick)
+            pa_threaded_mainloop_get_api(m_connection->loop())->time_free(m_tick);
+        m_tick = nullptr;
+        for (auto& tap : m_taps)
+            endTap(*tap);
+        m_taps.clear();
+        duration = m_mixer.finish(Clock::now());
     }
-    m_writer.close();
-    return double(m_writtenFrames.load()) / double(m_writer.sampleRate());
+    m_connection.reset();
+    return duration;
 }
 
 void PulseSystemAudioCapture::onSubscription(pa_context* context, int type, uint32_t index, void* userdata)
 {
     auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
-    if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT || self->m_stopped)
+    if (self->m_stopped)
+        return;
+    const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
+        if (self->m_route == Route::outputMonitor)
+            self->followDefaultOutput();
+        return;
+    }
+    if (facility != PA_SUBSCRIPTION_EVENT_SINK_INPUT)
         return;
     if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE)
-        self->endTapsOf(index);
+        self->forget(index);
     else
-        pa_operation_unref(pa_context_get_sink_input_info(context, index, onSinkInput, self));
+        release(pa_context_get_sink_input_info(context, index, onSinkInput, self));
 }
 
 void PulseSystemAudioCapture::onSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* userdata)
@@ -157,7 +188,13 @@ void PulseSystemAudioCapture::onSinkInput(pa_context*, const pa_sink_input_info*
 
 void PulseSystemAudioCapture::follow(const pa_sink_input_info& info)
 {
-    if (isOwnProcess(info))
+    if (isOwnProcess(info)) {
+        m_ownPlayback[info.index] = {info.sink, info.corked != 0};
+        updateOwnPlayback();
+        return;
+    }
+    // The output's monitor hears every stream played on it.
+    if (m_route == Route::outputMonitor)
         return;
     for (const auto& tap : m_taps) {
         if (tap->sinkInput == info.index && !tap->ended) {
@@ -171,58 +208,193 @@ void PulseSystemAudioCapture::follow(const pa_sink_input_info& info)
     tap->owner = this;
     tap->sinkInput = info.index;
     tap->sink = info.sink;
-    pa_operation_unref(pa_context_get_sink_info_by_index(m_connection->context(), info.sink, onSink, tap.get()));
+    pa_operation* query = pa_context_get_sink_info_by_index(m_connection->context(), info.sink, onTapSink, tap.get());
+    tap->connecting = query != nullptr;
+    release(query);
     m_taps.push_back(std::move(tap));
 }
 
-void PulseSystemAudioCapture::onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+void PulseSystemAudioCapture::forget(uint32_t sinkInput)
+{
+    if (m_ownPlayback.erase(sinkInput) > 0)
+        updateOwnPlayback();
+    for (auto& tap : m_taps) {
+        if (tap->sinkInput == sinkInput)
+            endTap(*tap);
+    }
+}
+
+void PulseSystemAudioCapture::onTapSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
 {
     auto* tap = static_cast<Tap*>(userdata);
     if (eol != 0) {
         tap->connecting = false;
         return;
     }
-    if (info && !tap->ended && !tap->owner->m_stopped)
-        tap->owner->connectTap(*tap, *info);
+    if (info && !tap->ended && !tap->owner->m_stopped && tap->owner->m_route == Route::perApplication)
+        tap->owner->connectTap(*tap, info->monitor_source_name, tap->sinkInput);
 }
 
-void PulseSystemAudioCapture::connectTap(Tap& tap, const pa_sink_info& sink)
+void PulseSystemAudioCapture::connectTap(Tap& tap, const char* monitorSource, uint32_t sinkInput)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(m_writer.sampleRate()), 1};
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(m_mixer.sampleRate()), 1};
     tap.stream = pa_stream_new(m_connection->context(), "System audio", &spec, nullptr);
     if (!tap.stream) {
         qCWarning(lcRecording) << "No se pudo crear el flujo de monitor:" << m_connection->lastError();
         return;
     }
-    pa_stream_set_monitor_stream(tap.stream, tap.sinkInput);
+    if (sinkInput != PA_INVALID_INDEX)
+        pa_stream_set_monitor_stream(tap.stream, sinkInput);
+    pa_stream_set_state_callback(tap.stream, onStreamState, &tap);
     pa_stream_set_read_callback(tap.stream, onRead, &tap);
+    tap.source = m_mixer.addSource();
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(pa_usec_to_bytes(fragmentUsec, &spec));
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
-    if (pa_stream_connect_record(tap.stream, sink.monitor_source_name, &attr, flags) < 0)
-        qCWarning(lcRecording) << "No se pudo escuchar el flujo" << tap.sinkInput << ":" << m_connection->lastError();
+    if (pa_stream_connect_record(tap.stream, monitorSource, &attr, flags) < 0) {
+        qCWarning(lcRecording) << "No se pudo escuchar" << monitorSource << ":" << m_connection->lastError();
+        tapFailed(tap);
+        return;
+    }
+    if (tap.isOutputMonitor())
+        qCInfo(lcRecording) << "Escuchando el monitor de la salida" << monitorSource;
     else
-        qCInfo(lcRecording) << "Escuchando el flujo de reproducción" << tap.sinkInput;
+        qCInfo(lcRecording) << "Escuchando el flujo de reproducción" << sinkInput;
 }
 
 void PulseSystemAudioCapture::endTap(Tap& tap)
 {
     tap.ended = true;
+    if (tap.source != 0)
+        m_mixer.endSource(tap.source);
     if (!tap.stream)
         return;
+    pa_stream_set_state_callback(tap.stream, nullptr, nullptr);
     pa_stream_set_read_callback(tap.stream, nullptr, nullptr);
     pa_stream_disconnect(tap.stream);
     pa_stream_unref(tap.stream);
     tap.stream = nullptr;
 }
 
-void PulseSystemAudioCapture::endTapsOf(uint32_t sinkInput)
+void PulseSystemAudioCapture::onStreamState(pa_stream* stream, void* userdata)
 {
+    if (pa_stream_get_state(stream) == PA_STREAM_FAILED) {
+        auto* tap = static_cast<Tap*>(userdata);
+        tap->owner->tapFailed(*tap);
+    }
+}
+
+void PulseSystemAudioCapture::tapFailed(Tap& tap)
+{
+    const int error = pa_context_errno(m_connection->context());
+    endTap(tap);
+    if (m_stopped)
+        return;
+    if (tap.isOutputMonitor()) {
+        // The output went away; the server names the next default output in a change event.
+        qCWarning(lcRecording) << "Se perdió el monitor de la salida" << m_monitoredOutput << ":" << pa_strerror(error);
+        m_monitoredOutput.clear();
+        return;
+    }
+    // A stream that ended or moved takes its monitor with it; only a refusal for a stream that
+    // is still there, on the same output, means single streams cannot be monitored here.
+    if (error == PA_ERR_KILLED || error == PA_ERR_NOENTITY)
+        return;
+    m_refusalChecks[tap.sinkInput] = tap.sink;
+    release(pa_context_get_sink_input_info(m_connection->context(), tap.sinkInput, onRefusalCheck, this));
+}
+
+void PulseSystemAudioCapture::onRefusalCheck(pa_context*, const pa_sink_input_info* info, int eol, void* userdata)
+{
+    auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
+    if (eol == 0 && info && !self->m_stopped)
+        self->checkRefusal(*info);
+}
+
+void PulseSystemAudioCapture::checkRefusal(const pa_sink_input_info& info)
+{
+    const auto check = m_refusalChecks.find(info.index);
+    if (check == m_refusalChecks.end())
+        return;
+    const uint32_t sink = check->second;
+    m_refusalChecks.erase(check);
+    if (info.sink == sink)
+        useOutputMonitor();
+    else
+        follow(info);
+}
+
+void PulseSystemAudioCapture::useOutputMonitor()
+{
+    if (m_route == Route::outputMonitor)
+        return;
+    qCWarning(lcRecording) << "El servidor no deja escuchar cada flujo por separado: se graba el monitor de la salida por defecto";
+    m_route = Route::outputMonitor;
+    for (auto& tap : m_taps)
+        endTap(*tap);
+    followDefaultOutput();
+}
+
+void PulseSystemAudioCapture::followDefaultOutput()
+{
+    release(pa_context_get_server_info(m_connection->context(), onServerInfo, this));
+}
+
+void PulseSystemAudioCapture::onServerInfo(pa_context* context, const pa_server_info* info, void* userdata)
+{
+    auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
+    if (!info || !info->default_sink_name || self->m_stopped)
+        return;
+    // Every server event asks again; an output that did not change keeps its monitor.
+    if (self->m_monitoredOutput == info->default_sink_name)
+        return;
+    release(pa_context_get_sink_info_by_name(context, info->default_sink_name, onDefaultSink, self));
+}
+
+void PulseSystemAudioCapture::onDefaultSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+{
+    auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
+    if (eol == 0 && info && !self->m_stopped && self->m_route == Route::outputMonitor)
+        self->monitorOutput(*info);
+}
+
+void PulseSystemAudioCapture::monitorOutput(const pa_sink_info& sink)
+{
+    if (m_monitoredOutput == sink.name)
+        return;
+    if (!m_monitoredOutput.isEmpty())
+        qCInfo(lcRecording) << "Cambió la salida de audio; reconstruyendo la captura del sistema.";
     for (auto& tap : m_taps) {
-        if (tap->sinkInput == sinkInput)
+        if (tap->isOutputMonitor())
             endTap(*tap);
     }
+    m_monitoredOutput = sink.name;
+    m_monitoredSink = sink.index;
+    auto tap = std::make_unique<Tap>();
+    tap->owner = this;
+    tap->sinkInput = PA_INVALID_INDEX;
+    tap->sink = sink.index;
+    tap->connecting = false;
+    Tap& added = *tap;
+    m_taps.push_back(std::move(tap));
+    updateOwnPlayback();
+    connectTap(added, sink.monitor_source_name, PA_INVALID_INDEX);
+}
+
+void PulseSystemAudioCapture::updateOwnPlayback()
+{
+    const bool heard = std::ranges::any_of(m_ownPlayback, [this](const auto& entry) {
+        return entry.second.sink == m_monitoredSink && !entry.second.corked;
+    });
+    if (heard == m_ownPlaybackHeard)
+        return;
+    m_ownPlaybackHeard = heard;
+    if (!heard)
+        m_ownPlaybackQuietFrom = Clock::now() + ownPlaybackTail;
+    if (m_route == Route::outputMonitor)
+        qCInfo(lcRecording) << (heard ? "Tessaro reproduce sonido en la salida: el monitor queda en silencio"
+                                      : "Tessaro dejó de reproducir: se vuelve a grabar el monitor de la salida");
 }
 
 void PulseSystemAudioCapture::onRead(pa_stream*, size_t, void* userdata)
@@ -233,19 +405,16 @@ void PulseSystemAudioCapture::onRead(pa_stream*, size_t, void* userdata)
 
 void PulseSystemAudioCapture::read(Tap& tap)
 {
-    const size_t backlog = size_t(maximumBacklogSeconds * m_writer.sampleRate());
+    // This application's own sound on the monitored output must not reach the track; the mixer
+    // fills the time with silence.
+    const bool muted = tap.isOutputMonitor() && (m_ownPlaybackHeard || Clock::now() < m_ownPlaybackQuietFrom);
     while (tap.stream && pa_stream_readable_size(tap.stream) > 0) {
         const void* data = nullptr;
         size_t bytes = 0;
         if (pa_stream_peek(tap.stream, &data, &bytes) < 0 || bytes == 0)
             return;
-        // Audio played while paused is not part of the meeting.
-        if (data && !m_paused && !m_stopped) {
-            const auto* samples = static_cast<const float*>(data);
-            tap.pending.insert(tap.pending.end(), samples, samples + bytes / sizeof(float));
-            if (tap.pending.size() > backlog)
-                tap.pending.erase(tap.pending.begin(), tap.pending.begin() + ptrdiff_t(tap.pending.size() - backlog));
-        }
+        if (data && !muted)
+            m_mixer.deliver(tap.source, std::span(static_cast<const float*>(data), bytes / sizeof(float)), monotonicNanos());
         pa_stream_drop(tap.stream);
     }
 }
@@ -253,45 +422,9 @@ void PulseSystemAudioCapture::read(Tap& tap)
 void PulseSystemAudioCapture::onTick(pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* userdata)
 {
     auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
-    self->mix(false);
+    self->m_mixer.mix(Clock::now());
+    std::erase_if(self->m_taps, [](const auto& tap) { return tap->ended && !tap->connecting; });
     pa_context_rttime_restart(self->m_connection->context(), event, pa_rtclock_now() + tickUsec);
-}
-
-double PulseSystemAudioCapture::pausedSeconds(Clock::time_point now) const
-{
-    return m_pausedTotal + (m_paused ? std::chrono::duration<double>(now - m_pausedAt).count() : 0.0);
-}
-
-void PulseSystemAudioCapture::mix(bool final)
-{
-    if (m_paused && !final)
-        return;
-    const auto now = Clock::now();
-    const double elapsed = std::chrono::duration<double>(now - m_startedAt).count() - pausedSeconds(now)
-                           - (final ? 0.0 : mixerDelaySeconds);
-    const qint64 due = qint64(elapsed * m_writer.sampleRate()) - m_writtenFrames.load();
-    if (due > 0) {
-        m_mixBuffer.assign(size_t(due), 0.0f);
-        for (auto& tap : m_taps) {
-            const size_t take = std::min(tap->pending.size(), m_mixBuffer.size());
-            std::transform(tap->pending.begin(), tap->pending.begin() + ptrdiff_t(take), m_mixBuffer.begin(),
-                           m_mixBuffer.begin(), [](float a, float b) { return a + b; });
-            tap->pending.erase(tap->pending.begin(), tap->pending.begin() + ptrdiff_t(take));
-        }
-        for (float& s : m_mixBuffer)
-            s = std::clamp(s, -1.0f, 1.0f);
-        if (const auto written = m_writer.append(m_mixBuffer); written) {
-            m_writtenFrames.fetch_add(due);
-            if (m_callbacks.onWrite)
-                m_callbacks.onWrite(m_mixBuffer);
-        } else {
-            // The missing time is written again at the next tick, as the clock moves on.
-            qCWarning(lcRecording) << "No se pudo escribir el buffer del sistema:" << written.error();
-        }
-        if (const auto level = normalizedLevel(std::span<const float>(m_mixBuffer)); level && m_callbacks.onLevel)
-            m_callbacks.onLevel(*level);
-    }
-    std::erase_if(m_taps, [](const auto& tap) { return tap->ended && !tap->connecting && tap->pending.empty(); });
 }
 
 } // namespace tessaro

@@ -2,33 +2,43 @@
 
 #include "recording/CaptureRecords.h"
 #include "recording/SystemAudioCapture.h"
-#include "recording/internal/CafTrackWriter.h"
 #include "recording/internal/PulseConnection.h"
+#include "recording/internal/SystemAudioMixer.h"
 
-#include <atomic>
+#include <QByteArray>
+
 #include <chrono>
-#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
 struct pa_stream;
 struct pa_sink_input_info;
 struct pa_sink_info;
+struct pa_server_info;
 struct pa_time_event;
 struct pa_mainloop_api;
 struct pa_context;
 
 namespace tessaro {
 
-/// `SystemAudioCapture` through the sound server: every playback stream of another process
-/// gets a monitor stream of its own (so this application's sounds are never heard), and a
-/// mixer clocked by the wall clock sums them into the track every few milliseconds, writing
-/// silence while nothing plays. Streams are followed as they start, move and end.
+/// `SystemAudioCapture` through the sound server. Every playback stream of another process gets
+/// a monitor stream of its own (so this application's sounds are never heard), followed as it
+/// starts, moves and ends. Where the server refuses to monitor single streams, the monitor of
+/// the default output is recorded instead, following the default output as it changes; while
+/// this application plays on that output, the track gets silence rather than its sound. A
+/// mixer clocked by the wall clock writes the track, with silence while nothing plays.
 class PulseSystemAudioCapture final : public SystemAudioCapture {
 public:
+    /// What the capture listens to.
+    enum class Route {
+        perApplication, ///< one monitor per other application's stream, the output's monitor when refused
+        outputMonitor,  ///< the default output's monitor from the start
+    };
+
     /// Creates "system.caf" in `directory`; fails with `writerFailed`.
     static std::expected<std::unique_ptr<PulseSystemAudioCapture>, CaptureError>
-    create(const QString& directory, AudioQuality quality);
+    create(const QString& directory, AudioQuality quality, Route route = Route::perApplication);
     ~PulseSystemAudioCapture() override;
 
     void setCallbacks(CaptureCallbacks callbacks) override;
@@ -39,51 +49,68 @@ public:
     int sampleRate() const override;
     qint64 writtenFrames() const override;
 
+    /// The route in use: `outputMonitor` once the server refused a stream monitor.
+    Route route() const;
+
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// One other application's playback stream and what it delivered but the mixer has not taken.
+    /// One monitor stream: of another application's playback stream, or of an output.
     struct Tap {
         PulseSystemAudioCapture* owner = nullptr;
-        uint32_t sinkInput = 0;
+        uint32_t sinkInput = 0; ///< the monitored playback stream; invalid for an output's monitor
         uint32_t sink = 0;
         pa_stream* stream = nullptr;
-        std::deque<float> pending;
+        SystemAudioMixer::SourceId source = 0;
         bool connecting = true;
         bool ended = false;
+        bool isOutputMonitor() const;
     };
 
-    explicit PulseSystemAudioCapture(CafTrackWriter writer);
+    /// One of this application's own playback streams.
+    struct OwnPlayback {
+        uint32_t sink = 0;
+        bool corked = false;
+    };
+
+    PulseSystemAudioCapture(CafTrackWriter writer, Route route);
 
     void follow(const pa_sink_input_info& info);
-    void connectTap(Tap& tap, const pa_sink_info& sink);
+    void forget(uint32_t sinkInput);
+    void connectTap(Tap& tap, const char* monitorSource, uint32_t sinkInput);
     void endTap(Tap& tap);
-    void endTapsOf(uint32_t sinkInput);
+    void tapFailed(Tap& tap);
+    void checkRefusal(const pa_sink_input_info& info);
+    void useOutputMonitor();
+    void followDefaultOutput();
+    void monitorOutput(const pa_sink_info& sink);
+    void updateOwnPlayback();
     void read(Tap& tap);
-    void mix(bool final);
-    double pausedSeconds(Clock::time_point now) const;
 
     static void onSubscription(pa_context* context, int type, uint32_t index, void* userdata);
     static void onSinkInput(pa_context* context, const pa_sink_input_info* info, int eol, void* userdata);
-    static void onSink(pa_context* context, const pa_sink_info* info, int eol, void* userdata);
+    static void onTapSink(pa_context* context, const pa_sink_info* info, int eol, void* userdata);
+    static void onRefusalCheck(pa_context* context, const pa_sink_input_info* info, int eol, void* userdata);
+    static void onServerInfo(pa_context* context, const pa_server_info* info, void* userdata);
+    static void onDefaultSink(pa_context* context, const pa_sink_info* info, int eol, void* userdata);
+    static void onStreamState(pa_stream* stream, void* userdata);
     static void onRead(pa_stream* stream, size_t bytes, void* userdata);
     static void onTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* userdata);
 
-    CafTrackWriter m_writer;
-    CaptureCallbacks m_callbacks;
     std::unique_ptr<PulseConnection> m_connection;
 
     // Guarded by the connection's lock.
+    SystemAudioMixer m_mixer;
+    Route m_route;
     std::vector<std::unique_ptr<Tap>> m_taps;
+    std::map<uint32_t, uint32_t> m_refusalChecks; ///< failed stream monitors: playback stream -> its output then
+    std::map<uint32_t, OwnPlayback> m_ownPlayback;
+    QByteArray m_monitoredOutput;
+    uint32_t m_monitoredSink = uint32_t(-1); ///< none
+    bool m_ownPlaybackHeard = false;
+    Clock::time_point m_ownPlaybackQuietFrom;
     pa_time_event* m_tick = nullptr;
     bool m_stopped = false;
-    bool m_paused = false;
-    Clock::time_point m_startedAt;
-    Clock::time_point m_pausedAt;
-    double m_pausedTotal = 0;
-    std::vector<float> m_mixBuffer;
-
-    std::atomic<qint64> m_writtenFrames{0};
 };
 
 } // namespace tessaro

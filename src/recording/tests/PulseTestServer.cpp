@@ -122,6 +122,16 @@ std::unique_ptr<QProcess> PulseTestServer::play(const QString& wav, const QStrin
     return player;
 }
 
+std::unique_ptr<QProcess> PulseTestServer::playAsThisProcess(const QString& wav, const QString& sink) const
+{
+    auto player = std::make_unique<QProcess>();
+    player->setProcessEnvironment(clientEnvironment());
+    player->start(u"paplay"_s, {u"--device=%1"_s.arg(sink),
+                                u"--property=application.process.id=%1"_s.arg(QCoreApplication::applicationPid()), wav});
+    player->waitForStarted(10000);
+    return player;
+}
+
 QString PulseTestServer::speechWav()
 {
     static const QString path = [] {

@@ -26,6 +26,9 @@ public:
     bool pactl(const QStringList& arguments) const;
     /// Starts playing `wav` into `sink` from a separate process.
     std::unique_ptr<QProcess> play(const QString& wav, const QString& sink) const;
+    /// Starts playing `wav` into `sink` from a separate process whose stream carries this
+    /// process's id, so that the server lists it as this application's own playback.
+    std::unique_ptr<QProcess> playAsThisProcess(const QString& wav, const QString& sink) const;
 
     /// Speech for the tests, a 48 kHz stereo WAV made once per process; empty when the tools are missing.
     static QString speechWav();
