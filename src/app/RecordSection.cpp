@@ -7,13 +7,21 @@
 #include "recording/view/RecordingViewModel.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 
 namespace tessaro {
 
-RecordSection::RecordSection(AppState& appState, QObject* parent)
+namespace {
+Q_LOGGING_CATEGORY(lcRecordSection, "com.orvanta.tessaro.App")
+} // namespace
+
+RecordSection::RecordSection(AppState& appState, bool forceConsent, QObject* parent)
     : QObject(parent)
     , m_appState(appState)
+    , m_forceConsent(forceConsent)
+    , m_noticeSharing(makeNoticeSharing())
+    , m_consentFlow(std::make_unique<RecordingConsentFlow>(*m_noticeSharing))
 {
     // Without a sound server the launcher still shows, and says that no input is ready.
     if (auto devices = makeAudioInputDevices())
@@ -22,7 +30,15 @@ RecordSection::RecordSection(AppState& appState, QObject* parent)
     m_capture = makeAudioCaptureService(m_permissions, m_appState.fileStore().baseURL());
     m_launcher = std::make_unique<RecordScreenModel>(
         m_devices.get(), *m_monitor,
-        [this](MeetingMode mode, auto done) { startRecording(mode, std::move(done)); },
+        RecordScreenModel::ConsentStep{
+            .flow = *m_consentFlow,
+            .context = [this] { return consentContext(); },
+            // A cancelled start forgets the title it would have used.
+            .cancelled = [this] { m_appState.setPendingRecordingTitle(std::nullopt); },
+        },
+        [this](MeetingMode mode, std::optional<MeetingConsent> consent, auto done) {
+            startRecording(mode, std::move(consent), std::move(done));
+        },
         [this](const QString& path, auto done) { m_appState.importAudio(path, std::move(done)); });
 
     m_launcher->setRecordingRunning(m_appState.isRecording());
@@ -50,9 +66,20 @@ RecordSection::~RecordSection()
     endSession();
 }
 
-void RecordSection::startRecording(MeetingMode mode, std::function<void(std::optional<QString>)> done)
+RecordingConsentContext RecordSection::consentContext() const
+{
+    // No workspace connection exists in this build: the team's policy never asks, the
+    // organisation's forced consent always does.
+    const QStringList attendees = m_appState.pendingEvent() ? m_appState.pendingEvent()->attendees : QStringList();
+    return RecordingConsentContext::forNewRecording(ConsentTeamState{}, attendees, m_forceConsent);
+}
+
+void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsent> consent,
+                                   std::function<void(std::optional<QString>)> done)
 {
     if (m_appState.isRecording() || !m_appState.canStartRecording()) {
+        // A refused start forgets its title, as a cancelled one does.
+        m_appState.setPendingRecordingTitle(std::nullopt);
         done(std::nullopt);
         return;
     }
@@ -67,7 +94,9 @@ void RecordSection::startRecording(MeetingMode mode, std::function<void(std::opt
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
     Q_EMIT liveChanged();
 
-    const QString title = m_appState.pendingRecordingTitle().value_or(QString());
+    // A calendar event names the recording before any pending title does.
+    const QString title = m_appState.pendingEvent() ? m_appState.pendingEvent()->title
+                                                    : m_appState.pendingRecordingTitle().value_or(QString());
     m_appState.setPendingRecordingTitle(std::nullopt);
     m_session->start(title);
     if (m_session->phase() == RecordingViewModel::Phase::failed) {
@@ -76,6 +105,10 @@ void RecordSection::startRecording(MeetingMode mode, std::function<void(std::opt
         done(message);
         return;
     }
+    // The consent goes to the workspace with the team meeting publisher; this build connects to
+    // no workspace, so only the fact is noted.
+    if (consent)
+        qCInfo(lcRecordSection) << "Grabación iniciada con consentimiento, método:" << consent->method;
     // Once the session is over (stored, failed or discarded) the launcher comes back; later, since
     // the session is still inside its own call when it reports the change.
     connect(m_session.get(), &RecordingViewModel::phaseChanged, this, [this] {

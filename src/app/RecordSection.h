@@ -5,6 +5,9 @@
 #include "recording/AudioInputDevices.h"
 #include "recording/CapturePermissions.h"
 #include "recording/MicrophoneLevelMonitor.h"
+#include "recording/NoticeSharing.h"
+#include "recording/RecordingConsent.h"
+#include "recording/view/RecordingConsentFlow.h"
 #include "recording/view/LiveRecordingScreenModel.h"
 #include "recording/view/RecordScreenModel.h"
 
@@ -30,7 +33,8 @@ class RecordSection : public QObject {
     Q_PROPERTY(tessaro::LiveRecordingScreenModel* live READ live NOTIFY liveChanged)
 
 public:
-    RecordSection(AppState& appState, QObject* parent = nullptr);
+    /// `forceConsent`: the organisation requires asking for recording consent before every recording.
+    RecordSection(AppState& appState, bool forceConsent, QObject* parent = nullptr);
     ~RecordSection() override;
 
     RecordScreenModel* launcher() const { return m_launcher.get(); }
@@ -46,11 +50,16 @@ private:
         bool isGranted(AppPermission) const override { return true; }
     };
 
-    void startRecording(MeetingMode mode, std::function<void(std::optional<QString>)> done);
+    RecordingConsentContext consentContext() const;
+    void startRecording(MeetingMode mode, std::optional<MeetingConsent> consent,
+                        std::function<void(std::optional<QString>)> done);
     void endSession();
 
     AppState& m_appState;
+    const bool m_forceConsent;
     SoundServerPermissions m_permissions;
+    std::unique_ptr<NoticeSharing> m_noticeSharing;
+    std::unique_ptr<RecordingConsentFlow> m_consentFlow;
     std::unique_ptr<AudioInputDevices> m_devices;
     std::unique_ptr<MicrophoneLevelMonitor> m_monitor;
     std::unique_ptr<AudioCaptureService> m_capture;

@@ -68,7 +68,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
     m_root = std::make_unique<RootViewModel>(*m_appState, false);
-    m_record = std::make_unique<RecordSection>(*m_appState);
+    m_record = std::make_unique<RecordSection>(*m_appState, m_managed.forceConsent);
     m_entrances = std::make_unique<FirstAppearanceSet>();
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
                                              [] { return QDateTime::currentDateTime(); });

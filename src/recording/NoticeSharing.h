@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 namespace tessaro {
 
 /// Hands the recording notice to the desktop: the clipboard and the user's mail application.
@@ -15,5 +17,8 @@ public:
     /// Opens a new message from a "mailto:" link; false when no mail application takes it.
     virtual bool composeMail(const QUrl& mailto) = 0;
 };
+
+/// The desktop's clipboard and its handler of "mailto:" links.
+std::unique_ptr<NoticeSharing> makeNoticeSharing();
 
 } // namespace tessaro

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.App
-import "internal"
+import Tessaro.Recording
 
 // The card that records a meeting with one click: the meeting type, the record orb and what the
 // type captures.
@@ -42,49 +41,46 @@ DirurerUrur {
             onActivated: option => root.viewModel.chooseRecordMode(option)
         }
 
-        T.AbstractButton {
+        RecordOrbButtonStyle {
             id: recordButton
 
             objectName: "home.record"
             width: parent.width
-            implicitHeight: recordLabel.implicitHeight + 12
-            scale: down && !Theme.reduceMotion ? 0.96 : 1
-            opacity: down && Theme.reduceMotion ? 0.8 : 1
             Accessible.name: root.viewModel.recordButtonText
             Accessible.description: root.viewModel.recordButtonHint
             onClicked: root.viewModel.record()
 
-            DSAnimationModifier on scale { motion: "cardSpring" }
+            contentItem: Item {
+                implicitHeight: recordLabel.implicitHeight + 12
 
-            contentItem: Item {}
+                Column {
+                    id: recordLabel
+                    anchors.centerIn: parent
+                    spacing: 4
 
-            Column {
-                id: recordLabel
-                anchors.centerIn: parent
-                spacing: 4
-
-                HomeRecordOrb {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    diameter: 96 * Theme.textScale
-                    recording: root.viewModel.isRecording
-                    hovered: recordButton.hovered
-                }
-
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.viewModel.recordButtonText
-                        font: Theme.fonts.subheadlineSemibold
-                        color: Theme.colors.textPrimary
+                    RecordOrb {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        phase: root.viewModel.isRecording ? RecordOrbMotion.Recording : RecordOrbMotion.Idle
+                        diameter: 96
+                        textScale: Theme.textScale
                     }
-                    ShortcutChip {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !root.viewModel.isRecording
-                        symbol: "Ctrl+R"
-                        color: Theme.colors.textSecondary
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 8
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.viewModel.recordButtonText
+                            font: Theme.fonts.subheadlineSemibold
+                            color: Theme.colors.textPrimary
+                        }
+                        ShortcutChip {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !root.viewModel.isRecording
+                            symbol: "Ctrl+R"
+                            color: Theme.colors.textSecondary
+                        }
                     }
                 }
             }

@@ -21,4 +21,9 @@ bool DesktopNoticeSharing::composeMail(const QUrl& mailto)
     return opened;
 }
 
+std::unique_ptr<NoticeSharing> makeNoticeSharing()
+{
+    return std::make_unique<DesktopNoticeSharing>();
+}
+
 } // namespace tessaro

@@ -7,7 +7,8 @@ import "internal"
 
 // The screen of a running recording: status and clock, the level of each recorded source, the
 // timeline with its marked moments, the marker controls, and pause, resume, stop and discard.
-// Every action is one call on the session or its screen model.
+// While live speaker tracking asks who is speaking, its card floats at the top right. Every action
+// is one call on the session or its screen model.
 Item {
     id: root
 
@@ -77,7 +78,7 @@ Item {
 
                         SymbolImage {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: root.screen.paused ? "pause.fill" : "circle"
+                            name: root.screen.paused ? "pause.circle.fill" : "circle.fill"
                             color: pill.tint
                             size: root.screen.paused ? 13 : 9
                         }
@@ -94,7 +95,7 @@ Item {
                     objectName: "recording.interviewMode"
                     visible: root.screen.interview
                     text: qsTr("Interview mode")
-                    systemImage: "person.2"
+                    systemImage: "person.2.wave.2"
                     color: Theme.colors.accentText
                 }
 
@@ -120,12 +121,13 @@ Item {
             LevelCard {
                 objectName: "record.micCard"
                 Layout.fillWidth: true
-                symbol: "mic"
+                symbol: "mic.fill"
                 title: qsTr("You")
                 waveTitle: qsTr("Your microphone level")
-                levels: root.session.micLevels
+                levels: root.screen.micLevels
+                waveState: root.screen.waveState
+                failureMessage: root.session.failureMessage
                 active: root.screen.micActive
-                dimmed: !root.screen.canPause
 
                 RowLayout {
                     width: parent.width
@@ -134,7 +136,7 @@ Item {
                     Accessible.name: qsTr("Microphone gain")
 
                     SymbolImage {
-                        name: "waveform"
+                        name: "dial.medium"
                         color: Theme.colors.textSecondary
                         size: Theme.fonts.caption.pixelSize
                     }
@@ -175,12 +177,13 @@ Item {
                 objectName: "record.othersCard"
                 visible: root.session.recordsSystemAudio
                 Layout.fillWidth: true
-                symbol: "person.2"
+                symbol: "speaker.wave.2.fill"
                 title: qsTr("Others")
                 waveTitle: qsTr("Others' audio level")
-                levels: root.session.systemLevels
+                levels: root.screen.systemLevels
+                waveState: root.screen.waveState
+                failureMessage: root.session.failureMessage
                 active: root.screen.systemActive
-                dimmed: !root.screen.canPause
             }
 
             LiveTimeline {
@@ -210,7 +213,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 SymbolButton {
                     objectName: root.screen.paused ? "record.resume" : "record.pause"
-                    symbol: root.screen.paused ? "record.circle" : "pause.fill"
+                    symbol: root.screen.paused ? "play.fill" : "pause.fill"
                     text: root.screen.paused ? qsTr("Resume") : qsTr("Pause")
                     enabled: root.screen.paused || root.screen.canPause
                     onClicked: root.screen.paused ? root.session.resume() : root.session.pause()
@@ -226,6 +229,12 @@ Item {
                 }
             }
         }
+    }
+
+    RecordingPromptOverlay {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        model: root.screen.prompt
     }
 
     Shortcut {

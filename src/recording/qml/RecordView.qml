@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic as Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tessaro.DesignSystem
@@ -7,7 +8,8 @@ import Tessaro.Recording
 import "internal"
 
 // The launcher of a recording: the kind of meeting, the microphone, what the computer needs to
-// record, the Start button and the import of an audio or video file.
+// record, the Start button with the consent sheet it may ask first, and the import of an audio or
+// video file.
 MacCristalBackground {
     id: root
 
@@ -24,6 +26,41 @@ MacCristalBackground {
         sequence: "Ctrl+R"
         enabled: root.model.canStart
         onActivated: root.model.beginRecording()
+    }
+
+    // The consent sheet, while the consent step asks before a start. Closing it any other way
+    // than its buttons cancels the start.
+    Controls.Popup {
+        id: consentPopup
+        objectName: "record.consentPopup"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: Controls.Popup.CloseOnEscape
+        onClosed: root.model.cancelConsent()
+        background: Item {}
+
+        contentItem: Loader {
+            active: root.model.consentSheet !== null
+            sourceComponent: RecordingConsentSheet {
+                model: root.model.consentSheet
+                confirmTitle: qsTr("Start recording")
+                onConfirmed: root.model.confirmConsent()
+                onSkipped: root.model.skipConsent()
+                onCancelled: root.model.cancelConsent()
+            }
+        }
+    }
+
+    Connections {
+        target: root.model
+        function onConsentSheetChanged() {
+            if (root.model.consentSheet)
+                consentPopup.open()
+            else
+                consentPopup.close()
+        }
     }
 
     FileDialog {
@@ -76,7 +113,7 @@ MacCristalBackground {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             title: qsTr("Video call")
-                            symbol: "video"
+                            symbol: "video.fill"
                             description: qsTr("Captures your microphone and the meeting audio (Meet, Teams, Zoom) in separate tracks.")
                             selected: root.model.mode === RecordScreenModel.VideoCall
                             onClicked: root.model.chooseMode(RecordScreenModel.VideoCall)
@@ -86,7 +123,7 @@ MacCristalBackground {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                             title: qsTr("In person")
-                            symbol: "person.2"
+                            symbol: "person.2.fill"
                             description: qsTr("Records the room using only your microphone. Ideal for face-to-face meetings.")
                             selected: root.model.mode === RecordScreenModel.InPerson
                             onClicked: root.model.chooseMode(RecordScreenModel.InPerson)
@@ -131,7 +168,7 @@ MacCristalBackground {
                             spacing: 8
                             Item { Layout.fillWidth: true }
                             SymbolImage {
-                                name: "record.circle"
+                                name: "record.circle.fill"
                                 size: 18
                                 color: startButton.foreground
                             }

@@ -92,7 +92,7 @@ Item {
                     objectName: "consent.email"
                     visible: sheet.model.canEmail
                     text: sheet.model.emailLabel
-                    symbol: "bubble.left"
+                    symbol: "envelope"
                     Accessible.description: sheet.model.emailHelp
                     onClicked: sheet.model.emailNotice()
                 }

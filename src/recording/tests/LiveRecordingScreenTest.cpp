@@ -2,6 +2,7 @@
 #include "designsystem/view/Theme.h"
 #include "recording/tests/LiveSessionFixture.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
+#include "recording/tests/doubles/ScriptedSpeakerPrompts.h"
 #include "recording/view/LiveRecordingScreenModel.h"
 #include "recording/view/RecordingConsentSheetModel.h"
 
@@ -12,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <cmath>
 
@@ -54,7 +56,7 @@ Item {
 }
 )";
 
-enum class Screen { live, paused, consent };
+enum class Screen { live, paused, consent, prompt };
 
 struct ScreenCase {
     const char* name;
@@ -175,10 +177,17 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     recordACall(*session);
     if (c.screen == Screen::paused)
         session->pause();
+    testing::ScriptedSpeakerPrompts prompts;
+    if (c.screen == Screen::prompt) {
+        session->setLiveSpeakers(&prompts, &prompts);
+        prompts.ask(SpeakerPrompt{2, u"Speaker 2"_s});
+    }
 
     // When the screen is shown and drawn
     const auto window = show(liveWindow, u"screen"_s, &screen, QSize(980, 1060));
     ASSERT_TRUE(window);
+    if (c.screen == Screen::prompt)
+        QTest::qWait(500); // the card's entrance
     keep(window->grabWindow());
 
     // Then both sources, the interview tag, the timeline with a chip per marker, and the
@@ -194,6 +203,15 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     const bool paused = c.screen == Screen::paused;
     EXPECT_TRUE(item(paused ? u"record.resume"_s : u"record.pause"_s));
     EXPECT_TRUE(item(u"record.markImportant"_s)->isEnabled());
+    // Each source's waveform draws its bars; the who-is-speaking card only while asked
+    EXPECT_EQ(testing::namedItems(m_root.get(), u"wave.bars"_s).size(), 2);
+    auto* card = item(u"recording.whoIsSpeaking"_s);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->isVisible(), c.screen == Screen::prompt);
+    if (c.screen == Screen::prompt) {
+        session->setLiveSpeakers(nullptr, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); }, 2000));
+    }
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 
@@ -201,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingScreenTest,
                          ::testing::Values(ScreenCase{"light", "light", Screen::live},
                                            ScreenCase{"dark", "dark", Screen::live},
                                            ScreenCase{"paused_light", "light", Screen::paused},
+                                           ScreenCase{"prompt_light", "light", Screen::prompt},
+                                           ScreenCase{"prompt_dark", "dark", Screen::prompt},
                                            ScreenCase{"consent_light", "light", Screen::consent},
                                            ScreenCase{"consent_dark", "dark", Screen::consent}),
                          [](const auto& info) { return std::string(info.param.name); });

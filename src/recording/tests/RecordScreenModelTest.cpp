@@ -1,8 +1,10 @@
 #include "recording/AudioImport.h"
 #include "recording/MicrophoneLevelMonitor.h"
 #include "recording/tests/doubles/InMemoryAudioInputDevices.h"
+#include "recording/tests/doubles/RecordingNoticeSharing.h"
 #include "recording/tests/doubles/ScriptedMicrophoneLevelSource.h"
 #include "recording/view/RecordScreenModel.h"
+#include "recording/view/RecordingConsentFlow.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>
@@ -29,13 +31,22 @@ protected:
         devices.setDevices({builtIn, headset});
     }
 
+    /// The consent step over the fixture's flow, deciding with `consentContext`.
+    RecordScreenModel::ConsentStep consentStep()
+    {
+        return {.flow = consentFlow,
+                .context = [this] { return consentContext; },
+                .cancelled = [this] { ++consentCancellations; }};
+    }
+
     /// The model over the fixture's devices, or over an unreachable sound server.
     std::unique_ptr<RecordScreenModel> makeModel(bool serverReachable = true)
     {
         auto model = std::make_unique<RecordScreenModel>(
-            serverReachable ? &devices : nullptr, monitor,
-            [this](MeetingMode mode, RecordScreenModel::Done done) {
+            serverReachable ? &devices : nullptr, monitor, consentStep(),
+            [this](MeetingMode mode, std::optional<MeetingConsent> consent, RecordScreenModel::Done done) {
                 startedModes.append(mode);
+                startedConsents.append(consent);
                 pendingStart = std::move(done);
             },
             [this](const QString& path, RecordScreenModel::Done done) {
@@ -58,7 +69,12 @@ protected:
     testing::InMemoryAudioInputDevices devices;
     std::shared_ptr<testing::LevelSourceLog> sourceLog = std::make_shared<testing::LevelSourceLog>();
     MicrophoneLevelMonitor monitor{[this] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(sourceLog); }};
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow consentFlow{sharing, [] { return QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC); }};
+    RecordingConsentContext consentContext;
+    int consentCancellations = 0;
     QList<MeetingMode> startedModes;
+    QList<std::optional<MeetingConsent>> startedConsents;
     RecordScreenModel::Done pendingStart;
     QStringList importedPaths;
     RecordScreenModel::Done pendingImport;
@@ -284,8 +300,10 @@ TEST_F(RecordScreenModelTest, Start_ClosesTheMeterBeforeAskingTheOwner)
 {
     // Given the meter running on the launcher, and an owner that looks at it when asked to start
     bool meterWasOpen = true;
-    RecordScreenModel model(&devices, monitor,
-                            [&](MeetingMode, RecordScreenModel::Done) { meterWasOpen = monitor.isRunning(); },
+    RecordScreenModel model(&devices, monitor, consentStep(),
+                            [&](MeetingMode, std::optional<MeetingConsent>, RecordScreenModel::Done) {
+                                meterWasOpen = monitor.isRunning();
+                            },
                             [](const QString&, RecordScreenModel::Done) {});
     model.setLauncherVisible(true);
     ASSERT_TRUE(model.meterShown());
@@ -377,6 +395,135 @@ INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenModelMeterTest,
                                            MeterCase{"inBackground", true, false, false, false},
                                            MeterCase{"whileRecording", true, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordScreenModelTest, Consent_NotAsked_StartsAtOnceWithoutConsent)
+{
+    // Given a consent decision that does not ask
+    consentContext = RecordingConsentContext{false, false, u"Notice"_s, {}};
+    const auto model = makeModel();
+
+    // When the user starts
+    model->beginRecording();
+
+    // Then the owner starts without consent and no sheet shows
+    ASSERT_EQ(startedModes.size(), 1);
+    EXPECT_EQ(startedConsents.front(), std::nullopt);
+    EXPECT_EQ(model->consentSheet(), nullptr);
+}
+
+TEST_F(RecordScreenModelTest, Consent_Asked_NothingStartsUntilTheUserDecides)
+{
+    // Given a consent decision that asks, with the meter on the launcher
+    consentContext = RecordingConsentContext{true, false, u"We record this meeting."_s, {u"ana@example.com"_s}};
+    const auto model = makeModel();
+    model->setLauncherVisible(true);
+    QSignalSpy sheetChanged(model.get(), &RecordScreenModel::consentSheetChanged);
+
+    // When the user starts
+    model->beginRecording();
+
+    // Then the sheet shows the notice, nothing starts, the meter stays and Start is not offered twice
+    ASSERT_NE(model->consentSheet(), nullptr);
+    EXPECT_EQ(model->consentSheet()->noticeText(), u"We record this meeting."_s);
+    EXPECT_TRUE(model->consentSheet()->canSkip());
+    EXPECT_EQ(sheetChanged.count(), 1);
+    EXPECT_TRUE(startedModes.isEmpty());
+    EXPECT_TRUE(model->meterShown());
+    EXPECT_FALSE(model->canStart());
+    model->beginRecording();
+    EXPECT_TRUE(startedModes.isEmpty());
+}
+
+TEST_F(RecordScreenModelTest, Consent_Decisions)
+{
+    struct Case {
+        const char* name;
+        bool required;
+        std::function<void(RecordScreenModel&)> decide;
+        bool starts;
+        std::optional<QString> consentMethod; // of the start, when it starts
+        bool sheetStays;
+        int cancellations;
+    };
+    const QList<Case> cases{
+        {"skip when optional starts without consent", false, [](RecordScreenModel& m) { m.skipConsent(); }, true,
+         std::nullopt, false, 0},
+        {"skip when required does nothing", true, [](RecordScreenModel& m) { m.skipConsent(); }, false, std::nullopt,
+         true, 0},
+        {"confirm without a method does nothing", true, [](RecordScreenModel& m) { m.confirmConsent(); }, false,
+         std::nullopt, true, 0},
+        {"confirm with a method starts with consent", true,
+         [](RecordScreenModel& m) {
+             m.consentSheet()->chooseMethod(u"spoken"_s);
+             m.confirmConsent();
+         },
+         true, u"spoken"_s, false, 0},
+        {"cancel drops the start and forgets the title", false, [](RecordScreenModel& m) { m.cancelConsent(); }, false,
+         std::nullopt, false, 1},
+    };
+    for (const Case& c : cases) {
+        // Given the sheet asking before a start
+        startedModes.clear();
+        startedConsents.clear();
+        consentCancellations = 0;
+        consentContext = RecordingConsentContext{true, c.required, u"Notice"_s, {}};
+        const auto model = makeModel();
+        model->chooseMode(Mode::InPerson);
+        model->beginRecording();
+        ASSERT_NE(model->consentSheet(), nullptr) << c.name;
+
+        // When the user decides
+        c.decide(*model);
+
+        // Then the start follows the decision
+        EXPECT_EQ(startedModes.size(), c.starts ? 1 : 0) << c.name;
+        if (c.starts) {
+            EXPECT_EQ(startedModes.front(), MeetingMode::inPerson) << c.name;
+            const std::optional<MeetingConsent>& consent = startedConsents.front();
+            EXPECT_EQ(consent.has_value(), c.consentMethod.has_value()) << c.name;
+            if (consent && c.consentMethod) {
+                EXPECT_EQ(consent->method, *c.consentMethod) << c.name;
+                EXPECT_EQ(consent->noticeText, u"Notice"_s) << c.name;
+                EXPECT_EQ(consent->at, QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC)) << c.name;
+            }
+            EXPECT_TRUE(model->isStarting()) << c.name;
+        }
+        EXPECT_EQ(model->consentSheet() != nullptr, c.sheetStays) << c.name;
+        EXPECT_EQ(consentCancellations, c.cancellations) << c.name;
+        if (!c.starts && !c.sheetStays) {
+            EXPECT_TRUE(model->canStart()) << c.name;
+        }
+        model->cancelConsent();
+        pendingStart = nullptr;
+    }
+}
+
+TEST_F(RecordScreenModelTest, Consent_CancelWithoutSheet_ForgetsNothing)
+{
+    // Given no sheet
+    const auto model = makeModel();
+
+    // When a cancel arrives anyway (the popup closing after a confirm)
+    model->cancelConsent();
+
+    // Then the owner is not told to forget its title
+    EXPECT_EQ(consentCancellations, 0);
+}
+
+TEST_F(RecordScreenModelTest, Consent_ParkedStartDiesWithTheModel)
+{
+    // Given a start parked behind the sheet
+    consentContext = RecordingConsentContext{true, false, u"Notice"_s, {}};
+    auto model = makeModel();
+    model->beginRecording();
+
+    // When the screen's model goes before the user decides, and the flow completes later
+    model.reset();
+    consentFlow.complete(std::nullopt);
+
+    // Then nothing starts
+    EXPECT_TRUE(startedModes.isEmpty());
+}
 
 } // namespace
 } // namespace tessaro

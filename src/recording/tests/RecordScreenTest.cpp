@@ -2,8 +2,10 @@
 #include "designsystem/view/Theme.h"
 #include "recording/MicrophoneLevelMonitor.h"
 #include "recording/tests/doubles/InMemoryAudioInputDevices.h"
+#include "recording/tests/doubles/RecordingNoticeSharing.h"
 #include "recording/tests/doubles/ScriptedMicrophoneLevelSource.h"
 #include "recording/view/RecordScreenModel.h"
+#include "recording/view/RecordingConsentFlow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,40 @@ Item {
 }
 )";
 
+/// The record orb in each phase, each in its button with a caption, as hosts place it.
+const QByteArray orbContent = R"(
+import QtQuick
+import Tessaro.DesignSystem
+import Tessaro.Recording
+
+Item {
+    id: window
+    required property var model
+    WindowAurora { anchors.fill: parent }
+    Row {
+        anchors.centerIn: parent
+        spacing: 48
+        Repeater {
+            model: [
+                { phase: RecordOrbMotion.Idle, caption: qsTr("Record"), name: "idle" },
+                { phase: RecordOrbMotion.Preparing, caption: qsTr("Preparing…"), name: "preparing" },
+                { phase: RecordOrbMotion.Recording, caption: qsTr("Back to the recording"), name: "recording" }
+            ]
+            delegate: RecordOrbButtonStyle {
+                required property var modelData
+                objectName: "orb." + modelData.name
+                contentItem: RecordOrb {
+                    phase: modelData.phase
+                    diameter: 96
+                    caption: modelData.caption
+                }
+            }
+        }
+    }
+}
+)";
+
+/// Moments of the record screen's start with a consent decision that asks.
 struct ScreenCase {
     const char* name;
     const char* appearance;
@@ -61,7 +98,8 @@ protected:
         m_warnings.reset();
     }
 
-    std::unique_ptr<QQuickWindow> show(RecordScreenModel& model, const QString& appearance, QSize size)
+    std::unique_ptr<QQuickWindow> show(QObject& model, const QString& appearance, QSize size,
+                                       const QByteArray& content = windowContent)
     {
         // The design system's theme follows the stored appearance choice.
         QQmlComponent importer(&m_engine);
@@ -72,9 +110,33 @@ protected:
         if (theme)
             theme->settings()->setAppearance(appearance);
 
-        auto shown = testing::showScreen(m_engine, windowContent, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), {{u"model"_s, QVariant::fromValue(&model)}}, size);
+        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), {{u"model"_s, QVariant::fromValue(&model)}}, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
+    }
+
+    /// Saves a screenshot under the test's screenshots, after checking it is a full drawing.
+    static void keep(const QImage& image, const QString& name)
+    {
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(testing::distinctColours(image), 150) << name.toStdString() << " dibuja muy poco";
+        const QString file = QDir(testing::screenshotFolder()).filePath(name);
+        EXPECT_TRUE(image.save(file)) << file.toStdString();
+    }
+
+    /// Clicks the middle of a visible item.
+    static void click(QQuickWindow& window, QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(item->isVisible());
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    /// A visible item anywhere in the window, popups included.
+    QQuickItem* visible(const QString& name) const
+    {
+        return testing::visibleItem(m_root->window()->contentItem(), name);
     }
 
     std::unique_ptr<testing::WarningRecorder> m_warnings;
@@ -91,7 +153,10 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
         devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}, {u"bluez_input.headset"_s, u"Headset"_s}});
     auto log = std::make_shared<testing::LevelSourceLog>();
     MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
-    RecordScreenModel model(&devices, monitor, [](MeetingMode, RecordScreenModel::Done) {},
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow flow(sharing);
+    RecordScreenModel model(&devices, monitor, {flow, [] { return RecordingConsentContext{}; }, [] {}},
+                            [](MeetingMode, std::optional<MeetingConsent>, RecordScreenModel::Done) {},
                             [](const QString&, RecordScreenModel::Done) {});
 
     // When the launcher is shown and the meter hears a voice
@@ -130,6 +195,120 @@ INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+
+class RecordScreenStartTest : public RecordScreenTest {};
+
+TEST_P(RecordScreenStartTest, Consent_AskedBeforeTheStartAndConfirmed)
+{
+    // Given a ready launcher whose consent decision asks (the organisation forces consent)
+    testing::InMemoryAudioInputDevices devices;
+    devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}});
+    auto log = std::make_shared<testing::LevelSourceLog>();
+    MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow flow(sharing, [] { return QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC); });
+    int cancellations = 0;
+    QList<std::optional<MeetingConsent>> starts;
+    RecordScreenModel model(
+        &devices, monitor,
+        {flow,
+         [] {
+             return RecordingConsentContext{true, true, recordingNoticeText(std::nullopt), {u"ana@example.com"_s}};
+         },
+         [&] { ++cancellations; }},
+        [&](MeetingMode, std::optional<MeetingConsent> consent, RecordScreenModel::Done) { starts.append(consent); },
+        [](const QString&, RecordScreenModel::Done) {});
+    const auto window = show(model, QString::fromLatin1(GetParam().appearance), QSize(1100, 820));
+    ASSERT_TRUE(window);
+
+    // When the user presses Start
+    click(*window, visible(u"record.start"_s));
+
+    // Then the consent sheet opens over the launcher and nothing starts yet
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible(u"consent.sheet"_s) != nullptr; }, 3000));
+    QTest::qWait(400); // the popup's entrance
+    keep(window->grabWindow(), u"record-consent-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    EXPECT_TRUE(starts.isEmpty());
+    EXPECT_EQ(visible(u"consent.skip"_s), nullptr) << "a required consent offers no skip";
+    ASSERT_TRUE(visible(u"consent.confirm"_s));
+    EXPECT_FALSE(visible(u"consent.confirm"_s)->isEnabled());
+
+    // When the user says it out loud and confirms
+    click(*window, visible(u"consent.method.spoken"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible(u"consent.confirm"_s)->isEnabled(); }, 1000));
+    click(*window, visible(u"consent.confirm"_s));
+
+    // Then the recording starts once with that consent, and the sheet goes without cancelling
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !starts.isEmpty(); }, 1000));
+    ASSERT_EQ(starts.size(), 1);
+    ASSERT_TRUE(starts.front());
+    EXPECT_EQ(starts.front()->method, u"spoken"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visible(u"consent.sheet"_s) == nullptr; }, 3000));
+    EXPECT_EQ(cancellations, 0);
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+TEST_P(RecordScreenStartTest, Consent_EscapeCancelsTheStart)
+{
+    // Given the consent sheet asking before a start
+    testing::InMemoryAudioInputDevices devices;
+    devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}});
+    auto log = std::make_shared<testing::LevelSourceLog>();
+    MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow flow(sharing);
+    int cancellations = 0;
+    int starts = 0;
+    RecordScreenModel model(
+        &devices, monitor,
+        {flow, [] { return RecordingConsentContext{true, false, u"Notice"_s, {}}; }, [&] { ++cancellations; }},
+        [&](MeetingMode, std::optional<MeetingConsent>, RecordScreenModel::Done) { ++starts; },
+        [](const QString&, RecordScreenModel::Done) {});
+    const auto window = show(model, QString::fromLatin1(GetParam().appearance), QSize(1100, 820));
+    ASSERT_TRUE(window);
+    model.beginRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible(u"consent.sheet"_s) != nullptr; }, 3000));
+
+    // When the user presses Escape
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+
+    // Then the sheet closes, nothing starts, the owner forgets its title once, and Start is offered again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.consentSheet() == nullptr; }, 1000));
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(cancellations, 1);
+    EXPECT_TRUE(model.canStart());
+}
+
+TEST_P(RecordScreenStartTest, Orb_DrawsEachPhase)
+{
+    // Given the orb in each phase
+    QObject nothing;
+    const auto window = show(nothing, QString::fromLatin1(GetParam().appearance), QSize(760, 320), orbContent);
+    ASSERT_TRUE(window);
+    QTest::qWait(300);
+
+    // When it is drawn
+    keep(window->grabWindow(), u"record-orb-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+
+    // Then the spinner shows only while preparing, the ring only while recording, and the orb
+    // is hidden from accessibility
+    for (const char* phase : {"idle", "preparing", "recording"}) {
+        auto* button = visible(u"orb."_s + QLatin1StringView(phase));
+        ASSERT_TRUE(button) << phase;
+        const bool preparing = std::string_view(phase) == "preparing";
+        const bool recording = std::string_view(phase) == "recording";
+        EXPECT_EQ(testing::visibleItem(button, u"recordOrb.spinner"_s) != nullptr, preparing) << phase;
+        EXPECT_EQ(testing::visibleItem(button, u"recordOrb.glyph"_s) != nullptr, !preparing) << phase;
+        EXPECT_EQ(testing::visibleItem(button, u"recordOrb.ring"_s) != nullptr, recording) << phase;
+        EXPECT_EQ(testing::visibleItem(button, u"recordOrb.caption"_s) != nullptr, true) << phase;
+    }
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenStartTest,
+                         ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tessaro

@@ -52,7 +52,7 @@ TEST_P(RecordingConsentSheetModelTest, RecordingConsentSheetModel_Texts_FollowTh
     EXPECT_EQ(m_sheet->emailHelp(), QString::fromUtf8(c.emailHelp));
     EXPECT_EQ(m_sheet->noticeText(), u"This meeting is recorded."_s);
     EXPECT_EQ(m_sheet->copyLabel(), u"Copy notice"_s);
-    EXPECT_EQ(m_sheet->copySymbol(), u"doc.text"_s);
+    EXPECT_EQ(m_sheet->copySymbol(), u"doc.on.doc"_s);
     EXPECT_EQ(m_sheet->emailLabel(), u"Email the notice to the invitees"_s);
     EXPECT_FALSE(m_sheet->canConfirm());
 }

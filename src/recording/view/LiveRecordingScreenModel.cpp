@@ -33,6 +33,7 @@ LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, 
     , m_session(session)
     , m_capture(capture)
     , m_markers(new LiveMarkerListModel(session, this))
+    , m_prompt(new RecordingPromptOverlayModel(session, this))
 {
     // The capture reads the same setting when it starts; 0 or nothing stored means unchanged.
     const double stored = QSettings().value(gainKey, 1.0).toDouble();
@@ -40,11 +41,14 @@ LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, 
     // Every phase-derived answer may change with a phase change; QML ignores repeated values.
     for (auto signal : {&LiveRecordingScreenModel::startingChanged, &LiveRecordingScreenModel::pausedChanged,
                         &LiveRecordingScreenModel::canPauseChanged, &LiveRecordingScreenModel::canStopChanged,
-                        &LiveRecordingScreenModel::canMarkChanged, &LiveRecordingScreenModel::interviewChanged})
+                        &LiveRecordingScreenModel::canMarkChanged, &LiveRecordingScreenModel::interviewChanged,
+                        &LiveRecordingScreenModel::waveStateChanged})
         connect(&session, &RecordingViewModel::phaseChanged, this, signal);
     connect(&session, &RecordingViewModel::elapsedChanged, this, &LiveRecordingScreenModel::timerTextChanged);
     connect(&session, &RecordingViewModel::micLevelsChanged, this, &LiveRecordingScreenModel::micActiveChanged);
     connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemActiveChanged);
+    connect(&session, &RecordingViewModel::micLevelsChanged, this, &LiveRecordingScreenModel::micLevelsChanged);
+    connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemLevelsChanged);
 }
 
 QString LiveRecordingScreenModel::clockText(double seconds)
@@ -56,6 +60,27 @@ QString LiveRecordingScreenModel::clockText(double seconds)
     if (hours == 0)
         return u"%1:%2"_s.arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
     return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+LiveWaveformLayout::State LiveRecordingScreenModel::waveStateFor(RecordingViewModel::Phase phase)
+{
+    using Phase = RecordingViewModel::Phase;
+    using State = LiveWaveformLayout::State;
+    switch (phase) {
+    case Phase::idle:
+    case Phase::starting:
+        return State::Preparing;
+    case Phase::recording:
+        return State::Recording;
+    case Phase::paused:
+        return State::Paused;
+    case Phase::stopping:
+    case Phase::finished:
+        return State::Settled;
+    case Phase::failed:
+        return State::Failed;
+    }
+    return State::Preparing;
 }
 
 bool LiveRecordingScreenModel::isActive(const QList<float>& levels)

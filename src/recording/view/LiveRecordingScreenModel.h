@@ -1,6 +1,8 @@
 #pragma once
 
 #include "recording/view/LiveMarkerListModel.h"
+#include "recording/view/LiveWaveformLayout.h"
+#include "recording/view/RecordingPromptOverlayModel.h"
 #include "recording/view/RecordingViewModel.h"
 
 #include "recording/AudioCaptureService.h"
@@ -40,6 +42,14 @@ class LiveRecordingScreenModel final : public QObject {
     Q_PROPERTY(bool systemActive READ systemActive NOTIFY systemActiveChanged)
     /// True when the session records an interview; read when the session starts.
     Q_PROPERTY(bool interview READ interview NOTIFY interviewChanged)
+    /// The state both waveforms show for the session's phase.
+    Q_PROPERTY(tessaro::LiveWaveformLayout::State waveState READ waveState NOTIFY waveStateChanged)
+    /// The microphone's latest levels, oldest first, as the waveform reads them.
+    Q_PROPERTY(QList<qreal> micLevels READ micLevels NOTIFY micLevelsChanged)
+    /// The other applications' latest levels, oldest first, as the waveform reads them.
+    Q_PROPERTY(QList<qreal> systemLevels READ systemLevels NOTIFY systemLevelsChanged)
+    /// The who-is-speaking question of the session's live speaker tracking.
+    Q_PROPERTY(tessaro::RecordingPromptOverlayModel* prompt READ prompt CONSTANT)
     /// The microphone gain (0.25 ... 2.0, 1.0 unchanged), kept in the "micGain" setting.
     Q_PROPERTY(double micGain READ micGain NOTIFY micGainChanged)
     /// The gain as a whole percentage in the user's locale ("100%").
@@ -57,6 +67,10 @@ public:
 
     RecordingViewModel* session() const { return &m_session; }
     LiveMarkerListModel* markers() const { return m_markers; }
+    RecordingPromptOverlayModel* prompt() const { return m_prompt; }
+    LiveWaveformLayout::State waveState() const { return waveStateFor(m_session.phase()); }
+    QList<qreal> micLevels() const { return asReals(m_session.micLevels()); }
+    QList<qreal> systemLevels() const { return asReals(m_session.systemLevels()); }
     bool starting() const { return m_session.phase() == RecordingViewModel::Phase::starting; }
     bool paused() const { return m_session.phase() == RecordingViewModel::Phase::paused; }
     bool canPause() const { return m_session.phase() == RecordingViewModel::Phase::recording; }
@@ -71,6 +85,9 @@ public:
 
     /// Seconds as a clock, rounded down: "mm:ss" below an hour, else "h:mm:ss".
     static QString clockText(double seconds);
+    /// The waveform state of a phase: not yet recording is preparing, stopping and finished are
+    /// settled.
+    static LiveWaveformLayout::State waveStateFor(RecordingViewModel::Phase phase);
     /// True when the newest level is above 0.05; no levels count as silence.
     static bool isActive(const QList<float>& levels);
 
@@ -94,12 +111,19 @@ Q_SIGNALS:
     void interviewChanged();
     void micGainChanged();
     void micGainTextChanged();
+    void waveStateChanged();
+    void micLevelsChanged();
+    void systemLevelsChanged();
 
 private:
+    // QML's list<real> takes doubles; a list of floats would reach it empty.
+    static QList<qreal> asReals(const QList<float>& levels) { return {levels.begin(), levels.end()}; }
+
     RecordingViewModel& m_session;
     AudioCaptureService& m_capture;
     double m_micGain = 1.0;
     LiveMarkerListModel* const m_markers;
+    RecordingPromptOverlayModel* const m_prompt;
 };
 
 } // namespace tessaro

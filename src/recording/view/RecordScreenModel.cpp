@@ -4,6 +4,7 @@
 #include "recording/AudioInputDevices.h"
 #include "recording/MicrophoneLevelMonitor.h"
 #include "recording/internal/RecordingLogging.h"
+#include "recording/view/RecordingConsentFlow.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -31,16 +32,18 @@ QString storedMicrophone()
 
 } // namespace
 
-RecordScreenModel::RecordScreenModel(AudioInputDevices* devices, MicrophoneLevelMonitor& monitor,
+RecordScreenModel::RecordScreenModel(AudioInputDevices* devices, MicrophoneLevelMonitor& monitor, ConsentStep consent,
                                      StartRecording startRecording, ImportAudio importAudio, QObject* parent)
     : QObject(parent)
     , m_inputDevices(devices)
     , m_serverReachable(devices != nullptr)
     , m_monitor(monitor)
+    , m_consent(std::move(consent))
     , m_startRecording(std::move(startRecording))
     , m_importAudio(std::move(importAudio))
 {
-    Q_ASSERT(m_startRecording && m_importAudio);
+    Q_ASSERT(m_startRecording && m_importAudio && m_consent.context && m_consent.cancelled);
+    connect(&m_consent.flow, &RecordingConsentFlow::sheetChanged, this, &RecordScreenModel::followConsentSheet);
     // The engine's rule for the same setting (a value of 0 or less means 100 %), kept in double
     // precision so that a stored step reads back exactly.
     const double stored = QSettings().value(micGainKey, 1.0).toDouble();
@@ -197,12 +200,50 @@ void RecordScreenModel::beginRecording()
         qCInfo(lcRecording) << "Inicio de grabación rechazado: no está listo o ya hay una sesión en curso";
         return;
     }
+    m_consent.flow.begin(m_consent.context(), [self = QPointer(this)](std::optional<MeetingConsent> consent) {
+        if (self)
+            self->startNow(std::move(consent));
+    });
+}
+
+void RecordScreenModel::confirmConsent()
+{
+    m_consent.flow.confirm();
+}
+
+void RecordScreenModel::skipConsent()
+{
+    m_consent.flow.skip();
+}
+
+void RecordScreenModel::cancelConsent()
+{
+    if (!m_consent.flow.sheet())
+        return;
+    qCInfo(lcRecording) << "Consentimiento cancelado: la grabación no se inicia";
+    m_consent.flow.cancel();
+    m_consent.cancelled();
+}
+
+void RecordScreenModel::followConsentSheet()
+{
+    RecordingConsentModel* presentation = m_consent.flow.sheet();
+    // The view may still hold the old sheet until it has processed the change.
+    if (m_consentSheet)
+        m_consentSheet->deleteLater();
+    m_consentSheet = presentation ? new RecordingConsentSheetModel(*presentation, this) : nullptr;
+    Q_EMIT consentSheetChanged();
+    refresh();
+}
+
+void RecordScreenModel::startNow(std::optional<MeetingConsent> consent)
+{
     // The meter holds the microphone; the capture must find it free.
     m_monitor.stop();
     setStarting(true);
     setStartError({});
     const MeetingMode mode = m_mode == Mode::InPerson ? MeetingMode::inPerson : MeetingMode::videoCall;
-    m_startRecording(mode, [self = QPointer(this)](std::optional<QString> failure) {
+    m_startRecording(mode, std::move(consent), [self = QPointer(this)](std::optional<QString> failure) {
         if (!self)
             return;
         if (failure) {
@@ -252,7 +293,7 @@ void RecordScreenModel::refresh()
 
     // PulseAudio asks no permission: a microphone is ready when the server answers and lists an input.
     const QString unreachable = tr("The sound server (PulseAudio or PipeWire) cannot be reached.");
-    ReadinessItem microphone{u"mic"_s, tr("Microphone"), m_serverReachable && !inputs.isEmpty(), {}};
+    ReadinessItem microphone{u"mic.fill"_s, tr("Microphone"), m_serverReachable && !inputs.isEmpty(), {}};
     if (!m_serverReachable)
         microphone.detail = unreachable;
     else if (inputs.isEmpty())
@@ -271,7 +312,7 @@ void RecordScreenModel::refresh()
         m_ready = ready;
         Q_EMIT readyChanged();
     }
-    const bool canStart = ready && !m_recordingRunning && !m_isStarting;
+    const bool canStart = ready && !m_recordingRunning && !m_isStarting && !m_consent.flow.sheet();
     if (canStart != m_canStart) {
         m_canStart = canStart;
         Q_EMIT canStartChanged();

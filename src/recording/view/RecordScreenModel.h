@@ -2,6 +2,8 @@
 
 #include "InputDeviceListModel.h"
 #include "ReadinessListModel.h"
+#include "RecordingConsentSheetModel.h"
+#include "recording/RecordingConsent.h"
 #include "store/MeetingEnums.h"
 
 #include <QList>
@@ -19,10 +21,11 @@ namespace tessaro {
 
 class AudioInputDevices;
 class MicrophoneLevelMonitor;
+class RecordingConsentFlow;
 
 /// The record screen before a recording: the meeting mode, the microphone with its gain and live
-/// level, whether the computer is ready to record, and the start and import actions, which it asks
-/// its owner to carry out. GUI thread only.
+/// level, whether the computer is ready to record, the consent asked before a start, and the start
+/// and import actions, which it asks its owner to carry out. GUI thread only.
 class RecordScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +57,8 @@ class RecordScreenModel : public QObject {
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     /// Start is offered: ready, and no recording runs or is being started.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
+    /// The consent sheet while it asks before a start; null otherwise.
+    Q_PROPERTY(tessaro::RecordingConsentSheetModel* consentSheet READ consentSheet NOTIFY consentSheetChanged)
     /// A start was asked of the owner and has not answered yet.
     Q_PROPERTY(bool isStarting READ isStarting NOTIFY isStartingChanged)
     /// Message of the last failed start; empty when there is none to show.
@@ -75,14 +80,26 @@ public:
     /// Called with the outcome of an action the owner carried out: a message for the user on
     /// failure, none on success.
     using Done = std::function<void(std::optional<QString>)>;
-    /// Starts a recording in the mode; the owner creates the session and its screen.
-    using StartRecording = std::function<void(MeetingMode mode, Done done)>;
+    /// Starts a recording in the mode, with the consent the user gave (none when not asked or
+    /// skipped); the owner creates the session and its screen.
+    using StartRecording = std::function<void(MeetingMode mode, std::optional<MeetingConsent> consent, Done done)>;
     /// Imports the audio or video file at the path as a new meeting.
     using ImportAudio = std::function<void(const QString& path, Done done)>;
 
-    /// `devices` null means the sound server could not be reached; `monitor` must outlive the model.
-    RecordScreenModel(AudioInputDevices* devices, MicrophoneLevelMonitor& monitor, StartRecording startRecording,
-                      ImportAudio importAudio, QObject* parent = nullptr);
+    /// The consent step before a start: the flow that parks the start while the sheet asks, the
+    /// decision whether to ask (built when the user starts), and what the owner forgets when the
+    /// user cancels.
+    struct ConsentStep {
+        RecordingConsentFlow& flow;
+        std::function<RecordingConsentContext()> context;
+        std::function<void()> cancelled;
+    };
+
+    /// `devices` null means the sound server could not be reached; `monitor` and the consent
+    /// flow must outlive the model.
+    RecordScreenModel(AudioInputDevices* devices, MicrophoneLevelMonitor& monitor, ConsentStep consent,
+                      StartRecording startRecording, ImportAudio importAudio, QObject* parent = nullptr);
+
 
     Mode mode() const { return m_mode; }
     InputDeviceListModel* devices() { return &m_devices; }
@@ -97,6 +114,7 @@ public:
     ReadinessListModel* readiness() { return &m_readiness; }
     bool ready() const;
     bool canStart() const;
+    RecordingConsentSheetModel* consentSheet() const { return m_consentSheet; }
     bool isStarting() const { return m_isStarting; }
     QString startError() const { return m_startError; }
     bool isImporting() const { return m_isImporting; }
@@ -119,8 +137,15 @@ public:
     Q_INVOKABLE void resetGain();
     /// The launcher came on or left the screen; the meter runs only while it is on.
     Q_INVOKABLE void setLauncherVisible(bool visible);
-    /// Asks the owner to start a recording; refused unless `canStart`.
+    /// Starts a recording, first asking for consent when the consent decision says so; refused
+    /// unless `canStart`.
     Q_INVOKABLE void beginRecording();
+    /// Starts with the consent chosen in the sheet; nothing happens before a method is chosen.
+    Q_INVOKABLE void confirmConsent();
+    /// Starts without telling the participants; nothing happens when consent is required.
+    Q_INVOKABLE void skipConsent();
+    /// Closes the sheet without starting.
+    Q_INVOKABLE void cancelConsent();
     /// Asks the owner to import a picked file; refused unless `canImport`.
     Q_INVOKABLE void importFile(const QUrl& file);
     /// The user read the start failure.
@@ -140,6 +165,7 @@ Q_SIGNALS:
     void levelToneChanged();
     void readyChanged();
     void canStartChanged();
+    void consentSheetChanged();
     void isStartingChanged();
     void startErrorChanged();
     void isImportingChanged();
@@ -150,6 +176,8 @@ private:
     /// Recomputes what depends on the devices, the mode and the running state, and emits what changed.
     void refresh();
     void refreshMeter();
+    void followConsentSheet();
+    void startNow(std::optional<MeetingConsent> consent);
     void setStarting(bool starting);
     void setImporting(bool importing);
     void setStartError(const QString& message);
@@ -158,11 +186,13 @@ private:
     const QPointer<AudioInputDevices> m_inputDevices;
     const bool m_serverReachable;
     MicrophoneLevelMonitor& m_monitor;
+    const ConsentStep m_consent;
     const StartRecording m_startRecording;
     const ImportAudio m_importAudio;
 
     InputDeviceListModel m_devices;
     ReadinessListModel m_readiness;
+    QPointer<RecordingConsentSheetModel> m_consentSheet;
     Mode m_mode = Mode::VideoCall;
     int m_selectedDeviceIndex = 0;
     double m_gain = 1.0;

@@ -31,7 +31,7 @@ QString RecordingConsentSheetModel::copyLabel() const
 
 QString RecordingConsentSheetModel::copySymbol() const
 {
-    return m_presentation.copied() ? u"checkmark"_s : u"doc.text"_s;
+    return m_presentation.copied() ? u"checkmark"_s : u"doc.on.doc"_s;
 }
 
 QString RecordingConsentSheetModel::emailLabel() const

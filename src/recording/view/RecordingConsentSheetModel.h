@@ -20,7 +20,7 @@ class RecordingConsentSheetModel final : public QObject {
     Q_PROPERTY(QString noticeText READ noticeText CONSTANT)
     /// "Copy notice", then "Copied" once copied.
     Q_PROPERTY(QString copyLabel READ copyLabel NOTIFY copiedChanged)
-    /// The copy button's symbol: "doc.text", then "checkmark" once copied.
+    /// The copy button's symbol: "doc.on.doc", then "checkmark" once copied.
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY copiedChanged)
     /// True when there are invitees to e-mail the notice to.
     Q_PROPERTY(bool canEmail READ canEmail CONSTANT)

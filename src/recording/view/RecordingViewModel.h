@@ -3,6 +3,7 @@
 #include "recording/AudioCaptureService.h"
 #include "recording/CaptureRecords.h"
 #include "recording/LivePeaks.h"
+#include "recording/view/SpeakerPrompts.h"
 #include "store/FileStore.h"
 #include "store/Meeting.h"
 #include "store/MeetingMarker.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
@@ -132,6 +134,21 @@ public:
     /// beside the recording; used from the next `start`. Must be thread-safe and quick.
     void setLiveAudioConsumer(AudioCaptureService::AudioConsumer consumer) { m_liveAudioConsumer = std::move(consumer); }
 
+    /// Live speaker tracking's who-is-speaking question; null while the session has none.
+    SpeakerPromptSource* speakerPrompts() const { return m_speakerPrompts; }
+    /// Carries that question outside the window; null while there is none.
+    SpeakerPromptRelay* promptRelay() const { return m_promptRelay; }
+    /// Attached by live speaker tracking while it runs with the session, and detached (null) when
+    /// it ends; the relay must outlive its attachment.
+    void setLiveSpeakers(SpeakerPromptSource* prompts, SpeakerPromptRelay* relay)
+    {
+        if (prompts == m_speakerPrompts && relay == m_promptRelay)
+            return;
+        m_speakerPrompts = prompts;
+        m_promptRelay = relay;
+        Q_EMIT liveSpeakersChanged();
+    }
+
     /// From `idle`: creates and saves the meeting (titled `title`, or "Meeting on" and the date
     /// when blank), creates its folder and starts the capture; ends `recording` or `failed`.
     Q_INVOKABLE void start(const QString& title = {});
@@ -162,6 +179,7 @@ Q_SIGNALS:
     void wasInterruptedChanged();
     void interruptionMessageChanged();
     void meetingIDChanged();
+    void liveSpeakersChanged();
 
 private:
     void setPhase(Phase phase, const QString& failureMessage = {});
@@ -199,6 +217,8 @@ private:
     std::unique_ptr<QObject> m_beat;
     FinishedHandler m_onFinished;
     AudioCaptureService::AudioConsumer m_liveAudioConsumer;
+    QPointer<SpeakerPromptSource> m_speakerPrompts;
+    SpeakerPromptRelay* m_promptRelay = nullptr;
 };
 
 } // namespace tessaro

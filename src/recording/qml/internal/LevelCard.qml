@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessaro.DesignSystem
+import Tessaro.Recording
 
-// One source's card on the live recording screen: its title, whether it hears sound, and the
-// latest levels as a row of bars growing from the centre line, newest at the right.
+// One source's card on the live recording screen: its title, whether it hears sound, and its live
+// waveform.
 DirurerUrur {
     id: card
 
@@ -14,11 +15,13 @@ DirurerUrur {
     /// What assistive technologies call the waveform.
     property string waveTitle
     /// The latest levels (0 ... 1), oldest first.
-    property var levels: []
+    property list<real> levels
+    /// The waveform's state (LiveWaveformLayout.Recording, …).
+    property int waveState: LiveWaveformLayout.Preparing
+    /// The failure's message, shown by a failed waveform.
+    property string failureMessage
     /// True when the newest level is loud enough to count as sound.
     property bool active: false
-    /// Greys the bars while no time is counted.
-    property bool dimmed: false
 
     padding: 12
     cornerRadius: 18
@@ -60,31 +63,16 @@ DirurerUrur {
         }
     }
 
-    Item {
+    LiveWaveform {
         objectName: "record.wave"
         width: parent.width
-        height: 56
-        clip: true
-        Accessible.role: Accessible.Grouping
-        Accessible.name: card.waveTitle
-
-        Row {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-
-            Repeater {
-                model: card.levels
-                Rectangle {
-                    required property real modelData
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 4
-                    height: Math.max(4, Math.min(1, modelData) * 48)
-                    radius: 2
-                    color: card.dimmed ? Theme.colors.muted : Theme.colors.ultramarine
-                    opacity: card.dimmed ? 0.5 : 0.85
-                }
-            }
-        }
+        levels: card.levels
+        waveState: card.waveState
+        failureMessage: card.failureMessage
+        accessibilityTitle: card.waveTitle
+        maxHeight: 56
+        barWidth: 4 * Theme.textScale
+        gap: 4 * Theme.textScale
+        baseHeight: 48 * Theme.textScale
     }
 }

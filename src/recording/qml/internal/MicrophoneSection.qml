@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
         SymbolImage {
-            name: "mic"
+            name: "mic.fill"
             size: 18
             color: Theme.colors.accent
         }
@@ -56,7 +56,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
         SymbolImage {
-            name: "waveform"
+            name: "dial.medium"
             size: 18
             color: Theme.colors.textSecondary
         }
