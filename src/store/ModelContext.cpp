@@ -372,6 +372,7 @@ std::expected<void, StoreError> ModelContext::save()
         Q_EMIT meetingChanged(id);
     if (!changedMeetings.isEmpty())
         Q_EMIT meetingsChanged();
+    Q_EMIT saved();
     return {};
 }
 

@@ -67,6 +67,9 @@ Q_SIGNALS:
     void meetingChanged(const QUuid& meetingID);
     /// After a save that changed any meeting: the list of meetings should be read again.
     void meetingsChanged();
+    /// After every save that wrote something. Records that belong to no meeting (vocabulary
+    /// terms) announce their changes only here.
+    void saved();
 
 private:
     friend class RelationBase;

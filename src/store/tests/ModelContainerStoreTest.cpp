@@ -1,6 +1,7 @@
 #include "store/tests/StoreFixture.h"
 
 #include "store/internal/Schema.h"
+#include "store/VocabularyTerm.h"
 
 #include <QDir>
 #include <QFile>
@@ -393,6 +394,35 @@ TEST_F(ModelContainerStoreTest, SegmentFetchedAlone_KeepsItsMeeting)
     EXPECT_EQ(segments.front()->meeting()->id, id);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QUuid>(), id);
+}
+
+TEST_F(ModelContainerStoreTest, Saved_AnnouncesEveryWriteOnlyOnce)
+{
+    // Given a vocabulary term, which belongs to no meeting
+    QSignalSpy saved(&store().context(), &ModelContext::saved);
+    QSignalSpy meetings(&store().context(), &ModelContext::meetingsChanged);
+    auto term = std::make_shared<VocabularyTerm>(QUuid::createUuid(), u"Orvanta"_s, std::nullopt,
+                                                 QDateTime::currentDateTimeUtc());
+
+    // When it is inserted, saved, saved again with nothing to do, then deleted
+    store().context().insert(term);
+    ASSERT_TRUE(store().save().has_value());
+    ASSERT_TRUE(store().save().has_value());
+    store().context().remove(term);
+    ASSERT_TRUE(store().save().has_value());
+
+    // Then each write is announced once, and no meeting changed
+    EXPECT_EQ(saved.count(), 2);
+    EXPECT_EQ(meetings.count(), 0);
+}
+
+TEST_F(ModelContainerStoreTest, Saved_NotAnnouncedWhenTheSaveFails)
+{
+    openStore(true);
+    QSignalSpy saved(&store().context(), &ModelContext::saved);
+    store().context().insert(std::make_shared<VocabularyTerm>());
+    EXPECT_FALSE(store().save().has_value());
+    EXPECT_EQ(saved.count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "transcription/view/VocabularySectionModel.h"
+
+#include "store/ModelContext.h"
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+VocabularySectionModel::VocabularySectionModel(ModelContext& context, std::function<QDateTime()> now, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_context(context)
+    , m_now(std::move(now))
+{
+    connect(&m_context, &ModelContext::saved, this, &VocabularySectionModel::reload);
+    reload();
+}
+
+int VocabularySectionModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_terms.size());
+}
+
+QVariant VocabularySectionModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const VocabularyTerm& term = *m_terms[std::size_t(index.row())];
+    switch (role) {
+    case TermIdRole:
+        return term.id.toString(QUuid::WithoutBraces);
+    case Qt::DisplayRole:
+    case TermRole:
+        return term.term;
+    case HintRole:
+        return term.hint.value_or(QString());
+    case HasHintRole:
+        return term.hint && !term.hint->isEmpty();
+    case IsGlossaryRole:
+        return m_glossaryIDs.contains(term.id);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> VocabularySectionModel::roleNames() const
+{
+    return {{TermIdRole, "termId"}, {TermRole, "term"}, {HintRole, "hint"}, {HasHintRole, "hasHint"},
+            {IsGlossaryRole, "isGlossary"}};
+}
+
+bool VocabularySectionModel::canAdd() const
+{
+    const QString term = m_newTerm.trimmed().toLower();
+    return !term.isEmpty() && std::none_of(m_entries.cbegin(), m_entries.cend(), [&](const VocabularyEntry& entry) {
+        return entry.term.toLower() == term;
+    });
+}
+
+QString VocabularySectionModel::limitNote() const
+{
+    //: %1 is how many vocabulary terms AI prompts take
+    return tr("Only the first %1 terms are sent to the AI for summaries, minutes and answers. "
+              "Transcription uses all of them.")
+        .arg(m_aiSelectionCount);
+}
+
+void VocabularySectionModel::setGlossaryTermIDs(const QSet<QUuid>& ids)
+{
+    if (ids == m_glossaryIDs)
+        return;
+    m_glossaryIDs = ids;
+    if (!m_terms.empty())
+        Q_EMIT dataChanged(index(0), index(int(m_terms.size()) - 1), {IsGlossaryRole});
+}
+
+void VocabularySectionModel::setNewTerm(const QString& text)
+{
+    if (text == m_newTerm)
+        return;
+    const bool couldAdd = canAdd();
+    m_newTerm = text;
+    Q_EMIT newTermChanged();
+    if (canAdd() != couldAdd)
+        Q_EMIT canAddChanged();
+}
+
+void VocabularySectionModel::setNewHint(const QString& text)
+{
+    if (text == m_newHint)
+        return;
+    m_newHint = text;
+    Q_EMIT newHintChanged();
+}
+
+void VocabularySectionModel::add()
+{
+    if (!canAdd())
+        return;
+    const QString hint = m_newHint.trimmed();
+    m_context.insert(std::make_shared<VocabularyTerm>(QUuid::createUuid(), m_newTerm.trimmed(),
+                                                      hint.isEmpty() ? std::nullopt : std::optional(hint), m_now()));
+    // A refused save leaves the term pending in the context; the section shows no error.
+    (void)m_context.save();
+    setNewTerm(QString());
+    setNewHint(QString());
+}
+
+void VocabularySectionModel::remove(int row)
+{
+    if (row < 0 || std::size_t(row) >= m_terms.size() || m_glossaryIDs.contains(m_terms[std::size_t(row)]->id))
+        return;
+    m_context.remove(m_terms[std::size_t(row)]);
+    (void)m_context.save();
+}
+
+void VocabularySectionModel::reload()
+{
+    const bool couldAdd = canAdd();
+    const std::size_t previousCount = m_aiSelectionCount;
+    const bool previouslyShown = showsLimitNote();
+    beginResetModel();
+    m_terms = fetchVocabularyTerms(m_context);
+    std::vector<VocabularyEntry> raw;
+    raw.reserve(m_terms.size());
+    for (const auto& term : m_terms)
+        raw.push_back({term->term, term->hint});
+    m_entries = VocabularyEntry::cleaned(raw);
+    m_aiSelectionCount = promptVocabulary(m_entries).size();
+    endResetModel();
+    if (canAdd() != couldAdd)
+        Q_EMIT canAddChanged();
+    if (m_aiSelectionCount != previousCount || showsLimitNote() != previouslyShown)
+        Q_EMIT limitChanged();
+}
+
+} // namespace tessaro
