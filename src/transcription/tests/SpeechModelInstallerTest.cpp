@@ -1,0 +1,172 @@
+#include "transcription/SpeechModelInstaller.h"
+#include "transcription/tests/SpeechModelServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// Large enough to arrive in several pieces, so that progress and cancelling can be seen.
+constexpr qsizetype modelLength = 3 * 1024 * 1024 + 17;
+
+class SpeechModelInstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(m_server.isListening());
+        m_network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    std::expected<QString, TranscriptionError> install(const SpeechModelDescriptor& model,
+                                                       SpeechModelInstaller::Progress progress = {},
+                                                       std::stop_token stop = {})
+    {
+        SpeechModelInstaller installer(m_network, store(model));
+        return QCoro::waitFor(installer.install(model, std::move(progress), std::move(stop)));
+    }
+
+    SpeechModelStore store(const SpeechModelDescriptor& model) const
+    {
+        return SpeechModelStore({model}, m_folder.path() + u"/speech models"_s);
+    }
+
+    /// Every file in the model folder, temporary ones included.
+    QStringList folderContents() const
+    {
+        return QDir(m_folder.path() + u"/speech models"_s).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir m_folder;
+    const QByteArray m_content = testing::modelBytes(modelLength);
+    testing::SpeechModelServer m_server{m_content};
+    QNetworkAccessManager m_network;
+};
+
+TEST_F(SpeechModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
+{
+    for (const auto algorithm : {QCryptographicHash::Sha1, QCryptographicHash::Sha256}) {
+        // Given a model published with its SHA-1 (or SHA-256) digest
+        const SpeechModelDescriptor model = m_server.model(u"models"_s, algorithm);
+        QList<std::pair<qint64, qint64>> reports;
+
+        // When it is installed
+        const auto path = install(model, [&](qint64 received, qint64 total) { reports.append({received, total}); });
+
+        // Then the file is the model, the progress rose to its size, and no temporary file is left
+        ASSERT_TRUE(path) << path.error().errorDescription().toStdString();
+        EXPECT_EQ(*path, store(model).path(model));
+        QFile file(*path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), m_content);
+        EXPECT_TRUE(store(model).isInstalled(model));
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_EQ(reports.last(), std::make_pair(qint64(modelLength), qint64(modelLength)));
+        EXPECT_TRUE(std::is_sorted(reports.cbegin(), reports.cend()));
+        EXPECT_EQ(folderContents(), QStringList{model.fileName});
+        ASSERT_TRUE(store(model).remove(model));
+    }
+}
+
+struct RefusedDownload {
+    const char* name;
+    const char* folder;
+    const char* reasonPart; ///< part of the error text
+};
+
+class SpeechModelInstallerRefusalTest : public SpeechModelInstallerTest,
+                                        public ::testing::WithParamInterface<RefusedDownload> {};
+
+TEST_P(SpeechModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
+{
+    // Given a server that answers with something other than the published model
+    const RefusedDownload& c = GetParam();
+    const SpeechModelDescriptor model = m_server.model(QString::fromLatin1(c.folder));
+
+    // When it is installed
+    const auto path = install(model);
+
+    // Then the installation fails with a download error that says why, and no file is left
+    ASSERT_FALSE(path);
+    EXPECT_EQ(path.error().code, TranscriptionError::Code::assetDownloadFailed);
+    const QString message = path.error().errorDescription();
+    EXPECT_TRUE(message.startsWith(u"Could not download the on-device language model: "_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLatin1(c.reasonPart))) << message.toStdString();
+    EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
+    EXPECT_FALSE(store(model).isInstalled(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeechModelInstaller, SpeechModelInstallerRefusalTest,
+    ::testing::Values(RefusedDownload{"corrupted", "corrupt", "checksum does not match"},
+                      RefusedDownload{"truncated", "short", "checksum does not match"},
+                      RefusedDownload{"oversized", "long", "larger than the model"},
+                      RefusedDownload{"serverError", "error", "Internal Server Error"},
+                      RefusedDownload{"redirectToPlainHttp", "redirect-http", "not secure"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpeechModelInstallerTest, Install_Cancelled_LeavesNothingBehind)
+{
+    // Given a download under way
+    const SpeechModelDescriptor model = m_server.model(u"models"_s);
+    std::stop_source stop;
+    int reports = 0;
+
+    // When it is stopped after its first piece
+    const auto path = install(model, [&](qint64, qint64) {
+        ++reports;
+        stop.request_stop();
+    }, stop.get_token());
+
+    // Then it fails as cancelled, after no further progress, and the folder holds nothing
+    ASSERT_FALSE(path);
+    EXPECT_TRUE(path.error().text.contains(u"cancelled"_s)) << path.error().text.toStdString();
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
+}
+
+TEST_F(SpeechModelInstallerTest, Install_InsecureSource_IsNeverRequested)
+{
+    // Given a model offered over plain HTTP by another computer
+    SpeechModelDescriptor model = m_server.model(u"models"_s);
+    model.url = QUrl(u"http://models.example.org/ggml-tiny.bin"_s);
+
+    // When it is installed
+    const auto path = install(model);
+
+    // Then it is refused before any request
+    ASSERT_FALSE(path);
+    EXPECT_TRUE(path.error().text.contains(u"not secure"_s));
+    EXPECT_EQ(m_server.requestCount(), 0);
+}
+
+TEST(SpeechModelInstallerSourceTest, IsAllowedSource_HttpsOrLoopbackOnly)
+{
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://huggingface.co/ggerganov/whisper.cpp/resolve/main/ggml-base.bin", true},
+        {"http://127.0.0.1:8080/ggml-base.bin", true},
+        {"http://[::1]:8080/ggml-base.bin", true},
+        {"http://localhost/ggml-base.bin", true},
+        {"http://huggingface.co/ggml-base.bin", false},
+        {"http://127.0.0.1.example.org/ggml-base.bin", false},
+        {"ftp://127.0.0.1/ggml-base.bin", false},
+        {"file:///tmp/ggml-base.bin", false},
+        {"https://", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpeechModelInstaller::isAllowedSource(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
+}
+
+} // namespace
+} // namespace tessaro
