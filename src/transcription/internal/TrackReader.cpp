@@ -1,0 +1,223 @@
+#include "transcription/internal/TrackReader.h"
+
+#include "transcription/SpeechRecognizer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+}
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct InputCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameCloser {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketCloser {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ResamplerCloser {
+    void operator()(SwrContext* context) const { swr_free(&context); }
+};
+
+QString errorText(int code)
+{
+    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
+    av_strerror(code, text.data(), text.size());
+    return QString::fromUtf8(text.data());
+}
+
+} // namespace
+
+struct TrackReader::State {
+    std::unique_ptr<AVFormatContext, InputCloser> input;
+    std::unique_ptr<AVCodecContext, CodecCloser> decoder;
+    std::unique_ptr<SwrContext, ResamplerCloser> resampler;
+    std::unique_ptr<AVFrame, FrameCloser> frame{av_frame_alloc()};
+    std::unique_ptr<AVPacket, PacketCloser> packet{av_packet_alloc()};
+    int stream = -1;
+    bool inputEnded = false;   // the demuxer has no more packets; the decoder is being drained
+    bool decoderEnded = false; // every frame is out; only the resampler's tail is left
+    bool finished = false;
+    std::vector<float> pending; // converted samples not handed out yet
+    std::size_t pendingAt = 0;
+
+    std::expected<void, QString> convert(const AVFrame* source)
+    {
+        const int inputSamples = source ? source->nb_samples : 0;
+        const int room = swr_get_out_samples(resampler.get(), inputSamples);
+        if (room < 0)
+            return std::unexpected(errorText(room));
+        pending.resize(std::size_t(room));
+        auto* out = reinterpret_cast<uint8_t*>(pending.data());
+        const int made = swr_convert(resampler.get(), &out, room,
+                                     source ? const_cast<const uint8_t**>(source->extended_data) : nullptr,
+                                     inputSamples);
+        if (made < 0)
+            return std::unexpected(errorText(made));
+        pending.resize(std::size_t(made));
+        pendingAt = 0;
+        return {};
+    }
+
+    // Makes more samples pending; false once the audio has ended.
+    std::expected<bool, QString> refill()
+    {
+        while (!finished) {
+            const int received = avcodec_receive_frame(decoder.get(), frame.get());
+            if (received == 0) {
+                auto converted = convert(frame.get());
+                av_frame_unref(frame.get());
+                if (!converted)
+                    return std::unexpected(converted.error());
+                if (!pending.empty())
+                    return true;
+                continue;
+            }
+            if (received == AVERROR_EOF) {
+                decoderEnded = true;
+                finished = true;
+                if (auto converted = convert(nullptr); !converted)
+                    return std::unexpected(converted.error());
+                return !pending.empty();
+            }
+            if (received != AVERROR(EAGAIN))
+                return std::unexpected(errorText(received));
+            if (inputEnded)
+                return std::unexpected(u"the decoder stopped before the end"_s);
+            if (auto fed = feed(); !fed)
+                return std::unexpected(fed.error());
+        }
+        return false;
+    }
+
+    std::expected<void, QString> feed()
+    {
+        for (;;) {
+            const int read = av_read_frame(input.get(), packet.get());
+            if (read == AVERROR_EOF) {
+                inputEnded = true;
+                avcodec_send_packet(decoder.get(), nullptr);
+                return {};
+            }
+            if (read < 0)
+                return std::unexpected(errorText(read));
+            const bool ours = packet->stream_index == stream;
+            const int sent = ours ? avcodec_send_packet(decoder.get(), packet.get()) : 0;
+            av_packet_unref(packet.get());
+            // A damaged packet loses its few milliseconds, not the whole track.
+            if (sent < 0 && sent != AVERROR_INVALIDDATA)
+                return std::unexpected(errorText(sent));
+            if (ours)
+                return {};
+        }
+    }
+};
+
+TrackReader::TrackReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+TrackReader::TrackReader(TrackReader&&) noexcept = default;
+TrackReader& TrackReader::operator=(TrackReader&&) noexcept = default;
+TrackReader::~TrackReader() = default;
+
+std::expected<TrackReader, QString> TrackReader::open(const QString& path)
+{
+    // FFmpeg's own notes (estimated durations, skipped chunks) would fill the log for every
+    // track; its errors reach the caller as our failure text.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    auto state = std::make_unique<State>();
+    AVFormatContext* raw = nullptr;
+    if (const int opened = avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr); opened < 0)
+        return std::unexpected(errorText(opened));
+    state->input.reset(raw);
+    if (const int found = avformat_find_stream_info(raw, nullptr); found < 0)
+        return std::unexpected(errorText(found));
+    const AVCodec* codec = nullptr;
+    state->stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (state->stream < 0 || !codec)
+        return std::unexpected(u"the file has no audio"_s);
+    const AVCodecParameters* parameters = raw->streams[state->stream]->codecpar;
+    state->decoder.reset(avcodec_alloc_context3(codec));
+    if (!state->decoder)
+        return std::unexpected(errorText(AVERROR(ENOMEM)));
+    if (const int copied = avcodec_parameters_to_context(state->decoder.get(), parameters); copied < 0)
+        return std::unexpected(errorText(copied));
+    if (const int opened = avcodec_open2(state->decoder.get(), codec, nullptr); opened < 0)
+        return std::unexpected(errorText(opened));
+    AVChannelLayout inputLayout{};
+    if (state->decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || state->decoder->ch_layout.nb_channels == 0)
+        av_channel_layout_default(&inputLayout, std::max(state->decoder->ch_layout.nb_channels, 1));
+    else
+        av_channel_layout_copy(&inputLayout, &state->decoder->ch_layout);
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    SwrContext* resampler = nullptr;
+    const int configured =
+        swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_FLT, kSpeechSampleRate, &inputLayout,
+                            state->decoder->sample_fmt, state->decoder->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inputLayout);
+    state->resampler.reset(resampler);
+    if (configured < 0)
+        return std::unexpected(errorText(configured));
+    if (const int initialised = swr_init(resampler); initialised < 0)
+        return std::unexpected(errorText(initialised));
+    if (!state->frame || !state->packet)
+        return std::unexpected(errorText(AVERROR(ENOMEM)));
+    return TrackReader(std::move(state));
+}
+
+std::expected<std::size_t, QString> TrackReader::read(std::span<float> out)
+{
+    std::size_t written = 0;
+    State& s = *m_state;
+    while (written < out.size()) {
+        if (s.pendingAt == s.pending.size()) {
+            auto more = s.refill();
+            if (!more)
+                return std::unexpected(more.error());
+            if (!*more)
+                break;
+        }
+        const std::size_t count = std::min(out.size() - written, s.pending.size() - s.pendingAt);
+        std::copy_n(s.pending.begin() + std::ptrdiff_t(s.pendingAt), count, out.begin() + std::ptrdiff_t(written));
+        s.pendingAt += count;
+        written += count;
+    }
+    return written;
+}
+
+std::expected<std::size_t, QString> TrackReader::skip(std::size_t samples)
+{
+    std::vector<float> scratch(std::min<std::size_t>(samples, std::size_t(kSpeechSampleRate)));
+    std::size_t dropped = 0;
+    while (dropped < samples) {
+        const std::size_t want = std::min(scratch.size(), samples - dropped);
+        auto got = read(std::span(scratch).first(want));
+        if (!got)
+            return got;
+        dropped += *got;
+        if (*got < want)
+            break;
+    }
+    return dropped;
+}
+
+} // namespace tessaro
