@@ -2,11 +2,11 @@
 
 #include "store/MeetingEnums.h"
 #include "transcription/SearchTokens.h"
+#include "transcription/TextLanguageIdentifier.h"
 #include "transcription/TranscriptNoiseFilter.h"
+#include "transcription/TranscriptSegments.h"
 
 #include <QRegularExpression>
-
-#include <cld2/public/compact_lang_det.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,14 +39,6 @@ QString clockText(double seconds)
     if (hours == 0)
         return u"%1:%2"_s.arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
     return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
-}
-
-QString segmentLabel(const TranscriptSegmentDTO& segment)
-{
-    if (segment.speakerIndex < 1)
-        return speakerLabel(segment.speaker);
-    const QString name = segment.speakerName.value_or(QString()).trimmed();
-    return name.isEmpty() ? numberedSpeakerLabel(segment.speakerIndex) : name;
 }
 
 /// Slices of at most `limit` UTF-16 units that never split a surrogate pair.
@@ -198,7 +190,7 @@ std::pair<QString, std::vector<TranscriptMoment>> labelAndMoments(const std::vec
                 momentStart = segment.start;
             }
         }
-        const QString label = segmentLabel(segment);
+        const QString label = speakerLabel(segment);
         if (label != previousLabel) {
             labeled += u'[' + label + u"] "_s;
             previousLabel = label;
@@ -223,19 +215,7 @@ std::optional<QString> normalizedLanguageCode(const std::optional<QString>& code
 
 std::optional<QString> dominantLanguageCode(const QString& text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QByteArray utf8 = text.toUtf8();
-    CLD2::Language languages[3];
-    int percents[3];
-    int scoredBytes = 0;
-    bool reliable = false;
-    const CLD2::Language language = CLD2::DetectLanguageSummary(utf8.constData(), int(utf8.size()), true, languages,
-                                                                percents, &scoredBytes, &reliable);
-    // With no letters to score CLD2 still answers its default language.
-    if (language == CLD2::UNKNOWN_LANGUAGE || scoredBytes == 0)
-        return std::nullopt;
-    return normalizedLanguageCode(QString::fromLatin1(CLD2::LanguageCode(language)));
+    return normalizedLanguageCode(TextLanguageIdentifier().dominantLanguage(text));
 }
 
 double cosineSimilarity(const EmbeddingVector& a, const EmbeddingVector& b)

@@ -63,4 +63,22 @@ std::vector<LanguageHypothesis> TextLanguageIdentifier::languageHypotheses(const
     return hypotheses;
 }
 
+std::optional<QString> TextLanguageIdentifier::dominantLanguage(const QString& text) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QByteArray utf8 = text.toUtf8();
+    const int length = int(std::min<qsizetype>(utf8.size(), std::numeric_limits<int>::max()));
+    std::array<CLD2::Language, 3> languages{};
+    std::array<int, 3> percents{};
+    int scoredBytes = 0;
+    bool reliable = false;
+    const CLD2::Language language = CLD2::DetectLanguageSummary(utf8.constData(), length, true, languages.data(),
+                                                                percents.data(), &scoredBytes, &reliable);
+    // With no letters to score CLD2 still answers its default language.
+    if (language == CLD2::UNKNOWN_LANGUAGE || scoredBytes == 0)
+        return std::nullopt;
+    return languageCode(language);
+}
+
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tessaro {
@@ -28,6 +29,10 @@ public:
     /// shares of the text's letters in each language, so they sum to at most 1 (what is left is
     /// unattributed). Empty when the text is too short or too mixed to judge.
     std::vector<LanguageHypothesis> languageHypotheses(const QString& text, int maximum) const;
+
+    /// The language most of `text` is written in, even when CLD2 is unsure of it; none when no
+    /// letter of the text could be scored.
+    std::optional<QString> dominantLanguage(const QString& text) const;
 };
 
 } // namespace tessaro

@@ -12,12 +12,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaro_TranscriptionPlugin)
 
 namespace tessaro {
 namespace {
