@@ -1,7 +1,7 @@
 #pragma once
 
 #include "recording/ImportError.h"
-#include "recording/internal/FFmpegHandles.h"
+#include "platform/FFmpegHandles.h"
 
 #include <expected>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "recording/internal/MediaProbe.h"
 
-#include "recording/internal/FFmpegHandles.h"
+#include "platform/FFmpegHandles.h"
 #include "recording/internal/RecordingLogging.h"
 
 #include <QFileInfo>

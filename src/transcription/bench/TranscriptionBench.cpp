@@ -21,23 +21,7 @@ namespace {
 using namespace tessaro;
 using namespace Qt::StringLiterals;
 
-const QStringList kParagraphs{
-    u"Good morning everyone. Thank you for joining the weekly planning meeting. Today we will review the budget, "
-    u"the schedule for the new release, and the results of the customer survey."_s,
-    u"The budget for the second quarter is slightly above our forecast. Most of the difference comes from travel "
-    u"and from the new servers that we ordered in March."_s,
-    u"The release is planned for the end of next month. The team has finished the main features, and the "
-    u"remaining work is testing, documentation and a few small fixes."_s,
-    u"The customer survey shows that people like the new design, but they would like faster search and better "
-    u"support for working offline. We will discuss these points next week."_s,
-    u"Before we finish, please send me your notes from the workshop, and remember that the office will be "
-    u"closed on Friday afternoon for the fire drill."_s,
-    u"Finally, I would like to thank the support team for their hard work during the outage last weekend. "
-    u"Let us meet again on Tuesday at ten o'clock. Thank you all."_s,
-};
-
-// Five minutes of flite speech (the paragraphs in two voices, over and over, a second of
-// silence around each), made once per process as a 16 kHz WAV.
+// Five minutes of flite speech, made once per process as a 16 kHz WAV.
 struct Fixture {
     testing::SpeechFixtures speech;
     QString track;
@@ -47,14 +31,8 @@ struct Fixture {
 
     Fixture()
     {
-        const QStringList voices{u"awb"_s, u"rms"_s, u"slt"_s};
-        QStringList files;
-        for (int round = 0; seconds < 300; ++round) {
-            for (const QString& paragraph : kParagraphs)
-                files << speech.spoken(paragraph, voices[round % voices.size()]);
-            track = speech.joinedWithSilence(files, 1.0);
-            seconds = double(testing::readWavSamples(track).size()) / kSpeechSampleRate;
-        }
+        track = speech.meeting(300);
+        seconds = double(testing::readWavSamples(track).size()) / kSpeechSampleRate;
         tinyModel = models.filePath(u"ggml-tiny-test.bin"_s);
         if (!testing::writeTinyWhisperModel(tinyModel))
             tinyModel.clear();

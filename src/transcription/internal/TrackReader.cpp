@@ -1,56 +1,21 @@
 #include "transcription/internal/TrackReader.h"
 
+#include "platform/FFmpegHandles.h"
 #include "transcription/SpeechRecognizer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
-
-#include <QFile>
-
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecCloser {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameCloser {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketCloser {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ResamplerCloser {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
-
-QString errorText(int code)
-{
-    std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
-    return QString::fromUtf8(text.data());
-}
-
-} // namespace
-
 struct TrackReader::State {
-    std::unique_ptr<AVFormatContext, InputCloser> input;
-    std::unique_ptr<AVCodecContext, CodecCloser> decoder;
-    std::unique_ptr<SwrContext, ResamplerCloser> resampler;
-    std::unique_ptr<AVFrame, FrameCloser> frame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketCloser> packet{av_packet_alloc()};
+    InputFormat input;
+    CodecContext decoder;
+    Resampler resampler;
+    Frame frame{av_frame_alloc()};
+    Packet packet{av_packet_alloc()};
     int stream = -1;
     bool inputEnded = false;   // the demuxer has no more packets; the decoder is being drained
     bool decoderEnded = false; // every frame is out; only the resampler's tail is left
@@ -63,14 +28,14 @@ struct TrackReader::State {
         const int inputSamples = source ? source->nb_samples : 0;
         const int room = swr_get_out_samples(resampler.get(), inputSamples);
         if (room < 0)
-            return std::unexpected(errorText(room));
+            return std::unexpected(ffmpegErrorText(room));
         pending.resize(std::size_t(room));
         auto* out = reinterpret_cast<uint8_t*>(pending.data());
         const int made = swr_convert(resampler.get(), &out, room,
                                      source ? const_cast<const uint8_t**>(source->extended_data) : nullptr,
                                      inputSamples);
         if (made < 0)
-            return std::unexpected(errorText(made));
+            return std::unexpected(ffmpegErrorText(made));
         pending.resize(std::size_t(made));
         pendingAt = 0;
         return {};
@@ -98,7 +63,7 @@ struct TrackReader::State {
                 return !pending.empty();
             }
             if (received != AVERROR(EAGAIN))
-                return std::unexpected(errorText(received));
+                return std::unexpected(ffmpegErrorText(received));
             if (inputEnded)
                 return std::unexpected(u"the decoder stopped before the end"_s);
             if (auto fed = feed(); !fed)
@@ -117,13 +82,13 @@ struct TrackReader::State {
                 return {};
             }
             if (read < 0)
-                return std::unexpected(errorText(read));
+                return std::unexpected(ffmpegErrorText(read));
             const bool ours = packet->stream_index == stream;
             const int sent = ours ? avcodec_send_packet(decoder.get(), packet.get()) : 0;
             av_packet_unref(packet.get());
             // A damaged packet loses its few milliseconds, not the whole track.
             if (sent < 0 && sent != AVERROR_INVALIDDATA)
-                return std::unexpected(errorText(sent));
+                return std::unexpected(ffmpegErrorText(sent));
             if (ours)
                 return {};
         }
@@ -145,12 +110,11 @@ std::expected<TrackReader, QString> TrackReader::open(const QString& path)
     }();
     Q_UNUSED(quiet);
     auto state = std::make_unique<State>();
-    AVFormatContext* raw = nullptr;
-    if (const int opened = avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr); opened < 0)
-        return std::unexpected(errorText(opened));
-    state->input.reset(raw);
-    if (const int found = avformat_find_stream_info(raw, nullptr); found < 0)
-        return std::unexpected(errorText(found));
+    int opened = 0;
+    state->input = openMediaFile(path, &opened);
+    if (!state->input)
+        return std::unexpected(ffmpegErrorText(opened));
+    AVFormatContext* raw = state->input.get();
     const AVCodec* codec = nullptr;
     state->stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (state->stream < 0 || !codec)
@@ -158,11 +122,11 @@ std::expected<TrackReader, QString> TrackReader::open(const QString& path)
     const AVCodecParameters* parameters = raw->streams[state->stream]->codecpar;
     state->decoder.reset(avcodec_alloc_context3(codec));
     if (!state->decoder)
-        return std::unexpected(errorText(AVERROR(ENOMEM)));
+        return std::unexpected(ffmpegErrorText(AVERROR(ENOMEM)));
     if (const int copied = avcodec_parameters_to_context(state->decoder.get(), parameters); copied < 0)
-        return std::unexpected(errorText(copied));
+        return std::unexpected(ffmpegErrorText(copied));
     if (const int opened = avcodec_open2(state->decoder.get(), codec, nullptr); opened < 0)
-        return std::unexpected(errorText(opened));
+        return std::unexpected(ffmpegErrorText(opened));
     AVChannelLayout inputLayout{};
     if (state->decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || state->decoder->ch_layout.nb_channels == 0)
         av_channel_layout_default(&inputLayout, std::max(state->decoder->ch_layout.nb_channels, 1));
@@ -176,11 +140,11 @@ std::expected<TrackReader, QString> TrackReader::open(const QString& path)
     av_channel_layout_uninit(&inputLayout);
     state->resampler.reset(resampler);
     if (configured < 0)
-        return std::unexpected(errorText(configured));
+        return std::unexpected(ffmpegErrorText(configured));
     if (const int initialised = swr_init(resampler); initialised < 0)
-        return std::unexpected(errorText(initialised));
+        return std::unexpected(ffmpegErrorText(initialised));
     if (!state->frame || !state->packet)
-        return std::unexpected(errorText(AVERROR(ENOMEM)));
+        return std::unexpected(ffmpegErrorText(AVERROR(ENOMEM)));
     return TrackReader(std::move(state));
 }
 

@@ -1,6 +1,7 @@
 #include "transcription/testing/SpeechFixtures.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -97,6 +98,43 @@ QString SpeechFixtures::joinedWithSilence(const QStringList& wavPaths, double ga
     if (!run(u"sox"_s, inputs << target))
         return {};
     return target;
+}
+
+QString SpeechFixtures::meeting(double minimumSeconds)
+{
+    static const QStringList paragraphs{
+        u"Good morning everyone. Thank you for joining the weekly planning meeting. Today we will review the budget, "
+        u"the schedule for the new release, and the results of the customer survey."_s,
+        u"The budget for the second quarter is slightly above our forecast. Most of the difference comes from travel "
+        u"and from the new servers that we ordered in March."_s,
+        u"The release is planned for the end of next month. The team has finished the main features, and the "
+        u"remaining work is testing, documentation and a few small fixes."_s,
+        u"The customer survey shows that people like the new design, but they would like faster search and better "
+        u"support for working offline. We will discuss these points next week."_s,
+        u"Before we finish, please send me your notes from the workshop, and remember that the office will be "
+        u"closed on Friday afternoon for the fire drill."_s,
+        u"Finally, I would like to thank the support team for their hard work during the outage last weekend. "
+        u"Let us meet again on Tuesday at ten o'clock. Thank you all."_s,
+    };
+    static const QStringList voices{u"awb"_s, u"rms"_s, u"slt"_s};
+    QStringList files;
+    QString track;
+    for (int round = 0;; ++round) {
+        for (const QString& paragraph : paragraphs) {
+            const QString spokenParagraph = spoken(paragraph, voices[round % voices.size()]);
+            if (spokenParagraph.isEmpty())
+                return {};
+            files << spokenParagraph;
+        }
+        track = joinedWithSilence(files, 1.0);
+        if (track.isEmpty())
+            return {};
+        SF_INFO info{};
+        if (SNDFILE* file = sf_open(QFile::encodeName(track).constData(), SFM_READ, &info))
+            sf_close(file);
+        if (info.samplerate > 0 && double(info.frames) / info.samplerate >= minimumSeconds)
+            return track;
+    }
 }
 
 std::vector<float> readWavSamples(const QString& path, int* sampleRate)

@@ -23,6 +23,9 @@ public:
     QString converted(const QString& wavPath, const QString& extension, int rate);
     /// The given WAVs one after another, with `gapSeconds` of silence before, between and after.
     QString joinedWithSilence(const QStringList& wavPaths, double gapSeconds);
+    /// A planning meeting read aloud paragraph by paragraph, the voices taking turns, with a
+    /// second of silence around each paragraph, repeated until it lasts at least `minimumSeconds`.
+    QString meeting(double minimumSeconds);
     /// `seconds` of digital silence, 16 kHz mono 16-bit WAV.
     QString silence(double seconds);
 

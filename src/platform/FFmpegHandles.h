@@ -15,6 +15,7 @@ extern "C" {
 namespace tessaro {
 
 // Owners for FFmpeg's C objects, so that every way out of a conversion closes what it opened.
+// Header-only: the modules that include it link FFmpeg themselves.
 struct InputFormatCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
