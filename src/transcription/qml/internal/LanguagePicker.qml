@@ -20,7 +20,8 @@ ComboBox {
     valueRole: "value"
     currentIndex: selectedIndex
     font: Theme.fonts.callout
-    implicitWidth: 260
+    // Wide enough for the longest choice, "Automatic (detect spoken language)".
+    implicitWidth: 300
     onActivated: index => {
         picker.chosen(picker.valueAt(index))
         // Choosing writes currentIndex; the view model's answer decides what stays chosen.
