@@ -11,9 +11,12 @@
 #include "app/view/FirstAppearanceSet.h"
 #include "app/view/HomeViewModel.h"
 #include "app/view/RootViewModel.h"
+#include "app/view/SettingsSections.h"
 #include "calendar/IcsFolderCalendarService.h"
 #include "settings/view/OrganizationSettingsModel.h"
 #include "store/PipelineErrorLog.h"
+#include "transcription/LanguageCapabilities.h"
+#include "transcription/view/SpeechModelListModel.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -77,6 +80,20 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_about = std::make_unique<AboutViewModel>(AppVersion::current(),
                                                [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     m_organization = std::make_unique<OrganizationSettingsModel>(m_managed);
+
+    // The model list only looks at the model files when a card shows it.
+    m_speechModels = std::make_unique<SpeechModelListModel>(SpeechModelStore(defaultSpeechModels(m_defaults)), m_network,
+                                                            m_defaults);
+    m_settingsSections = std::make_unique<SettingsSections>(
+        [this] {
+            // The interface ships in English only, so that is the language minutes fall back on.
+            return std::make_unique<TranscriptionSettingsModel>(m_defaults, LanguageCapabilities::shared(),
+                                                                *m_speechModels, SpeechLocale::system(), u"en"_s);
+        },
+        [this] {
+            return std::make_unique<VocabularySectionModel>(m_store->context(),
+                                                            [] { return QDateTime::currentDateTimeUtc(); });
+        });
 }
 
 TessaroApp::~TessaroApp() = default;
@@ -93,6 +110,7 @@ bool TessaroApp::showMainWindow()
         {u"diagnosticsViewModel"_s, QVariant::fromValue(m_diagnostics.get())},
         {u"aboutViewModel"_s, QVariant::fromValue(m_about.get())},
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
+        {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();

@@ -9,7 +9,9 @@
 #include "recording/AudioImport.h"
 #include "store/ModelContainerStore.h"
 
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QSettings>
 
 #include <memory>
 
@@ -23,6 +25,8 @@ class HomeViewModel;
 class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
+class SettingsSections;
+class SpeechModelListModel;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
 /// order, before the window appears, and keeps them for the life of the process.
@@ -51,6 +55,10 @@ private:
     std::unique_ptr<DiagnosticsViewModel> m_diagnostics;
     std::unique_ptr<AboutViewModel> m_about;
     std::unique_ptr<OrganizationSettingsModel> m_organization;
+    QSettings m_defaults;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<SpeechModelListModel> m_speechModels;
+    std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
 };
 

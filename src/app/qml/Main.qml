@@ -15,6 +15,7 @@ Window {
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
+    required property SettingsSections settingsSections
 
     width: 1100
     height: 720
@@ -58,6 +59,7 @@ Window {
             diagnosticsViewModel: window.diagnosticsViewModel
             aboutViewModel: window.aboutViewModel
             organizationModel: window.organizationModel
+            sections: window.settingsSections
         }
     }
 

@@ -4,15 +4,18 @@ import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.Settings
 import Tessaro.App
+import Tessaro.Transcription
 
-// The settings section: the organisation's managed settings, what the application is, and the
-// way to the diagnostics screen.
+// The settings section: the organisation's managed settings, transcription and its speech models,
+// the personal vocabulary, what the application is, and the way to the diagnostics screen.
 Controls.StackView {
     id: root
 
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
+    /// The transcription and vocabulary cards' models, built when this page first shows them.
+    required property SettingsSections sections
 
     objectName: "settings.page"
     initialItem: overview
@@ -21,10 +24,12 @@ Controls.StackView {
         id: overview
 
         Flickable {
+            objectName: "settings.overview"
             contentWidth: width
             contentHeight: column.implicitHeight + 48
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
 
             ColumnLayout {
                 id: column
@@ -44,6 +49,16 @@ Controls.StackView {
                     Layout.fillWidth: true
                     visible: root.organizationModel.hasManagedSettings
                     settingsModel: root.organizationModel
+                }
+
+                TranscriptionSettingsSection {
+                    Layout.fillWidth: true
+                    settingsModel: root.sections.transcription
+                }
+
+                VocabularySection {
+                    Layout.fillWidth: true
+                    viewModel: root.sections.vocabulary
                 }
 
                 SettingsCard {

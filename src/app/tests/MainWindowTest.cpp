@@ -3,15 +3,23 @@
 #include "platform/testing/ScreenTesting.h"
 
 #include "store/ModelContainerStore.h"
+#include "store/VocabularyTerm.h"
+#include "transcription/PersonalVocabulary.h"
+#include "transcription/SpeechModelStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QtMath>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tessaro {
 namespace {
@@ -26,6 +34,14 @@ protected:
         QFile::remove(ModelContainerStore::defaultDatabasePath());
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-wal"_s);
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-shm"_s);
+        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
+        QSettings().clear();
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
     }
 
     void addMeetings(int count)
@@ -41,6 +57,29 @@ protected:
             store->context().insert(meeting);
         }
         ASSERT_TRUE(store->save().has_value());
+    }
+
+    void addVocabularyTerm(const QString& term, const QString& hint)
+    {
+        auto files = FileStore::create().value();
+        auto store = ModelContainerStore::open(files, {}).value();
+        store->context().insert(std::make_shared<VocabularyTerm>(QUuid::createUuid(), term, hint,
+                                                                 QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC)));
+        ASSERT_TRUE(store->save().has_value());
+    }
+
+    /// Puts a file of the model's published size where the application looks for installed
+    /// models; sparse, so it costs no disk.
+    static void installSpeechModel(const QString& id)
+    {
+        QSettings defaults;
+        const SpeechModelStore store(defaultSpeechModels(defaults));
+        const auto model = speechModel(store.models(), id);
+        ASSERT_TRUE(model);
+        ASSERT_TRUE(QDir().mkpath(store.folder()));
+        QFile file(store.path(*model));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(model->sizeBytes));
     }
 
     /// Starts the application, waits for its first frame and returns the window.
@@ -70,6 +109,35 @@ protected:
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    static void openSettings(QQuickWindow* window)
+    {
+        QQuickItem* settings = item(window, u"root.section.settings"_s);
+        ASSERT_TRUE(settings);
+        click(window, settings);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"settings.page"_s) != nullptr; }, 5000));
+    }
+
+    /// Scrolls the settings page until `target` is in view, as the user would before clicking it.
+    static void scrollTo(QQuickWindow* window, QQuickItem* target)
+    {
+        QQuickItem* overview = item(window, u"settings.overview"_s);
+        ASSERT_TRUE(overview && target);
+        auto* content = overview->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(content);
+        const qreal bottom = std::max(0.0, overview->property("contentHeight").toReal() - overview->height());
+        const qreal top = target->mapToItem(content, QPointF(0, 0)).y() - 24;
+        overview->setProperty("contentY", std::clamp(top, 0.0, bottom));
+    }
+
+    static qreal sceneTop(QQuickItem* target) { return target->mapToScene(QPointF(0, 0)).y(); }
+
+    /// Types ASCII text into the focused item, one key at a time.
+    static void typeText(QWindow* window, const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
     }
 
     static void saveScreenshot(QQuickWindow* window, const QString& name)
@@ -127,6 +195,7 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
     saveScreenshot(window, u"main-window-settings.png"_s);
     QQuickItem* whatsNewRow = item(window, u"settings.about.whatsNew"_s);
     ASSERT_TRUE(whatsNewRow);
+    scrollTo(window, whatsNewRow);
     click(window, whatsNewRow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) != nullptr; }, 5000));
     ASSERT_TRUE(frame.wait(5000));
@@ -136,8 +205,79 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
 
     QQuickItem* diagnostics = item(window, u"settings.diagnostics"_s);
     ASSERT_TRUE(diagnostics);
+    scrollTo(window, diagnostics);
     click(window, diagnostics);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.screen"_s) != nullptr; }, 5000));
+}
+
+TEST_F(MainWindowTest, SettingsShowTranscriptionAndTheVocabularyOfTheLibrary)
+{
+    // Given a library with a vocabulary term, and the base speech model in the data folder
+    addVocabularyTerm(u"Kubernetes"_s, u"Container platform we deploy on"_s);
+    installSpeechModel(u"base"_s);
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+
+    // When the user opens Settings
+    openSettings(window);
+
+    // Then the transcription card lists the models as installed on this computer, and the
+    // vocabulary card the library's term, both above About and Troubleshooting
+    QQuickItem* transcription = item(window, u"settings.transcription"_s);
+    QQuickItem* vocabulary = item(window, u"settings.vocabulary"_s);
+    QQuickItem* about = item(window, u"settings.about.whatsNew"_s);
+    QQuickItem* diagnostics = item(window, u"settings.diagnostics"_s);
+    ASSERT_TRUE(transcription && vocabulary && about && diagnostics);
+    EXPECT_LT(sceneTop(transcription), sceneTop(vocabulary));
+    EXPECT_LT(sceneTop(vocabulary), sceneTop(about));
+    EXPECT_LT(sceneTop(about), sceneTop(diagnostics));
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"speechModel.remove."_s),
+              QStringList{u"speechModel.remove.base"_s});
+    QStringList installable = testing::visibleNames(window->contentItem(), u"speechModel.install."_s);
+    installable.sort();
+    EXPECT_EQ(installable, (QStringList{u"speechModel.install.small"_s, u"speechModel.install.tiny"_s}));
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"settings.vocabulary.row."_s),
+              QStringList{u"settings.vocabulary.row.0"_s});
+
+    // And the whole page, in a window tall enough for it, draws both cards
+    auto* overview = qobject_cast<QQuickItem*>(item(window, u"settings.overview"_s));
+    ASSERT_TRUE(overview);
+    window->resize(window->width(), qCeil(overview->property("contentHeight").toReal()));
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frame.wait(5000));
+    saveScreenshot(window, u"main-window-settings-transcription.png"_s);
+}
+
+TEST_F(MainWindowTest, VocabularyTermAddedInSettingsIsKeptInTheLibrary)
+{
+    // Given the settings of an empty library
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    QQuickItem* term = item(window, u"settings.vocabulary.term"_s);
+    ASSERT_TRUE(term);
+
+    // When a term is typed and entered
+    term->forceActiveFocus();
+    typeText(window, "Orvanta");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item(window, u"settings.vocabulary.row.0"_s) != nullptr; }, 5000));
+
+    // Then the library holds it, and the next start shows it again
+    m_app.reset();
+    {
+        auto files = FileStore::create().value();
+        auto store = ModelContainerStore::open(files, {}).value();
+        const auto terms = fetchVocabularyTerms(store->context());
+        ASSERT_EQ(terms.size(), 1u);
+        EXPECT_EQ(terms.front()->term, u"Orvanta"_s);
+    }
+    window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"settings.vocabulary.row."_s),
+              QStringList{u"settings.vocabulary.row.0"_s});
 }
 
 TEST_F(MainWindowTest, RecordSectionShowsTheLauncher)

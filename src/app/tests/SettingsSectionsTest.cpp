@@ -1,0 +1,85 @@
+#include "app/view/SettingsSections.h"
+
+#include "store/ModelContainerStore.h"
+#include "transcription/LanguageCapabilities.h"
+#include "transcription/view/SpeechModelListModel.h"
+
+#include <QJSEngine>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+/// The two cards' real models over a library and a model folder of the test's own.
+class SettingsSectionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_files = std::make_unique<FileStore>(FileStore::create(m_folder.path()).value());
+        m_store = ModelContainerStore::open(*m_files, {true, false, {}}).value();
+        m_speechModels = std::make_unique<SpeechModelListModel>(
+            SpeechModelStore(defaultSpeechModels(m_defaults), m_folder.filePath(u"models"_s)), m_network, m_defaults);
+    }
+
+    SettingsSections sections()
+    {
+        return SettingsSections(
+            [this] {
+                ++m_transcriptionBuilds;
+                return std::make_unique<TranscriptionSettingsModel>(m_defaults, m_capabilities, *m_speechModels,
+                                                                    SpeechLocale::fromIdentifier(u"en-US"_s), u"en"_s);
+            },
+            [this] {
+                ++m_vocabularyBuilds;
+                return std::make_unique<VocabularySectionModel>(m_store->context(),
+                                                                [] { return QDateTime::currentDateTimeUtc(); });
+            });
+    }
+
+    QTemporaryDir m_folder;
+    QSettings m_defaults;
+    QNetworkAccessManager m_network;
+    LanguageCapabilities m_capabilities{{
+        .transcriptionLocales = [] { return QList<SpeechLocale>{}; },
+        .dictationLocales = [] { return QList<SpeechLocale>{SpeechLocale::fromIdentifier(u"en-US"_s)}; },
+        .translationLanguages = [] { return QSet<QString>{}; },
+        .modelAvailability = [] { return false; },
+        .modelSupportsLocale = [](const SpeechLocale&) { return false; },
+    }};
+    std::unique_ptr<FileStore> m_files;
+    std::unique_ptr<ModelContainerStore> m_store;
+    std::unique_ptr<SpeechModelListModel> m_speechModels;
+    int m_transcriptionBuilds = 0;
+    int m_vocabularyBuilds = 0;
+};
+
+TEST_F(SettingsSectionsTest, Models_AreBuiltOnFirstReadAndKept)
+{
+    // Given the sections as the application builds them at launch
+    SettingsSections built = sections();
+    EXPECT_EQ(m_transcriptionBuilds, 0);
+    EXPECT_EQ(m_vocabularyBuilds, 0);
+
+    // When the settings page reads each model, and reads it again on its next showing
+    TranscriptionSettingsModel* transcription = built.transcription();
+    VocabularySectionModel* vocabulary = built.vocabulary();
+
+    // Then each is built once and stays the same object, which QML never takes over
+    ASSERT_TRUE(transcription && vocabulary);
+    EXPECT_EQ(built.transcription(), transcription);
+    EXPECT_EQ(built.vocabulary(), vocabulary);
+    EXPECT_EQ(m_transcriptionBuilds, 1);
+    EXPECT_EQ(m_vocabularyBuilds, 1);
+    EXPECT_EQ(QJSEngine::objectOwnership(transcription), QJSEngine::CppOwnership);
+    EXPECT_EQ(QJSEngine::objectOwnership(vocabulary), QJSEngine::CppOwnership);
+}
+
+} // namespace
+} // namespace tessaro
