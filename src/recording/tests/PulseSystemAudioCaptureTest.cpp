@@ -212,11 +212,13 @@ TEST_P(PulseSystemAudioCapture_Routes, LeavesThisApplicationsOwnPlaybackOut)
 
 TEST_P(PulseSystemAudioCapture_Routes, AQuietGapAndPlaybackGiveTheWallClockLength)
 {
-    // Given a capture whose start and stop the wall clock brackets
+    // Given a capture whose start and stop the wall clock brackets (starting may take a while
+    // on a busy machine, so the clock is read before and after it)
     QElapsedTimer wallClock;
     wallClock.start();
     auto capture = startCapture();
     ASSERT_TRUE(capture);
+    const double started = double(wallClock.elapsed()) / 1000.0;
 
     // When a second passes with nothing playing, speech plays, and another second is quiet
     ASSERT_TRUE(waitUntil([&] { return wallClock.elapsed() >= 1000; }));
@@ -224,6 +226,7 @@ TEST_P(PulseSystemAudioCapture_Routes, AQuietGapAndPlaybackGiveTheWallClockLengt
     playToTheEnd(*player);
     const qint64 quietFrom = wallClock.elapsed();
     ASSERT_TRUE(waitUntil([&] { return wallClock.elapsed() >= quietFrom + 1000; }));
+    const double stopping = double(wallClock.elapsed()) / 1000.0;
     const double duration = capture->stop();
     const double elapsed = double(wallClock.elapsed()) / 1000.0;
 
@@ -233,7 +236,7 @@ TEST_P(PulseSystemAudioCapture_Routes, AQuietGapAndPlaybackGiveTheWallClockLengt
     ASSERT_TRUE(written.has_value());
     EXPECT_DOUBLE_EQ(duration, double(written->samples.size()) / 16000.0);
     EXPECT_LE(duration, elapsed);
-    EXPECT_GE(duration, elapsed - 0.35);
+    EXPECT_GE(duration, stopping - started - 0.35);
     EXPECT_GT(written->rms(), 0.01);
 }
 
@@ -255,6 +258,7 @@ TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
     auto capture = PulseSystemAudioCapture::create(folder.path(), AudioQuality::voice, Route::outputMonitor);
     ASSERT_TRUE(capture.has_value());
     ASSERT_TRUE((*capture)->start().has_value());
+    const double started = double(wallClock.elapsed()) / 1000.0;
     ASSERT_TRUE(waitForTrack(**capture, 1.0));
 
     // When the default output changes and speech plays on the new one only
@@ -263,6 +267,7 @@ TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
     auto player = (*server)->play(speech, u"tsink2"_s);
     playToTheEnd(*player);
     ASSERT_TRUE(waitForTrack(**capture, 0.5));
+    const double stopping = double(wallClock.elapsed()) / 1000.0;
     const double duration = (*capture)->stop();
     const double elapsed = double(wallClock.elapsed()) / 1000.0;
 
@@ -271,7 +276,7 @@ TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
     ASSERT_TRUE(track.has_value());
     EXPECT_GT(track->rms(), 0.01);
     EXPECT_LE(duration, elapsed);
-    EXPECT_GE(duration, elapsed - 0.35);
+    EXPECT_GE(duration, stopping - started - 0.35);
 }
 
 TEST(PulseSystemAudioCapture_OutputMonitor, NoLongerHearsTheOldDefaultOutput)
