@@ -17,27 +17,19 @@ Rectangle {
         anchors.margins: 12
         spacing: 8
 
-        Controls.TextField {
+        TextInputField {
             id: search
             objectName: "root.search"
             Layout.fillWidth: true
             placeholderText: qsTr("Search meetings")
             text: root.viewModel.appState.meetingSearchText
-            color: Theme.colors.textPrimary
-            placeholderTextColor: Theme.colors.textSecondary
-            font: Theme.fonts.body
             leftPadding: 30
-            background: Rectangle {
-                radius: 8
-                color: Qt.alpha(Theme.colors.textPrimary, 0.06)
-                border.color: search.activeFocus ? Theme.colors.accent : "transparent"
-                SymbolImage {
-                    name: "magnifyingglass"
-                    size: 14
-                    color: Theme.colors.textSecondary
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 10
-                }
+            SymbolImage {
+                name: "magnifyingglass"
+                size: 14
+                color: Theme.colors.textSecondary
+                anchors.verticalCenter: parent.verticalCenter
+                x: 10
             }
             onTextEdited: root.viewModel.searchEdited(text)
         }

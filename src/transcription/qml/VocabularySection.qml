@@ -100,7 +100,7 @@ SettingsCard {
         Layout.fillWidth: true
         spacing: 8
 
-        VocabularyField {
+        TextInputField {
             objectName: "settings.vocabulary.term"
             Layout.fillWidth: true
             Layout.preferredWidth: 3
@@ -110,7 +110,7 @@ SettingsCard {
             onTextEdited: root.viewModel.setNewTerm(text)
             onAccepted: root.viewModel.add()
         }
-        VocabularyField {
+        TextInputField {
             objectName: "settings.vocabulary.hint"
             Layout.fillWidth: true
             Layout.preferredWidth: 4

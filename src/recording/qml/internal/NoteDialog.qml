@@ -31,7 +31,7 @@ Controls.Dialog {
             font: Theme.fonts.callout
             color: Theme.colors.textSecondary
         }
-        Controls.TextField {
+        TextInputField {
             id: field
             Layout.fillWidth: true
             placeholderText: qsTr("Note")

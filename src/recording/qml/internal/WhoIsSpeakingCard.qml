@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Controls
 import Tessaro.DesignSystem
 
 // The card that asks who is speaking: the speaker's label, a name field, and the answer or
@@ -77,7 +76,7 @@ Item {
                 color: Theme.colors.textSecondary
                 wrapMode: Text.Wrap
             }
-            Controls.TextField {
+            TextInputField {
                 id: nameField
                 objectName: "whoIsSpeaking.name"
                 Layout.fillWidth: true

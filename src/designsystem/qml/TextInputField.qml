@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import Tessaro.DesignSystem
 
-// A text field of the vocabulary section, in the settings' field look; its title is only its
-// accessible name.
+// A one-line text field in the application's look: theme colours and font, a faint fill, and an
+// accent ring while it has focus. Follows the appearance, unlike the plain control's white box.
 Controls.TextField {
     id: field
 
