@@ -100,9 +100,15 @@ Item {
         }
     }
 
-    // The indicator follows the selection with the liquid-indicator motion, but lands in its first
-    // place without animation.
-    property bool placed: false
+    // The indicator glides to a new selection with the liquid-indicator motion; its first place and
+    // every change of layout (a window being resized, the picker's own width) it takes at once.
+    property int indicatedIndex: -1
+    property bool gliding: false
+    Timer {
+        id: glideEnd
+        interval: Theme.motions.liquidIndicator.duration
+        onTriggered: root.gliding = false
+    }
 
     component Indicator: Item {
         property Item target
@@ -111,10 +117,10 @@ Item {
         y: target ? target.y + 3 : 0
         width: target ? target.width : 0
         height: target ? target.height : 0
-        DSAnimationModifier on x { motion: "liquidIndicator"; suspended: !root.placed }
-        DSAnimationModifier on y { motion: "liquidIndicator"; suspended: !root.placed }
-        DSAnimationModifier on width { motion: "liquidIndicator"; suspended: !root.placed }
-        DSAnimationModifier on height { motion: "liquidIndicator"; suspended: !root.placed }
+        DSAnimationModifier on x { motion: "liquidIndicator"; suspended: !root.gliding }
+        DSAnimationModifier on y { motion: "liquidIndicator"; suspended: !root.gliding }
+        DSAnimationModifier on width { motion: "liquidIndicator"; suspended: !root.gliding }
+        DSAnimationModifier on height { motion: "liquidIndicator"; suspended: !root.gliding }
 
         DropShadow {
             anchors.fill: parent
@@ -187,7 +193,7 @@ Item {
                 capsule: true
             }
             Indicator {
-                target: rowRepeater.count > 0 && root.selectedIndex >= 0 ? rowRepeater.itemAt(root.selectedIndex) : null
+                target: rowRepeater.count > 0 && root.indicatedIndex >= 0 ? rowRepeater.itemAt(root.indicatedIndex) : null
             }
             Row {
                 id: segments
@@ -217,7 +223,7 @@ Item {
             cornerRadius: 18
         }
         Indicator {
-            target: columnRepeater.count > 0 && root.selectedIndex >= 0 ? columnRepeater.itemAt(root.selectedIndex) : null
+            target: columnRepeater.count > 0 && root.indicatedIndex >= 0 ? columnRepeater.itemAt(root.indicatedIndex) : null
         }
         Column {
             id: stack
@@ -237,9 +243,15 @@ Item {
         }
     }
 
-    onSelectedIndexChanged: strip.centreOn(rowRepeater.itemAt(selectedIndex), true)
+    onSelectedIndexChanged: {
+        // Glide first, then move: the indicator's place follows `indicatedIndex` alone.
+        root.gliding = true
+        glideEnd.restart()
+        root.indicatedIndex = selectedIndex
+        strip.centreOn(rowRepeater.itemAt(selectedIndex), true)
+    }
     Component.onCompleted: {
+        root.indicatedIndex = selectedIndex
         strip.centreOn(rowRepeater.itemAt(selectedIndex), false)
-        Qt.callLater(() => root.placed = true)
     }
 }
