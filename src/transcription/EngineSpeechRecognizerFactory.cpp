@@ -4,6 +4,7 @@
 #include "transcription/WhisperLanguageIdentifier.h"
 #include "transcription/internal/PocketSphinxRecognizer.h"
 #include "transcription/internal/TranscriptionLogging.h"
+#include "transcription/internal/WhisperLanguages.h"
 
 #include <QSettings>
 
@@ -13,11 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// whisper's code for Norwegian Bokmål is "no"; the catalogue's is "nb".
 QString whisperLanguage(const SpeechLocale& locale)
 {
-    const QString code = locale.languageCode().value_or(QString());
-    return code == u"nb"_s ? u"no"_s : code;
+    return whisperLanguageCode(locale.languageCode().value_or(QString()));
 }
 
 // The recogniser language of one of whisper's codes. whisper writes Chinese as one language;
@@ -26,7 +25,7 @@ QString recognizerLanguage(const QString& whisperCode)
 {
     if (whisperCode == u"zh"_s)
         return QString(kSimplifiedChinese);
-    return whisperCode == u"no"_s ? u"nb"_s : whisperCode;
+    return catalogueLanguageCode(whisperCode);
 }
 
 // whisper's ear behind the identifier seam.

@@ -2,6 +2,7 @@
 
 #include "transcription/LanguageCatalog.h"
 #include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguages.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -68,8 +69,7 @@ std::optional<SpeechModelDescriptor> SettingsSpeechAssetInventory::installationR
     // PocketSphinx transcribes English with no download.
     if (!code || *code == u"en"_s)
         return std::nullopt;
-    const QString whisperCode = *code == u"nb"_s ? u"no"_s : *code;
-    if (!WhisperLanguageIdentifier::languageCodes().contains(whisperCode))
+    if (!WhisperLanguageIdentifier::languageCodes().contains(whisperLanguageCode(*code)))
         return std::nullopt;
     return speechModel(m_store.models(), QString::fromLatin1(recommendedModelId));
 }
