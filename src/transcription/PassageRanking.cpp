@@ -1,5 +1,6 @@
 #include "transcription/PassageRanking.h"
 
+#include "store/ClockText.h"
 #include "store/MeetingEnums.h"
 #include "transcription/SearchTokens.h"
 #include "transcription/TextLanguageIdentifier.h"
@@ -28,18 +29,6 @@ constexpr double kUnrelatedCosine = 0.55;
 constexpr double kRelatedCosine = 0.85;
 constexpr double kLexicalWeight = 0.65;
 constexpr double kSemanticWeight = 0.35;
-
-/// "MM:SS" below an hour, else "H:MM:SS", rounded down to whole seconds.
-QString clockText(double seconds)
-{
-    const qint64 whole = qint64(std::floor(seconds));
-    const qint64 hours = whole / 3600;
-    const qint64 minutes = whole % 3600 / 60;
-    const qint64 rest = whole % 60;
-    if (hours == 0)
-        return u"%1:%2"_s.arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
-    return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
-}
 
 /// Slices of at most `limit` UTF-16 units that never split a surrogate pair.
 QStringList slices(const QString& word, qsizetype limit)

@@ -5,7 +5,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -71,33 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Phases, LiveRecordingScreenModelPhaseTest,
                                            PhaseCase{"paused", Phase::paused, false, true, false, true, true},
                                            PhaseCase{"stopping", Phase::stopping, false, false, false, false, false},
                                            PhaseCase{"failed", Phase::failed, false, false, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct ClockCase {
-    const char* name;
-    double seconds;
-    const char* text;
-};
-
-class LiveRecordingScreenModelClockTest : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(LiveRecordingScreenModelClockTest, LiveRecordingScreenModel_ClockText_RoundsDown)
-{
-    // Given / When the case's seconds are written as a clock
-    const QString text = LiveRecordingScreenModel::clockText(GetParam().seconds);
-
-    // Then minutes and seconds show below an hour, hours after
-    EXPECT_EQ(text, QString::fromLatin1(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(Clocks, LiveRecordingScreenModelClockTest,
-                         ::testing::Values(ClockCase{"zero", 0, "00:00"}, ClockCase{"negative", -3, "00:00"},
-                                           ClockCase{"notANumber", std::nan(""), "00:00"},
-                                           ClockCase{"almostAMinute", 59.9, "00:59"},
-                                           ClockCase{"lastSecondOfTheHour", 3599.9, "59:59"},
-                                           ClockCase{"oneHour", 3600, "1:00:00"},
-                                           ClockCase{"hoursMinutesSeconds", 3725.4, "1:02:05"},
-                                           ClockCase{"tenHours", 36000, "10:00:00"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ActivityCase {

@@ -1,6 +1,6 @@
 #include "recording/view/LiveMarkerListModel.h"
 
-#include "recording/view/LiveRecordingScreenModel.h"
+#include "store/ClockText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +40,7 @@ QVariant LiveMarkerListModel::data(const QModelIndex& index, int role) const
     case OffsetRole:
         return marker.offset;
     case OffsetTextRole:
-        return LiveRecordingScreenModel::clockText(marker.offset);
+        return clockText(marker.offset);
     default:
         return {};
     }

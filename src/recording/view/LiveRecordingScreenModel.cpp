@@ -51,17 +51,6 @@ LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, 
     connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemLevelsChanged);
 }
 
-QString LiveRecordingScreenModel::clockText(double seconds)
-{
-    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(seconds)) : 0;
-    const qint64 hours = whole / 3600;
-    const qint64 minutes = whole % 3600 / 60;
-    const qint64 rest = whole % 60;
-    if (hours == 0)
-        return u"%1:%2"_s.arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
-    return u"%1:%2:%3"_s.arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
-}
-
 LiveWaveformLayout::State LiveRecordingScreenModel::waveStateFor(RecordingViewModel::Phase phase)
 {
     using Phase = RecordingViewModel::Phase;

@@ -6,6 +6,7 @@
 #include "recording/view/RecordingViewModel.h"
 
 #include "recording/AudioCaptureService.h"
+#include "store/ClockText.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -83,8 +84,6 @@ public:
     double micGain() const { return m_micGain; }
     QString micGainText() const;
 
-    /// Seconds as a clock, rounded down: "mm:ss" below an hour, else "h:mm:ss".
-    static QString clockText(double seconds);
     /// The waveform state of a phase: not yet recording is preparing, stopping and finished are
     /// settled.
     static LiveWaveformLayout::State waveStateFor(RecordingViewModel::Phase phase);
