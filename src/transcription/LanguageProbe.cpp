@@ -31,6 +31,24 @@ private:
     QString m_path;
 };
 
+// A probe window: its file, kept while the window is in use, and its samples.
+struct OpenWindow {
+    std::unique_ptr<TemporaryWindow> file;
+    std::vector<float> samples;
+};
+
+std::expected<OpenWindow, TranscriptionError> openWindow(const QString& audioPath, AudioWindow window)
+{
+    auto windowPath = SpeechLanguageProbe::extractWindow(audioPath, window);
+    if (!windowPath)
+        return std::unexpected(windowPath.error());
+    auto file = std::make_unique<TemporaryWindow>(*windowPath);
+    auto samples = SpeechLanguageProbe::readWindow(file->path());
+    if (!samples)
+        return std::unexpected(samples.error());
+    return OpenWindow{std::move(file), std::move(*samples)};
+}
+
 std::expected<void, TranscriptionError> prepareAssets(const SpeechAssets& assets, const SpeechLocale& locale,
                                                       std::stop_token stop)
 {
@@ -61,17 +79,14 @@ SpeechLanguageProbe::transcribe(const QString& audioPath, const SpeechLocale& lo
     }
     if (auto prepared = prepareAssets(m_assets, choice->locale, stop); !prepared)
         return std::unexpected(prepared.error());
-    auto windowPath = extractWindow(audioPath, window);
-    if (!windowPath)
-        return std::unexpected(windowPath.error());
-    const TemporaryWindow file(*windowPath);
-    auto samples = readWindow(file.path());
-    if (!samples)
-        return std::unexpected(samples.error());
+    auto opened = openWindow(audioPath, window);
+    if (!opened)
+        return std::unexpected(opened.error());
+    const std::vector<float>& samples = opened->samples;
     auto recognizer = m_recognizers->create(*choice, {});
     if (!recognizer)
         return std::unexpected(recognizer.error());
-    auto results = (*recognizer)->recognize(*samples, window.start, std::move(stop));
+    auto results = (*recognizer)->recognize(samples, window.start, std::move(stop));
     if (!results)
         return std::unexpected(results.error());
     QStringList texts;
@@ -88,14 +103,11 @@ SpeechLanguageProbe::identify(const QString& audioPath, AudioWindow window, std:
     const std::unique_ptr<SpokenLanguageIdentifier> identifier = m_recognizers->languageIdentifier();
     if (!identifier)
         return std::nullopt;
-    auto windowPath = extractWindow(audioPath, window);
-    if (!windowPath)
-        return std::unexpected(windowPath.error());
-    const TemporaryWindow file(*windowPath);
-    auto samples = readWindow(file.path());
-    if (!samples)
-        return std::unexpected(samples.error());
-    return identifier->identify(*samples, std::move(stop));
+    auto opened = openWindow(audioPath, window);
+    if (!opened)
+        return std::unexpected(opened.error());
+    const std::vector<float>& samples = opened->samples;
+    return identifier->identify(samples, std::move(stop));
 }
 
 std::expected<QString, TranscriptionError> SpeechLanguageProbe::extractWindow(const QString& audioPath, AudioWindow window)
