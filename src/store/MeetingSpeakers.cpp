@@ -16,7 +16,8 @@ namespace {
 /// A stored key: an optional sign and decimal digits that fit a signed 64-bit integer.
 std::optional<qint64> speakerKey(const QString& key)
 {
-    static const QRegularExpression pattern(u"^[+-]?[0-9]+$"_s);
+    // Anchored on the whole text: "$" would also match before a final line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
     if (!pattern.match(key).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -41,6 +41,8 @@ TEST_F(MeetingSpeakersTest, Names_ReadOnlyIntegerKeys)
         {"signed keys", uR"({"-4":"Neg","+7":"Pos"})"_s, {{-4, u"Neg"_s}, {7, u"Pos"_s}}},
         {"non-text value", uR"({"1":"Ana","2":3})"_s, {}},
         {"too large", uR"({"99999999999999999999":"Big"})"_s, {}},
+        {"final line feed", uR"({"4\n":"Eve","5":"Fay"})"_s, {{5, u"Fay"_s}}},
+        {"inner line feed", uR"({"4\n5":"Eve","\n6":"Gus"})"_s, {}},
     };
     for (const Case& c : cases) {
         meeting->speakerNamesStorage = c.storage;
