@@ -34,6 +34,15 @@ std::optional<double> readOptionalNumber(const QJsonObject& json, const QString&
     return value.toDouble();
 }
 
+// The UUID of text in the plain 36-character form (hyphens, either case); null for anything
+// else, including the braced form QUuid would also accept.
+QUuid plainUuid(const QString& text)
+{
+    if (text.size() != 36)
+        return {};
+    return QUuid::fromString(text);
+}
+
 } // namespace
 
 QDateTime PipelineErrorEvent::distantPast()
@@ -79,7 +88,7 @@ std::optional<PipelineErrorEvent> PipelineErrorEvent::fromJsonLine(const QByteAr
     const QJsonValue id = json.value(u"meetingID"_s);
     if (!id.isString())
         return std::nullopt;
-    const QUuid meetingID = QUuid::fromString(id.toString());
+    const QUuid meetingID = plainUuid(id.toString());
     if (meetingID.isNull())
         return std::nullopt;
 

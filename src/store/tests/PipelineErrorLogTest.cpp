@@ -147,6 +147,33 @@ TEST_F(PipelineErrorLogTest, Events_ReadLinesLeniently)
     EXPECT_TRUE(events[0].domain.isEmpty());
 }
 
+TEST_F(PipelineErrorLogTest, Events_KeepOnlyLinesWithAPlainMeetingID)
+{
+    const QUuid uuid = QUuid::createUuid();
+    struct Case {
+        const char* name;
+        QString meetingID;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"upper case", uuid.toString(QUuid::WithoutBraces).toUpper(), true},
+        {"lower case", uuid.toString(QUuid::WithoutBraces).toLower(), true},
+        {"braces", uuid.toString(QUuid::WithBraces), false},
+        {"no hyphens", uuid.toString(QUuid::Id128), false},
+        {"surrounding space", u" "_s + uuid.toString(QUuid::WithoutBraces) + u" "_s, false},
+        {"nil text", u"nope"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line = QStringLiteral(R"({"meetingID":"%1","kind":"audioUnreadable"})").arg(c.meetingID).toUtf8();
+        const auto event = PipelineErrorEvent::fromJsonLine(line);
+        EXPECT_EQ(event.has_value(), c.kept);
+        if (event) {
+            EXPECT_EQ(event->meetingID, uuid);
+        }
+    }
+}
+
 TEST_F(PipelineErrorLogTest, Events_MissingOrInvalidFileReadsAsEmpty)
 {
     EXPECT_TRUE(log.events().empty());
