@@ -77,7 +77,10 @@ EngineSpeechRecognizerFactory::create(const TranscriptionEngineChoice& choice, c
     const std::optional<QString> model = m_whisperModel();
     if (!model)
         return std::unexpected(TranscriptionError::transcriptionFailed(u"no speech model is installed"_s));
-    auto whisper = WhisperRecognizer::load(*model, whisperLanguage(choice.locale), vocabulary, m_decoding);
+    // An unknown language is reported as the user chose it, in the underscore form ("fr_CA").
+    const WhisperLanguageChoice language{whisperLanguage(choice.locale),
+                                         QString(choice.locale.identifier()).replace(u'-', u'_')};
+    auto whisper = WhisperRecognizer::load(*model, language, vocabulary, m_decoding);
     if (!whisper)
         return std::unexpected(whisper.error());
     return std::unique_ptr<SpeechRecognizer>(std::move(*whisper));

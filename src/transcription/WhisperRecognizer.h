@@ -19,15 +19,34 @@ struct WhisperDecoding {
     int threads = 0;
 };
 
+/// The language whisper decodes in, and the locale the user asked for, which errors name.
+struct WhisperLanguageChoice {
+    /// A bare whisper code that names itself (implicit, so that a code reads as a choice).
+    WhisperLanguageChoice(QString code)
+        : code(code)
+        , identifier(std::move(code))
+    {
+    }
+    WhisperLanguageChoice(QString code, QString identifier)
+        : code(std::move(code))
+        , identifier(std::move(identifier))
+    {
+    }
+
+    QString code;       ///< whisper's code: "en", "es", "no"…
+    QString identifier; ///< the requested locale in its underscore form ("fr_CA")
+};
+
 /// whisper.cpp as a speech engine: one model loaded once, decoding the stretches of one track in
 /// one language, with the personal vocabulary as whisper's initial prompt.
 class WhisperRecognizer final : public SpeechRecognizer {
 public:
-    /// Loads the whisper model at `modelPath` for `language` (whisper's code: "en", "es"…).
-    /// Blocking. Fails with `transcriptionFailed` when the file is not a whisper model and with
-    /// `languageUnavailable` when the model does not know the language (English-only models).
+    /// Loads the whisper model at `modelPath` for `language`. Blocking. Fails with
+    /// `transcriptionFailed` when the file is not a whisper model and with `languageUnavailable`,
+    /// naming the requested identifier, when whisper or the model does not know the language
+    /// (English-only models).
     static std::expected<std::unique_ptr<WhisperRecognizer>, TranscriptionError>
-    load(const QString& modelPath, const QString& language, const QStringList& vocabulary = {},
+    load(const QString& modelPath, const WhisperLanguageChoice& language, const QStringList& vocabulary = {},
          WhisperDecoding decoding = {});
 
     ~WhisperRecognizer() override;

@@ -61,21 +61,21 @@ whisper_full_params decodingParameters(const QByteArray& language, const QByteAr
 } // namespace
 
 std::expected<std::unique_ptr<WhisperRecognizer>, TranscriptionError>
-WhisperRecognizer::load(const QString& modelPath, const QString& language, const QStringList& vocabulary,
+WhisperRecognizer::load(const QString& modelPath, const WhisperLanguageChoice& language, const QStringList& vocabulary,
                         WhisperDecoding decoding)
 {
-    const QByteArray code = language.trimmed().toLower().toUtf8();
+    const QByteArray code = language.code.trimmed().toLower().toUtf8();
     const int languageId = whisper_lang_id(code.constData());
     // whisper_lang_id also takes English names ("german"); only codes are meant here.
     if (languageId < 0 || code != whisper_lang_str(languageId))
-        return std::unexpected(TranscriptionError::languageUnavailable(language));
+        return std::unexpected(TranscriptionError::languageUnavailable(language.identifier));
 
     auto context = loadWhisperContext(modelPath);
     if (!context)
         return std::unexpected(context.error());
     if (languageId >= whisperModelLanguageCount(context->get())) {
         qCInfo(lcSpeechTranscription, "El modelo de whisper no conoce el idioma %s", code.constData());
-        return std::unexpected(TranscriptionError::languageUnavailable(language));
+        return std::unexpected(TranscriptionError::languageUnavailable(language.identifier));
     }
 
     whisper_context* loaded = context->get();

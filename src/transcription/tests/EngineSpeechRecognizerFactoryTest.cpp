@@ -64,6 +64,17 @@ TEST_F(EngineSpeechRecognizerFactoryTest, Create_LoadsWhisperInTheLanguagesOfIts
     }
 }
 
+TEST_F(EngineSpeechRecognizerFactoryTest, Create_UnknownLanguageNamesTheRequestedLocale)
+{
+    // Given the tiny model, which has the languages of the 99-language models but not Cantonese
+    auto factory = withModel();
+    // When Cantonese of Hong Kong is asked for
+    const auto recognizer = factory.create(speech(u"yue-HK"_s), {});
+    // Then the error names the requested identifier in its underscore form, not whisper's code
+    ASSERT_FALSE(recognizer.has_value());
+    EXPECT_EQ(recognizer.error(), TranscriptionError::languageUnavailable(u"yue_HK"_s));
+}
+
 TEST_F(EngineSpeechRecognizerFactoryTest, Create_DictationIsPocketSphinxWithoutAnyModel)
 {
     // Given

@@ -190,6 +190,10 @@ TEST_P(WhisperRecognizer_Model, RefusesLanguagesTheModelDoesNotKnow)
     for (const QString& language : {u"es"_s, u"DE"_s, u" fr "_s}) {
         EXPECT_TRUE(WhisperRecognizer::load(m_model.path, language).has_value()) << language.toStdString();
     }
+    // A refused language is named as the user asked for it
+    const auto asked = WhisperRecognizer::load(m_model.path, {u"xx"_s, u"xx_CA"_s});
+    ASSERT_FALSE(asked.has_value());
+    EXPECT_EQ(asked.error(), TranscriptionError::languageUnavailable(u"xx_CA"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, WhisperRecognizer_Model,
