@@ -47,7 +47,8 @@ struct RowDefinition {
 
 const QList<RowDefinition>& rowDefinitions()
 {
-    // Offline mode turns cloud sync and updates off whatever their own keys say.
+    // Offline mode turns updates off whatever their own key says. Cloud sync has no row: it is
+    // never available on Linux, and a setting that cannot exist is hidden, not shown as off.
     static const QList<RowDefinition> definitions{
         {u"VMOfflineMode"_s, QT_TRANSLATE_NOOP("ManagedSettingRows", "Offline mode"),
          [](const ManagedConfiguration& c) { return onOff(c.offlineMode); }},
@@ -59,8 +60,6 @@ const QList<RowDefinition>& rowDefinitions()
          [](const ManagedConfiguration& c) { return onOff(c.forceRedaction); }},
         {u"VMForceConsent"_s, QT_TRANSLATE_NOOP("ManagedSettingRows", "Ask for consent before recording"),
          [](const ManagedConfiguration& c) { return onOff(c.forceConsent); }},
-        {u"VMDisableICloudSync"_s, QT_TRANSLATE_NOOP("ManagedSettingRows", "Cloud sync"),
-         [](const ManagedConfiguration& c) { return onOff(!c.offlineMode && !c.disableICloudSync); }},
         {u"VMDisableAudioBackup"_s, QT_TRANSLATE_NOOP("ManagedSettingRows", "Audio backup"),
          [](const ManagedConfiguration& c) { return onOff(!c.disableAudioBackup); }},
         {u"VMDisableUpdates"_s, QT_TRANSLATE_NOOP("ManagedSettingRows", "Automatic updates"),
