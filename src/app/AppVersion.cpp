@@ -16,9 +16,23 @@ std::optional<QString> recorded(const char* value)
 
 } // namespace
 
+namespace {
+
+QString joined(const AppVersion& version, const QString& missing)
+{
+    return version.shortVersion.value_or(missing) + u" ("_s + version.build.value_or(missing) + u')';
+}
+
+} // namespace
+
 QString AppVersion::text() const
 {
-    return shortVersion.value_or(u"?"_s) + u" ("_s + build.value_or(u"?"_s) + u')';
+    return joined(*this, u"?"_s);
+}
+
+QString AppVersion::displayText() const
+{
+    return joined(*this, u"\u2014"_s);
 }
 
 AppVersion AppVersion::current()

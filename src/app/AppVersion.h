@@ -13,8 +13,10 @@ struct AppVersion {
     /// The build number, such as "412"; none when the build did not record it.
     std::optional<QString> build;
 
-    /// "<version> (<build>)", with "?" for each missing part.
+    /// "<version> (<build>)", with "?" for each missing part, as error reports and diagnostics show it.
     QString text() const;
+    /// "<version> (<build>)", with "—" for each missing part, as the About pane shows it.
+    QString displayText() const;
 
     /// The version this program was built with.
     static AppVersion current();

@@ -160,13 +160,15 @@ Item {
                     SymbolImage {
                         Layout.alignment: Qt.AlignTop
                         name: "exclamationmark.triangle"
-                        color: Theme.colors.warning
+                        color: actionErrorText.color
                         size: 16
                     }
                     Text {
+                        id: actionErrorText
+                        objectName: "diagnostics.actionError"
                         Layout.fillWidth: true
                         text: root.viewModel.actionError
-                        color: Theme.colors.warning
+                        color: root.viewModel.actionErrorColor(Theme.dark, Theme.highContrast)
                         font: Theme.fonts.callout
                         wrapMode: Text.WordWrap
                     }

@@ -47,7 +47,6 @@ Controls.StackView {
 
                 OrganizationSettingsSection {
                     Layout.fillWidth: true
-                    visible: root.organizationModel.hasManagedSettings
                     settingsModel: root.organizationModel
                 }
 

@@ -51,7 +51,7 @@ Rectangle {
                 required property string symbol
                 required property int index
 
-                objectName: "root.section." + section
+                objectName: "sidebar." + section
                 width: ListView.view.width
                 height: 34
                 highlighted: ListView.isCurrentItem

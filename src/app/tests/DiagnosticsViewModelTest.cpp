@@ -1,4 +1,5 @@
 #include "app/AppVersion.h"
+#include "app/view/AboutViewModel.h"
 #include "app/view/DiagnosticsViewModel.h"
 #include "doubles/SystemFixture.h"
 #include "store/PipelineErrorLog.h"
@@ -258,19 +259,21 @@ TEST_F(DiagnosticsViewModelTest, AppAndDevice_ShowVersionMakerAndSystem)
     EXPECT_TRUE(m_model->proposedExportUrl().isLocalFile());
 }
 
-TEST(AppVersion_Text, ShowsAQuestionMarkForEachMissingPart)
+TEST(AppVersion_Text, DiagnosticsShowAQuestionMarkAndAboutADashForEachMissingPart)
 {
     struct Case {
         const char* name;
         AppVersion version;
         QString text;
+        QString about;
     };
-    for (const Case& row : {Case{"both", {u"0.1.0"_s, u"42"_s}, u"0.1.0 (42)"_s},
-                            Case{"noBuild", {u"0.1.0"_s, std::nullopt}, u"0.1.0 (?)"_s},
-                            Case{"noVersion", {std::nullopt, u"42"_s}, u"? (42)"_s},
-                            Case{"neither", {std::nullopt, std::nullopt}, u"? (?)"_s}}) {
+    for (const Case& row : {Case{"both", {u"0.1.0"_s, u"42"_s}, u"0.1.0 (42)"_s, u"0.1.0 (42)"_s},
+                            Case{"noBuild", {u"0.1.0"_s, std::nullopt}, u"0.1.0 (?)"_s, u"0.1.0 (\u2014)"_s},
+                            Case{"noVersion", {std::nullopt, u"42"_s}, u"? (42)"_s, u"\u2014 (42)"_s},
+                            Case{"neither", {std::nullopt, std::nullopt}, u"? (?)"_s, u"\u2014 (\u2014)"_s}}) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.version.text(), row.text);
+        EXPECT_EQ(AboutViewModel(row.version, [](const QUrl&) { return true; }).version(), row.about);
     }
     // The running build records its release number from the project
     EXPECT_EQ(AppVersion::current().shortVersion, QStringLiteral(TESSARO_VERSION));

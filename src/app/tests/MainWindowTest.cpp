@@ -113,7 +113,7 @@ protected:
 
     static void openSettings(QQuickWindow* window)
     {
-        QQuickItem* settings = item(window, u"root.section.settings"_s);
+        QQuickItem* settings = item(window, u"sidebar.settings"_s);
         ASSERT_TRUE(settings);
         click(window, settings);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"settings.page"_s) != nullptr; }, 5000));
@@ -166,6 +166,12 @@ TEST_F(MainWindowTest, OpensOnTheHomeScreenWithTheFiveNewestMeetings)
     EXPECT_TRUE(item(window, u"home"_s));
     EXPECT_EQ(recentCards(window).size(), 5);
     saveScreenshot(window, u"main-window.png"_s);
+
+    // And each sidebar row is identified by its section's raw value
+    QStringList rows = testing::visibleNames(window->contentItem(), u"sidebar."_s);
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u"sidebar.calendar"_s, u"sidebar.home"_s, u"sidebar.meetings"_s, u"sidebar.record"_s,
+                                 u"sidebar.settings"_s}));
 }
 
 TEST_F(MainWindowTest, EmptyLibraryInvitesTheFirstRecording)
@@ -184,7 +190,7 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
     ASSERT_TRUE(window);
 
     // When the user picks Settings in the sidebar
-    QQuickItem* settings = item(window, u"root.section.settings"_s);
+    QQuickItem* settings = item(window, u"sidebar.settings"_s);
     ASSERT_TRUE(settings);
     click(window, settings);
 
@@ -193,6 +199,9 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
     ASSERT_TRUE(frame.wait(5000));
     saveScreenshot(window, u"main-window-settings.png"_s);
+    // With nothing managed the Organization card stays, without rows and without the managed label
+    EXPECT_TRUE(item(window, u"settings.organization"_s));
+    EXPECT_TRUE(testing::visibleNames(window->contentItem(), u"settings.managed"_s).isEmpty());
     QQuickItem* whatsNewRow = item(window, u"settings.about.whatsNew"_s);
     ASSERT_TRUE(whatsNewRow);
     scrollTo(window, whatsNewRow);

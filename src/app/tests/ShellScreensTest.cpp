@@ -295,6 +295,41 @@ TEST_F(ShellScreensDiagnosticsTest, Diagnostics_ShowsTheLoggedFailures)
     EXPECT_TRUE(named(*view, u"diagnostics.export"_s).first()->isEnabled());
 }
 
+TEST_F(ShellScreensDiagnosticsTest, Diagnostics_ActionErrorIsAmberInEveryScheme)
+{
+    // Given a failed export on the screen
+    m_model->exportTo(QUrl::fromLocalFile(m_folder.filePath(u"missing/errors.jsonl"_s)));
+    auto view = show(u"DiagnosticsView.qml"_s, {{u"viewModel"_s, QVariant::fromValue(m_model.get())}}, {760, 700});
+    ASSERT_TRUE(view->rootObject());
+    QQuickItem* text = named(*view, u"diagnostics.actionError"_s).value(0);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isVisible());
+
+    struct Case {
+        const char* name;
+        const char* appearance;
+        bool highContrast;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"light", "light", false, QColor(0x6B, 0x45, 0x08)},
+        {"dark", "dark", false, QColor(0xE8, 0xB0, 0x4B)},
+        {"high-contrast light", "light", true, QColor(0x6B, 0x45, 0x08)},
+        {"high-contrast dark", "dark", true, QColor(0xF3, 0xCB, 0x7E)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // When the scheme changes
+        m_theme->settings()->setAppearance(QString::fromLatin1(c.appearance));
+        m_theme->settings()->setHighContrast(c.highContrast);
+
+        // Then the message takes the screen's own amber, not the warning token
+        EXPECT_EQ(text->property("color").value<QColor>(), c.colour);
+    }
+    m_theme->settings()->setHighContrast(false);
+    m_theme->settings()->setAppearance(u"light"_s);
+}
+
 TEST_F(ShellScreensTest, About_RowsAndTheWhatsNewRowRespondAnywhere)
 {
     // Given

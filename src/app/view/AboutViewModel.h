@@ -16,7 +16,7 @@ class AboutViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Built by the application with its services")
 
-    /// The running version, "<version> (<build>)", shown verbatim and selectable.
+    /// The running version, "<version> (<build>)" with "—" for a missing part, shown verbatim and selectable.
     Q_PROPERTY(QString version READ version CONSTANT)
     /// The support e-mail address, shown verbatim.
     Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
@@ -31,7 +31,7 @@ public:
     /// Shows `version`; `openUrl` hands the support address to the mail client.
     AboutViewModel(AppVersion version, UrlOpener openUrl, QObject* parent = nullptr);
 
-    QString version() const { return m_version.text(); }
+    QString version() const { return m_version.displayText(); }
     QString releaseNotes() const;
     QString supportAddress() const;
     QString exclusivityNotice() const;

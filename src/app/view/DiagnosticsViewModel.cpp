@@ -1,6 +1,7 @@
 #include "app/view/DiagnosticsViewModel.h"
 
 #include "app/SystemInformation.h"
+#include "designsystem/ColorToken.h"
 #include "store/PipelineErrorLog.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 Q_LOGGING_CATEGORY(lcDiagnostics, "com.orvanta.tessaro.App")
+
+// The action error's amber: light, dark, high-contrast light, high-contrast dark.
+constexpr HexSet actionErrorAmber{0x6B4508, 0xE8B04B, 0x6B4508, 0xF3CB7E};
 }
 
 DiagnosticsViewModel::DiagnosticsViewModel(PipelineErrorLog& log, const SystemInformation& system, QString appVersion,
@@ -27,6 +31,11 @@ DiagnosticsViewModel::DiagnosticsViewModel(PipelineErrorLog& log, const SystemIn
     , m_device(system.hardwareModel())
     , m_system(system.systemVersionText())
 {
+}
+
+QColor DiagnosticsViewModel::actionErrorColor(bool dark, bool highContrast) const
+{
+    return actionErrorAmber.color(appearanceVariant(dark, highContrast));
 }
 
 QString DiagnosticsViewModel::footnote() const

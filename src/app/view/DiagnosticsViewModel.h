@@ -3,6 +3,7 @@
 #include "app/FileReveal.h"
 #include "app/view/DiagnosticsEventsModel.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -59,6 +60,9 @@ public:
     /// Saves a copy of the log at `destination` (a local file), replacing a file there, and
     /// shows it in the file manager.
     Q_INVOKABLE void exportTo(const QUrl& destination);
+    /// The amber of `actionError` in a colour scheme, darker than the warning token so that it
+    /// reads on the screen's glass. Pure: bindings pass Theme.dark and Theme.highContrast.
+    Q_INVOKABLE QColor actionErrorColor(bool dark, bool highContrast) const;
     /// The user closed the save dialog without choosing: the last message goes away.
     Q_INVOKABLE void cancelExport();
     /// Deletes the log after the user confirmed, then reads it again.
