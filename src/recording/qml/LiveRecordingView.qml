@@ -21,6 +21,8 @@ Item {
         frozen: true
     }
 
+    SpokenAnnouncement { screen: root.screen }
+
     Flickable {
         id: scroller
         anchors.fill: parent

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +169,50 @@ TEST_F(LiveRecordingScreenModelTest, LiveRecordingScreenModel_Mark_AddsKnownKind
     ASSERT_EQ(session->liveMarkers().size(), 1);
     EXPECT_EQ(session->liveMarkers().front().kind, MarkerKind::followUp);
     EXPECT_DOUBLE_EQ(session->liveMarkers().front().offset, 10.0);
+}
+
+TEST_F(LiveRecordingScreenModelTest, LiveRecordingScreenModel_Announcements_SayEachMarkerAndTheStop)
+{
+    // Given the live screen of a recording at 12 seconds
+    auto session = makeSession(MeetingMode::inPerson);
+    LiveRecordingScreenModel screen(*session, capture);
+    QSignalSpy announced(&screen, &LiveRecordingScreenModel::announced);
+    session->start();
+    beats(24);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(screen.announcement(), QString());
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString said; ///< empty: nothing is announced
+    };
+    const Step steps[] = {
+        {"an important moment", [&] { screen.mark(u"important"_s); },
+         u"Marker added at 00:12, "_s + countSummary({{MarkerKind::important, 1}})},
+        {"a note asked for earlier", [&] { screen.addNote(u"Budget"_s, 75); },
+         u"Marker added at 01:15, "_s + countSummary({{MarkerKind::important, 1}, {MarkerKind::note, 1}})},
+        {"an unknown kind", [&] { screen.mark(u"celebration"_s); }, QString()},
+        {"a second important moment at the same time", [&] { screen.mark(u"important"_s); },
+         u"Marker added at 00:12, "_s + countSummary({{MarkerKind::important, 2}, {MarkerKind::note, 1}})},
+        {"the pause", [&] { session->pause(); }, QString()},
+        {"the stop", [&] { session->stop(); }, u"Recording stopped. Transcribing"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // When the step happens
+        announced.clear();
+        step.act();
+
+        // Then exactly its text is announced, once, or nothing
+        if (step.said.isEmpty()) {
+            EXPECT_EQ(announced.count(), 0);
+            continue;
+        }
+        EXPECT_EQ(announced.count(), 1);
+        EXPECT_EQ(screen.announcement(), step.said);
+    }
+    EXPECT_EQ(session->phase(), Phase::finished);
 }
 
 TEST_F(LiveRecordingScreenModelTest, LiveRecordingScreenModel_Signals_FollowTheSession)

@@ -6,6 +6,7 @@
 #include "recording/view/LiveRecordingScreenModel.h"
 #include "recording/view/RecordingConsentSheetModel.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -223,6 +224,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingScreenTest,
                                            ScreenCase{"prompt_dark", "dark", Screen::prompt},
                                            ScreenCase{"consent_light", "light", Screen::consent},
                                            ScreenCase{"consent_dark", "dark", Screen::consent}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LiveRecordingAnnouncementTest : public LiveRecordingScreenTest {};
+
+TEST_P(LiveRecordingAnnouncementTest, Announcements_ReachAssistiveTechnologiesAsAlerts)
+{
+    // Given the live screen of a recording at 12 seconds
+    auto session = makeSession(MeetingMode::inPerson);
+    LiveRecordingScreenModel screen(*session, capture);
+    session->start();
+    beats(24);
+    const auto window = show(liveWindow, u"screen"_s, &screen, QSize(900, 760));
+    ASSERT_TRUE(window);
+    // What assistive technologies are shown: an alert that appears, with its name at that moment
+    QQuickItem* alert = item(u"live.announcement"_s);
+    ASSERT_TRUE(alert);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(alert);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+    EXPECT_FALSE(alert->isVisible());
+    QStringList shown;
+    QObject::connect(alert, &QQuickItem::visibleChanged, alert, [&] {
+        if (alert->isVisible())
+            shown.append(accessible->text(QAccessible::Name));
+    });
+
+    // When two questions are marked at the same moment and the recording stops
+    screen.mark(u"question"_s);
+    screen.mark(u"question"_s);
+    session->stop();
+
+    // Then each announcement appeared in turn as the alert's name
+    EXPECT_EQ(shown, (QStringList{u"Marker added at 00:12, "_s + countSummary({{MarkerKind::question, 1}}),
+                                  u"Marker added at 00:12, "_s + countSummary({{MarkerKind::question, 2}}),
+                                  u"Recording stopped. Transcribing"_s}));
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingAnnouncementTest,
+                         ::testing::Values(ScreenCase{"light", "light", Screen::live}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,6 +32,8 @@ LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, 
     : QObject(parent)
     , m_session(session)
     , m_capture(capture)
+    , m_phase(session.phase())
+    , m_markerCount(session.liveMarkers().size())
     , m_markers(new LiveMarkerListModel(session, this))
     , m_prompt(new RecordingPromptOverlayModel(session, this))
 {
@@ -49,6 +51,37 @@ LiveRecordingScreenModel::LiveRecordingScreenModel(RecordingViewModel& session, 
     connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemActiveChanged);
     connect(&session, &RecordingViewModel::micLevelsChanged, this, &LiveRecordingScreenModel::micLevelsChanged);
     connect(&session, &RecordingViewModel::systemLevelsChanged, this, &LiveRecordingScreenModel::systemLevelsChanged);
+    connect(&session, &RecordingViewModel::phaseChanged, this, &LiveRecordingScreenModel::followPhase);
+    connect(&session, &RecordingViewModel::countSummaryChanged, this, &LiveRecordingScreenModel::followMarkers);
+}
+
+void LiveRecordingScreenModel::followPhase()
+{
+    const auto phase = m_session.phase();
+    const bool stopped = phase == RecordingViewModel::Phase::stopping && m_phase != phase;
+    m_phase = phase;
+    if (stopped)
+        announce(tr("Recording stopped. Transcribing"));
+}
+
+void LiveRecordingScreenModel::followMarkers()
+{
+    const QList<RecordingViewModel::LiveMarker>& markers = m_session.liveMarkers();
+    const bool added = markers.size() > m_markerCount;
+    m_markerCount = markers.size();
+    if (!added)
+        return;
+    //: Spoken when a marker is added; %1 is its time into the recording, e.g. "12:05"
+    QString text = tr("Marker added at %1").arg(clockText(markers.back().offset));
+    if (const QString summary = m_session.countSummary(); !summary.isEmpty())
+        text += u", "_s + summary;
+    announce(text);
+}
+
+void LiveRecordingScreenModel::announce(const QString& text)
+{
+    m_announcement = text;
+    Q_EMIT announced();
 }
 
 LiveWaveformLayout::State LiveRecordingScreenModel::waveStateFor(RecordingViewModel::Phase phase)

@@ -57,6 +57,12 @@ class LiveRecordingScreenModel final : public QObject {
     Q_PROPERTY(QString micGainText READ micGainText NOTIFY micGainTextChanged)
 
 public:
+    /// What the screen last announced to assistive technologies: "Recording stopped. Transcribing"
+    /// when the recording stops, "Marker added at " with the marker's time and the marker summary
+    /// for each new marker; empty before the first. `announced` comes with every announcement,
+    /// also when its text repeats.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announced)
+
     /// Lowest and highest microphone gain, and the step between two choices.
     static constexpr double minimumGain = 0.25;
     static constexpr double maximumGain = 2.0;
@@ -83,6 +89,7 @@ public:
     bool interview() const { return m_session.isInterview(); }
     double micGain() const { return m_micGain; }
     QString micGainText() const;
+    const QString& announcement() const { return m_announcement; }
 
     /// The waveform state of a phase: not yet recording is preparing, stopping and finished are
     /// settled.
@@ -113,14 +120,22 @@ Q_SIGNALS:
     void waveStateChanged();
     void micLevelsChanged();
     void systemLevelsChanged();
+    void announced();
 
 private:
+    void followPhase();
+    void followMarkers();
+    void announce(const QString& text);
+
     // QML's list<real> takes doubles; a list of floats would reach it empty.
     static QList<qreal> asReals(const QList<float>& levels) { return {levels.begin(), levels.end()}; }
 
     RecordingViewModel& m_session;
     AudioCaptureService& m_capture;
     double m_micGain = 1.0;
+    RecordingViewModel::Phase m_phase;
+    qsizetype m_markerCount;
+    QString m_announcement;
     LiveMarkerListModel* const m_markers;
     RecordingPromptOverlayModel* const m_prompt;
 };
