@@ -1,10 +1,14 @@
 #include "app/AppState.h"
 
+#include "calendar/CalendarService.h"
 #include "processing/MeetingProcessor.h"
 #include "recording/AudioImport.h"
+#include "transcription/LanguageCatalog.h"
+#include "transcription/SpeechLocale.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -28,6 +32,22 @@ void assign(AppState* state, T& field, T value, Signal signal)
 
 } // namespace
 
+EventMonitorSource EventMonitorSource::system(const CalendarService& calendar)
+{
+    return {
+        .calendar = &calendar,
+        .now = [] { return QDateTime::currentDateTime(); },
+        .repeat =
+            [](std::chrono::milliseconds interval, std::function<void()> tick) -> std::unique_ptr<QObject> {
+            auto timer = std::make_unique<QTimer>();
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(tick));
+            timer->start(interval);
+            return timer;
+        },
+    };
+}
+
 AppState::AppState(PersistenceStore& store, FileStore fileStore, MeetingProcessor* processing, QObject* parent)
     : QObject(parent)
     , m_store(store)
@@ -35,6 +55,8 @@ AppState::AppState(PersistenceStore& store, FileStore fileStore, MeetingProcesso
     , m_processing(processing)
 {
 }
+
+AppState::~AppState() = default;
 
 void AppState::setSidebarSelection(std::optional<SidebarSection> section)
 {
@@ -179,6 +201,12 @@ bool AppState::canStartRecording() const
     return true;
 }
 
+std::optional<QString> AppState::transcriptionLanguage() const
+{
+    QSettings defaults;
+    return LanguageCatalog::currentTranscriptionLanguage(defaults, SpeechLocale::system());
+}
+
 std::expected<void, StoreError> AppState::deleteMeeting(const std::shared_ptr<Meeting>& meeting)
 {
     if (m_processing)
@@ -232,6 +260,33 @@ void AppState::recoverInterruptedRecordings()
         }
     }
     (void)m_store.save();
+}
+
+void AppState::startEventMonitor()
+{
+    using namespace std::chrono_literals;
+    if (m_eventMonitor || !m_eventMonitorSource.calendar)
+        return;
+    m_eventMonitor = m_eventMonitorSource.repeat(60s, [this] { refreshImminentEvent(); });
+    refreshImminentEvent();
+}
+
+void AppState::refreshImminentEvent()
+{
+    const EventMonitorSource& source = m_eventMonitorSource;
+    if (!source.calendar || source.calendar->access() != CalendarAccess::granted) {
+        setImminentEvent(std::nullopt);
+        return;
+    }
+    constexpr qint64 startWindowMs = 600'000;
+    const QDateTime now = source.now();
+    const std::vector<UpcomingEvent> events = source.calendar->upcomingEvents(2);
+    const auto imminent = std::find_if(events.begin(), events.end(), [&now](const UpcomingEvent& event) {
+        if (event.start > now)
+            return now.msecsTo(event.start) < startWindowMs;
+        return event.end > now; // under way
+    });
+    setImminentEvent(imminent == events.end() ? std::nullopt : std::optional(*imminent));
 }
 
 void AppState::finishRecording(const std::shared_ptr<Meeting>& meeting)
@@ -309,7 +364,8 @@ void AppState::importAudio(const QString& filePath, std::function<void(std::opti
         setSidebarSelection(SidebarSection::meetings);
         done(std::nullopt);
     });
-    watcher->setFuture(m_importer->importFile(ImportRequest{filePath, device, false, std::nullopt, std::nullopt}));
+    watcher->setFuture(
+        m_importer->importFile(ImportRequest{filePath, device, false, std::nullopt, transcriptionLanguage()}));
 }
 
 } // namespace tessaro

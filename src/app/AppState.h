@@ -8,12 +8,15 @@
 #include <QObject>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessaro {
 
 class AudioImporter;
+class CalendarService;
 class MeetingProcessor;
 
 /// The sections of the main window's sidebar.
@@ -43,6 +46,17 @@ struct TeamRecordingContext {
     bool operator==(const TeamRecordingContext&) const = default;
 };
 
+/// What the imminent-event monitor reads: the calendar, the clock and a repeating timer.
+struct EventMonitorSource {
+    const CalendarService* calendar = nullptr;
+    std::function<QDateTime()> now;
+    /// Calls `tick` every `interval` on this thread until the returned object is destroyed.
+    std::function<std::unique_ptr<QObject>(std::chrono::milliseconds interval, std::function<void()> tick)> repeat;
+
+    /// The system clock and a timer over `calendar`.
+    static EventMonitorSource system(const CalendarService& calendar);
+};
+
 /// Where a recording session stands, as the shell needs to know it.
 class RecordingSessionState {
 public:
@@ -69,6 +83,7 @@ class AppState : public QObject {
 
 public:
     AppState(PersistenceStore& store, FileStore fileStore, MeetingProcessor* processing, QObject* parent = nullptr);
+    ~AppState() override;
 
     PersistenceStore& store() const { return m_store; }
     const FileStore& fileStore() const { return m_fileStore; }
@@ -122,11 +137,23 @@ public:
     Q_INVOKABLE void openMeeting(const QUuid& meetingID);
     /// Asked before a recording starts or a file is imported.
     bool canStartRecording() const;
+    /// The transcription language set in Settings → Transcription, which new recordings and
+    /// imports carry; none when it is automatic.
+    std::optional<QString> transcriptionLanguage() const;
     /// Stops the meeting's processing and deletes it with its files.
     std::expected<void, StoreError> deleteMeeting(const std::shared_ptr<Meeting>& meeting);
 
     /// Brings meetings left recording or processing by an earlier run back to a sound state.
     void recoverInterruptedRecordings();
+
+    /// What the imminent-event monitor reads; set before it starts.
+    void setEventMonitorSource(EventMonitorSource source) { m_eventMonitorSource = std::move(source); }
+    /// Starts the imminent-event monitor unless it runs: one check now, then one every 60 seconds
+    /// for the life of the state.
+    void startEventMonitor();
+    /// One check: `imminentEvent` becomes the first calendar event of the next two hours that
+    /// starts in less than ten minutes or is under way; none without calendar access.
+    void refreshImminentEvent();
 
     /// Hands a finished recording on: links its calendar event, then processes it.
     void finishRecording(const std::shared_ptr<Meeting>& meeting);
@@ -183,6 +210,8 @@ private:
     RecordingSessionState* m_activeRecording = nullptr;
     EventMatcher m_eventMatcher;
     AudioImporter* m_importer = nullptr;
+    EventMonitorSource m_eventMonitorSource;
+    std::unique_ptr<QObject> m_eventMonitor;
 };
 
 } // namespace tessaro

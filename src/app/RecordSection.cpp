@@ -16,10 +16,33 @@ namespace {
 Q_LOGGING_CATEGORY(lcRecordSection, "com.orvanta.tessaro.App")
 } // namespace
 
-RecordSection::RecordSection(AppState& appState, bool forceConsent, QObject* parent)
+std::chrono::milliseconds RecordingSettle::delay() const
+{
+    using namespace std::chrono_literals;
+    return reducesMotion && reducesMotion() ? 200ms : 600ms;
+}
+
+RecordingSettle RecordingSettle::system(std::function<bool()> reducesMotion)
+{
+    return {
+        .reducesMotion = std::move(reducesMotion),
+        .wait =
+            [](std::chrono::milliseconds delay, std::function<void()> then) -> std::unique_ptr<QObject> {
+            auto timer = std::make_unique<QTimer>();
+            timer->setSingleShot(true);
+            QObject::connect(timer.get(), &QTimer::timeout, timer.get(), std::move(then));
+            timer->start(delay);
+            return timer;
+        },
+    };
+}
+
+RecordSection::RecordSection(AppState& appState, bool forceConsent, IntelligenceStatusSource& intelligence,
+                             RecordingSettle settle, QObject* parent)
     : QObject(parent)
     , m_appState(appState)
     , m_forceConsent(forceConsent)
+    , m_settle(std::move(settle))
     , m_noticeSharing(makeNoticeSharing())
     , m_consentFlow(std::make_unique<RecordingConsentFlow>(*m_noticeSharing))
 {
@@ -41,12 +64,33 @@ RecordSection::RecordSection(AppState& appState, bool forceConsent, QObject* par
         },
         [this](const QString& path, auto done) { m_appState.importAudio(path, std::move(done)); });
 
+    m_intelligence = std::make_unique<OnDeviceAIReadiness>(
+        [&intelligence] {
+            using Case = IntelligenceStatus::Case;
+            switch (intelligence.current().value) {
+            case Case::ready:
+                return OnDeviceAIReadiness::State::ready;
+            case Case::notEnabled:
+                return OnDeviceAIReadiness::State::notEnabled;
+            case Case::unknown:
+            case Case::modelDownloading:
+            case Case::deviceNotEligible:
+                break;
+            }
+            return OnDeviceAIReadiness::State::notReady;
+        },
+        [&intelligence] { intelligence.openSystemSettings(); });
+
     m_launcher->setRecordingRunning(m_appState.isRecording());
     connect(&m_appState, &AppState::isRecordingChanged, this,
             [this] { m_launcher->setRecordingRunning(m_appState.isRecording()); });
     m_launcher->setAppActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { m_launcher->setAppActive(state == Qt::ApplicationActive); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        m_launcher->setAppActive(state == Qt::ApplicationActive);
+        // Coming back from the settings may have turned the on-device AI on.
+        if (state == Qt::ApplicationActive)
+            m_intelligence->refresh();
+    });
     // A quick recording asked for elsewhere (the home screen) starts here in the asked mode.
     connect(&m_appState, &AppState::quickRecordModeChanged, this, [this] {
         const auto mode = m_appState.quickRecordMode();
@@ -84,19 +128,20 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
         return;
     }
     endSession();
-    m_session = std::make_unique<RecordingViewModel>(mode, *m_capture, m_appState.store(), m_appState.fileStore(),
-                                                     RecordingViewModel::Environment::system());
+    m_session = std::make_unique<RecordingViewModel>(
+        mode, *m_capture, m_appState.store(), m_appState.fileStore(),
+        RecordingViewModel::Environment::system([this] { return m_appState.transcriptionLanguage(); }));
     m_session->setOnFinished([this](const std::shared_ptr<Meeting>& meeting) {
         m_appState.finishRecording(meeting);
-        m_appState.setSidebarSelection(SidebarSection::meetings);
+        settle();
     });
     m_adapter = std::make_unique<RecordingSessionAdapter>(*m_session, m_appState);
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
     Q_EMIT liveChanged();
 
     // A calendar event names the recording before any pending title does.
-    const QString title = m_appState.pendingEvent() ? m_appState.pendingEvent()->title
-                                                    : m_appState.pendingRecordingTitle().value_or(QString());
+    const std::optional<QString> title = m_appState.pendingEvent() ? m_appState.pendingEvent()->title
+                                                                   : m_appState.pendingRecordingTitle();
     m_appState.setPendingRecordingTitle(std::nullopt);
     m_session->start(title);
     if (m_session->phase() == RecordingViewModel::Phase::failed) {
@@ -109,19 +154,30 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
     // no workspace, so only the fact is noted.
     if (consent)
         qCInfo(lcRecordSection) << "Grabación iniciada con consentimiento, método:" << consent->method;
-    // Once the session is over (stored, failed or discarded) the launcher comes back; later, since
-    // the session is still inside its own call when it reports the change.
+    // Once the session failed or was discarded the launcher comes back; later, since the session
+    // is still inside its own call when it reports the change. A stored one ends with its settle.
     connect(m_session.get(), &RecordingViewModel::phaseChanged, this, [this] {
         using Phase = RecordingViewModel::Phase;
         const Phase phase = m_session->phase();
-        if (phase == Phase::finished || phase == Phase::failed || phase == Phase::idle)
+        if (phase == Phase::failed || phase == Phase::idle)
             QTimer::singleShot(0, this, &RecordSection::endSession);
     });
     done(std::nullopt);
 }
 
+void RecordSection::settle()
+{
+    m_settling = m_settle.wait(m_settle.delay(), [this] {
+        // The timer is inside its own signal: it goes once that has returned.
+        m_settling.release()->deleteLater();
+        endSession();
+        m_appState.setSidebarSelection(SidebarSection::meetings);
+    });
+}
+
 void RecordSection::endSession()
 {
+    m_settling.reset();
     if (!m_session)
         return;
     const bool hadLive = m_live != nullptr;

@@ -13,12 +13,14 @@
 #include "app/view/RootViewModel.h"
 #include "app/view/SettingsSections.h"
 #include "calendar/IcsFolderCalendarService.h"
+#include "designsystem/view/Theme.h"
 #include "settings/view/OrganizationSettingsModel.h"
 #include "store/PipelineErrorLog.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/SpeechModelListModel.h"
 
 #include <QDesktopServices>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QUrl>
 
@@ -65,13 +67,19 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_importer = makeAudioImporter(*m_fileStore);
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
     m_appState->setAudioImporter(m_importer.get());
+    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
     m_root = std::make_unique<RootViewModel>(*m_appState, false);
-    m_record = std::make_unique<RecordSection>(*m_appState, m_managed.forceConsent);
+    m_record = std::make_unique<RecordSection>(*m_appState, m_managed.forceConsent, *m_intelligence,
+                                               RecordingSettle::system([this] {
+        // The window's theme holds the effective reduce-motion choice (the user's or the desktop's).
+        const auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        return theme && theme->reduceMotion();
+    }));
     m_entrances = std::make_unique<FirstAppearanceSet>();
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
                                              [] { return QDateTime::currentDateTime(); });

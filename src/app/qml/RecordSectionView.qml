@@ -17,7 +17,10 @@ Item {
 
     Component {
         id: launcher
-        RecordView { model: root.section.launcher }
+        RecordView {
+            model: root.section.launcher
+            intelligence: root.section.intelligence
+        }
     }
 
     Component {

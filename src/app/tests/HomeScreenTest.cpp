@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 
 
@@ -156,6 +157,53 @@ INSTANTIATE_TEST_SUITE_P(HomeScreens, HomeScreenTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+class HomeImminentCardTest : public HomeScreenTest {};
+
+TEST_P(HomeImminentCardTest, ImminentCard_AppearsWithinOneMonitorTick)
+{
+    // Given the home screen with the monitor running over an empty calendar folder
+    const ScreenCase& c = GetParam();
+    std::function<void()> tick;
+    appState->setEventMonitorSource({
+        .calendar = &calendar,
+        .now = [this] { return now; },
+        .repeat =
+            [&tick](std::chrono::milliseconds, std::function<void()> monitorTick) {
+                tick = std::move(monitorTick);
+                return std::make_unique<QObject>();
+            },
+    });
+    calendar.chooseFolder(calendarFolder.path());
+    appState->startEventMonitor();
+    ASSERT_TRUE(tick);
+    entrances.insert(u"home"_s);
+    const auto home = makeHome();
+    const auto window = show(*home, QString::fromLatin1(c.appearance), QSize(1100, 900));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(testing::visibleNames(m_root.get(), u"home."_s).contains(u"home.imminent"_s));
+
+    // When the calendar gains a meeting four minutes after the next tick, and the monitor ticks
+    ASSERT_TRUE(calendarFolder.writeCalendar(
+        u"work.ics"_s, u"X-WR-CALNAME:Work"_s,
+        CalendarFolder::event(u"s"_s, u"Design review"_s, CalendarFolder::span(u"20260401T093500"_s, u"20260401T100000"_s),
+                              u"ATTENDEE;CN=Ana:mailto:ana@example.com"_s)));
+    now = now.addSecs(60);
+    tick();
+
+    // Then the red imminent-meeting card shows the meeting
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return testing::visibleNames(m_root.get(), u"home."_s).contains(u"home.imminent"_s); }, 5000));
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const QString file = QDir(testing::screenshotFolder()).filePath(u"home-imminent-%1.png"_s.arg(QString::fromLatin1(c.name)));
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeScreens, HomeImminentCardTest,
+                         ::testing::Values(ScreenCase{"light", "light", false}, ScreenCase{"dark", "dark", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tessaro

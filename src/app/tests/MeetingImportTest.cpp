@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,43 @@ TEST_F(MeetingImportTest, SpokenFile_BecomesAProcessedMeeting)
     EXPECT_EQ(processor.processed, std::vector<QUuid>{meetings[0]->id});
     EXPECT_EQ(state->sidebarSelection(), SidebarSection::meetings);
     EXPECT_FALSE(state->pendingTeamContext());
+}
+
+TEST_F(MeetingImportTest, ImportedMeeting_CarriesTheLanguageOfSettings)
+{
+    // Given a short spoken recording
+    const QString wav = m_folder.filePath(u"standup.wav"_s);
+    if (QProcess::execute(u"espeak-ng"_s, {u"-w"_s, wav, u"Good morning team."_s}) != 0)
+        GTEST_SKIP() << "espeak-ng no está disponible";
+
+    struct Case {
+        const char* name;
+        std::optional<QString> stored; ///< "transcriptionLanguage" in Settings; none when never set
+        std::optional<QString> language;
+    };
+    const Case cases[] = {
+        {"neverSet", std::nullopt, std::nullopt},
+        {"automatic", u"auto"_s, std::nullopt},
+        {"canadianFrench", u"fr-CA"_s, u"fr-CA"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings settings;
+        settings.remove(u"transcriptionLanguage"_s);
+        if (c.stored)
+            settings.setValue(u"transcriptionLanguage"_s, *c.stored);
+
+        // When it is imported
+        const auto message = import(wav);
+
+        // Then the new meeting carries the language set in Settings, none when it is automatic
+        ASSERT_FALSE(message) << message.value_or(QString()).toStdString();
+        ASSERT_FALSE(processor.processed.empty());
+        const auto meeting = m_store->meeting(processor.processed.back());
+        ASSERT_TRUE(meeting.has_value() && *meeting);
+        EXPECT_EQ((*meeting)->language, c.language);
+    }
+    QSettings().remove(u"transcriptionLanguage"_s);
 }
 
 TEST_F(MeetingImportTest, FileThatIsNoMedia_IsRefusedAndLeavesNothing)

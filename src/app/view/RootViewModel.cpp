@@ -30,6 +30,7 @@ QString RootViewModel::recordSymbol() const
 void RootViewModel::start()
 {
     m_appState.recoverInterruptedRecordings();
+    m_appState.startEventMonitor();
 }
 
 void RootViewModel::searchEdited(const QString& text)

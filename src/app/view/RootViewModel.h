@@ -32,7 +32,7 @@ public:
     QString recordSymbol() const;
 
     /// Runs each time the window's content is put on screen: recovers meetings left behind by
-    /// an earlier run.
+    /// an earlier run and starts the imminent-event monitor unless it runs.
     Q_INVOKABLE void start();
     /// The search field changed: a non-blank search shows the meetings list.
     Q_INVOKABLE void searchEdited(const QString& text);

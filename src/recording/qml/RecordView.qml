@@ -15,12 +15,18 @@ MacCristalBackground {
 
     /// The record screen's view model.
     required property RecordScreenModel model
+    /// Whether the on-device AI can write the minutes of the next recording.
+    required property OnDeviceAIReadiness intelligence
 
 
     objectName: "record"
     Component.onCompleted: model.setLauncherVisible(visible)
     Component.onDestruction: model.setLauncherVisible(false)
-    onVisibleChanged: model.setLauncherVisible(visible)
+    onVisibleChanged: {
+        model.setLauncherVisible(visible)
+        if (visible)
+            intelligence.refresh()
+    }
 
     Shortcut {
         sequence: "Ctrl+R"
@@ -148,9 +154,22 @@ MacCristalBackground {
                     CristalSectionLabel { title: qsTr("Ready to record") }
                     DirurerUrur {
                         Layout.fillWidth: true
-                        ReadinessPanel {
+                        ColumnLayout {
                             width: parent.width
-                            readiness: root.model.readiness
+                            spacing: 12
+                            ReadinessPanel {
+                                Layout.fillWidth: true
+                                readiness: root.model.readiness
+                            }
+                            Rectangle {
+                                Layout.fillWidth: true
+                                implicitHeight: 1
+                                color: Theme.colors.border
+                            }
+                            OnDeviceAIRow {
+                                Layout.fillWidth: true
+                                readiness: root.intelligence
+                            }
                         }
                     }
 

@@ -4,6 +4,7 @@
 #include "recording/tests/doubles/InMemoryAudioInputDevices.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
 #include "recording/tests/doubles/ScriptedMicrophoneLevelSource.h"
+#include "recording/view/OnDeviceAIReadiness.h"
 #include "recording/view/RecordScreenModel.h"
 #include "recording/view/RecordingConsentFlow.h"
 
@@ -33,8 +34,9 @@ import Tessaro.Recording
 Item {
     id: window
     required property RecordScreenModel model
+    required property OnDeviceAIReadiness intelligence
     WindowAurora { anchors.fill: parent }
-    RecordView { anchors.fill: parent; model: window.model }
+    RecordView { anchors.fill: parent; model: window.model; intelligence: window.intelligence }
 }
 )";
 
@@ -110,7 +112,10 @@ protected:
         if (theme)
             theme->settings()->setAppearance(appearance);
 
-        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), {{u"model"_s, QVariant::fromValue(&model)}}, size);
+        QVariantMap properties{{u"model"_s, QVariant::fromValue(&model)}};
+        if (content == windowContent)
+            properties.insert(u"intelligence"_s, QVariant::fromValue(&m_intelligence));
+        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), properties, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
@@ -142,6 +147,9 @@ protected:
     std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_root;
+    OnDeviceAIReadiness::State m_aiState = OnDeviceAIReadiness::State::ready;
+    int m_enableClicks = 0;
+    OnDeviceAIReadiness m_intelligence{[this] { return m_aiState; }, [this] { ++m_enableClicks; }};
 };
 
 TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
@@ -303,6 +311,59 @@ TEST_P(RecordScreenStartTest, Orb_DrawsEachPhase)
         EXPECT_EQ(testing::visibleItem(button, u"recordOrb.ring"_s) != nullptr, recording) << phase;
         EXPECT_EQ(testing::visibleItem(button, u"recordOrb.caption"_s) != nullptr, true) << phase;
     }
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+TEST_P(RecordScreenStartTest, OnDeviceAI_RowTellsItsStateAndOffersEnableWhenSwitchedOff)
+{
+    // Given the launcher
+    testing::InMemoryAudioInputDevices devices;
+    devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}});
+    auto log = std::make_shared<testing::LevelSourceLog>();
+    MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow flow(sharing);
+    RecordScreenModel model(&devices, monitor, {flow, [] { return RecordingConsentContext{}; }, [] {}},
+                            [](MeetingMode, std::optional<MeetingConsent>, RecordScreenModel::Done) {},
+                            [](const QString&, RecordScreenModel::Done) {});
+    const auto window = show(model, QString::fromLatin1(GetParam().appearance), QSize(1100, 820));
+    ASSERT_TRUE(window);
+
+    const QString notReady = u"On-device AI is not ready. You can record anyway: transcription works on-device, "
+                             u"and you can retry the minutes later."_s;
+    struct Case {
+        const char* name;
+        OnDeviceAIReadiness::State state;
+        QString text;
+        bool offersEnable;
+    };
+    const Case cases[] = {
+        {"ready", OnDeviceAIReadiness::State::ready, u"On-device AI"_s, false},
+        {"notEnabled", OnDeviceAIReadiness::State::notEnabled, notReady, true},
+        {"notReady", OnDeviceAIReadiness::State::notReady, notReady, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // When the on-device AI is in the case's state as the screen looks again
+        m_aiState = c.state;
+        m_intelligence.refresh();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visible(u"record.onDeviceAI"_s) != nullptr; }, 1000));
+
+        // Then the row below the requirements says so, with "Enable" only when switched off
+        auto* text = visible(u"record.onDeviceAI.text"_s);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("text").toString(), c.text);
+        EXPECT_EQ(visible(u"record.onDeviceAI.enable"_s) != nullptr, c.offersEnable);
+        EXPECT_EQ(visible(u"record.onDeviceAI.ready"_s) != nullptr, c.state == OnDeviceAIReadiness::State::ready);
+        keep(window->grabWindow(), u"record-ai-%1-%2.png"_s.arg(QLatin1StringView(c.name), QLatin1StringView(GetParam().name)));
+        if (c.offersEnable) {
+            // And Enable leads to where the AI is turned on
+            click(*window, visible(u"record.onDeviceAI.enable"_s));
+            EXPECT_EQ(m_enableClicks, 1);
+        }
+    }
+    // The start never waits for the AI
+    EXPECT_TRUE(model.canStart());
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "recording/view/RecordingViewModel.h"
 
+#include "recording/CallTitles.h"
 #include "recording/CaptureFactory.h"
 #include "recording/internal/LiveAudioCaptureService.h"
 #include "store/ModelContainerStore.h"
@@ -168,7 +169,7 @@ TEST_F(RecordingViewModelTest, RecordingViewModel_Stop_StoresTheCallWithItsTrack
     ASSERT_EQ(meetings.size(), 1u);
     const auto& meeting = meetings.front();
     EXPECT_EQ(meeting->id, id);
-    EXPECT_EQ(meeting->title, u"Weekly sync"_s);
+    EXPECT_EQ(meeting->title, u"  Weekly sync "_s);
     EXPECT_FALSE(meeting->titleIsAutomatic);
     EXPECT_TRUE(meeting->isInterview);
     EXPECT_EQ(meeting->language, u"es"_s);
@@ -385,6 +386,38 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCaptur
     EXPECT_EQ(session->phase(), Phase::failed);
     EXPECT_EQ(session->failureMessage(), CaptureError::of(CaptureError::Code::notRecording).message());
     EXPECT_TRUE(m_finished.empty());
+}
+
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Start_KeepsAGivenTitleAsGiven)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> given;
+        QString title;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {"padded", u"  Weekly sync "_s, u"  Weekly sync "_s, false},
+        {"blank", u"   "_s, u"   "_s, false},
+        {"empty", u""_s, u""_s, false},
+        {"none", std::nullopt, u"Meeting on "_s + abbreviatedDateTime(m_now), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Given a new session
+        auto session = makeSession(MeetingMode::inPerson, m_capture);
+
+        // When it starts with the case's title
+        session->start(c.given);
+
+        // Then the meeting carries the title as given, automatic only when none was given
+        ASSERT_EQ(session->phase(), Phase::recording);
+        const auto meeting = session->meeting();
+        ASSERT_TRUE(meeting);
+        EXPECT_EQ(meeting->title, c.title);
+        EXPECT_EQ(meeting->titleIsAutomatic, c.automatic);
+        session->stop();
+    }
 }
 
 // Where a marker is added from, and what should be stored.

@@ -31,7 +31,8 @@ bool appendLevel(QList<float>& levels, float level)
 
 } // namespace
 
-RecordingViewModel::Environment RecordingViewModel::Environment::system()
+RecordingViewModel::Environment
+RecordingViewModel::Environment::system(std::function<std::optional<QString>()> transcriptionLanguage)
 {
     const QString host = QSysInfo::machineHostName();
     return {
@@ -46,7 +47,7 @@ RecordingViewModel::Environment RecordingViewModel::Environment::system()
             timer->start();
             return timer;
         },
-        .transcriptionLanguage = {},
+        .transcriptionLanguage = std::move(transcriptionLanguage),
         .hostName = host.isEmpty() ? std::nullopt : std::optional<QString>(host),
     };
 }
@@ -76,17 +77,16 @@ QUuid RecordingViewModel::meetingID() const
     return m_meeting ? m_meeting->id : QUuid();
 }
 
-void RecordingViewModel::start(const QString& title)
+void RecordingViewModel::start(const std::optional<QString>& title)
 {
     if (m_phase != Phase::idle)
         return;
     setPhase(Phase::starting);
 
     const QDateTime now = m_environment.now();
-    const QString givenTitle = title.trimmed();
-    const bool titleIsAutomatic = givenTitle.isEmpty();
+    const bool titleIsAutomatic = !title.has_value();
     //: The title of a new recording; %1 is its date and time, e.g. "Jan 5, 2024, 9:00 AM"
-    const QString meetingTitle = titleIsAutomatic ? tr("Meeting on %1").arg(abbreviatedDateTime(now)) : givenTitle;
+    const QString meetingTitle = title.value_or(tr("Meeting on %1").arg(abbreviatedDateTime(now)));
     const std::optional<QString> language =
         m_environment.transcriptionLanguage ? m_environment.transcriptionLanguage() : std::nullopt;
     auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), meetingTitle, now, std::nullopt, m_mode,

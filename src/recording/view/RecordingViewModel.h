@@ -91,8 +91,9 @@ public:
         /// The name of this computer, stored with each recording; none when the system has none.
         std::optional<QString> hostName;
 
-        /// The system clock, a timer beat and the machine's host name; no fixed language.
-        static Environment system();
+        /// The system clock, a timer beat and the machine's host name, with the language the
+        /// owner reads from the user's settings.
+        static Environment system(std::function<std::optional<QString>()> transcriptionLanguage);
     };
 
     /// Called once with the meeting of a finished session.
@@ -149,9 +150,10 @@ public:
         Q_EMIT liveSpeakersChanged();
     }
 
-    /// From `idle`: creates and saves the meeting (titled `title`, or "Meeting on" and the date
-    /// when blank), creates its folder and starts the capture; ends `recording` or `failed`.
-    Q_INVOKABLE void start(const QString& title = {});
+    /// From `idle`: creates and saves the meeting (titled `title` exactly as given, or "Meeting on"
+    /// and the date when none is given), creates its folder and starts the capture; ends
+    /// `recording` or `failed`.
+    void start(const std::optional<QString>& title = std::nullopt);
     /// From `recording`: pauses the capture; the meeting's status becomes `paused`.
     Q_INVOKABLE void pause();
     /// From `paused`: records again; the meeting's status becomes `recording`.

@@ -1,0 +1,117 @@
+#include "app/RecordSection.h"
+#include "app/tests/doubles/FixedIntelligenceStatus.h"
+
+#include "recording/view/RecordingViewModel.h"
+#include "store/ModelContainerStore.h"
+
+#include "recording/tests/PulseTestServer.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tessaro {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::PulseTestServer;
+
+struct SessionCase {
+    const char* name;
+    std::optional<QString> storedLanguage; ///< "transcriptionLanguage" in Settings; none when never set
+    std::optional<QString> meetingLanguage;
+    bool reducesMotion;
+    std::chrono::milliseconds settle;
+};
+
+/// The record section of the application over a private sound server and a real meeting store,
+/// with a settle wait the test ends when it chooses.
+class RecordSectionTest : public ::testing::TestWithParam<SessionCase> {
+protected:
+    void SetUp() override
+    {
+        auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
+        if (!server)
+            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+        m_server = std::move(*server);
+        QSettings().clear();
+        ASSERT_TRUE(m_folder.isValid());
+        m_files = std::make_unique<FileStore>(FileStore::create(m_folder.path()).value());
+        m_store = ModelContainerStore::open(*m_files, {true, false, {}}).value();
+        m_state = std::make_unique<AppState>(*m_store, *m_files, nullptr);
+    }
+
+    std::unique_ptr<RecordSection> makeSection(bool reducesMotion)
+    {
+        RecordingSettle settle{
+            .reducesMotion = [reducesMotion] { return reducesMotion; },
+            .wait =
+                [this](std::chrono::milliseconds delay, std::function<void()> then) {
+                    m_settleDelays.push_back(delay);
+                    m_settleDone = std::move(then);
+                    return std::make_unique<QObject>();
+                },
+        };
+        return std::make_unique<RecordSection>(*m_state, false, m_intelligence, std::move(settle));
+    }
+
+    std::unique_ptr<PulseTestServer> m_server;
+    QTemporaryDir m_folder;
+    std::unique_ptr<FileStore> m_files;
+    std::unique_ptr<ModelContainerStore> m_store;
+    std::unique_ptr<AppState> m_state;
+    testing::FixedIntelligenceStatus m_intelligence;
+    std::vector<std::chrono::milliseconds> m_settleDelays;
+    std::function<void()> m_settleDone;
+};
+
+TEST_P(RecordSectionTest, FinishedRecording_CarriesTheSettingsLanguageAndSettlesBeforeTheMeetings)
+{
+    // Given the case's transcription language and motion setting, on the record screen
+    const SessionCase& c = GetParam();
+    if (c.storedLanguage)
+        QSettings().setValue(u"transcriptionLanguage"_s, *c.storedLanguage);
+    const auto section = makeSection(c.reducesMotion);
+    m_state->setSidebarSelection(SidebarSection::record);
+    RecordScreenModel& launcher = *section->launcher();
+    launcher.chooseMode(RecordScreenModel::Mode::InPerson);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.canStart(); }, 20000)) << "the microphone never became ready";
+
+    // When a recording starts from the launcher and stops
+    launcher.beginRecording();
+    ASSERT_TRUE(section->live());
+    RecordingViewModel& session = *section->live()->session();
+    ASSERT_EQ(session.phase(), RecordingViewModel::Phase::recording) << session.failureMessage().toStdString();
+    session.stop();
+    ASSERT_EQ(session.phase(), RecordingViewModel::Phase::finished) << session.failureMessage().toStdString();
+
+    // Then the stored meeting carries the language of Settings, none when it is automatic
+    const auto meetings = m_store->fetchMeetings().value();
+    ASSERT_EQ(meetings.size(), 1u);
+    EXPECT_EQ(meetings.front()->language, c.meetingLanguage);
+
+    // And the live screen stays for the settle delay, even past the session's own clean-up
+    ASSERT_EQ(m_settleDelays, std::vector{c.settle});
+    QTest::qWait(50);
+    EXPECT_TRUE(section->live());
+    EXPECT_EQ(m_state->sidebarSelection(), SidebarSection::record);
+
+    // And when the delay is over, the launcher comes back and the meetings are shown
+    m_settleDone();
+    EXPECT_FALSE(section->live());
+    EXPECT_EQ(m_state->sidebarSelection(), SidebarSection::meetings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, RecordSectionTest,
+    ::testing::Values(SessionCase{"neverSet", std::nullopt, std::nullopt, false, 600ms},
+                      SessionCase{"automatic", u"auto"_s, std::nullopt, false, 600ms},
+                      SessionCase{"canadianFrench", u"fr-CA"_s, u"fr-CA"_s, false, 600ms},
+                      SessionCase{"spanishReducedMotion", u"es-MX"_s, u"es-MX"_s, true, 200ms}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tessaro
