@@ -30,6 +30,10 @@ public:
     /// The model's readiness now; synchronous, never fails.
     virtual IntelligenceStatus current() const = 0;
 
+    /// Whether the application can install the model: false while it carries no model runtime,
+    /// when there is no place yet where the model is installed.
+    virtual bool canInstallModel() const = 0;
+
     /// Shows the settings where the model is installed and turned on.
     virtual void openSystemSettings() = 0;
 };

@@ -62,6 +62,9 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_store = std::move(*store);
 
     m_managed = ManagedConfiguration::loadStandard();
+    // In offline mode a request reaches only the organisation's own server once its host is allowed;
+    // this build talks to none, so nothing leaves the machine.
+    m_network = std::make_unique<OfflineNetworkGuard>(OfflineNetworkGuard::modeFor(m_managed));
 
     m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
     m_importer = makeAudioImporter(*m_fileStore);
@@ -90,7 +93,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_organization = std::make_unique<OrganizationSettingsModel>(m_managed);
 
     // The model list only looks at the model files when a card shows it.
-    m_speechModels = std::make_unique<SpeechModelListModel>(SpeechModelStore(defaultSpeechModels(m_defaults)), m_network,
+    m_speechModels = std::make_unique<SpeechModelListModel>(SpeechModelStore(defaultSpeechModels(m_defaults)), *m_network,
                                                             m_defaults);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {

@@ -6,10 +6,10 @@
 #include "app/SystemInformation.h"
 #include "calendar/CalendarService.h"
 #include "platform/ManagedConfiguration.h"
+#include "platform/OfflineNetworkGuard.h"
 #include "recording/AudioImport.h"
 #include "store/ModelContainerStore.h"
 
-#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
@@ -56,7 +56,8 @@ private:
     std::unique_ptr<AboutViewModel> m_about;
     std::unique_ptr<OrganizationSettingsModel> m_organization;
     QSettings m_defaults;
-    QNetworkAccessManager m_network;
+    /// The one manager every request of the application goes through.
+    std::unique_ptr<OfflineNetworkGuard> m_network;
     std::unique_ptr<SpeechModelListModel> m_speechModels;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;

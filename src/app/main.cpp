@@ -1,5 +1,6 @@
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
+#include "platform/PluralForms.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     QGuiApplication::setApplicationDisplayName(u"Velmora"_s);
     QGuiApplication::setDesktopFileName(u"tessaro"_s);
+    tessaro::installPluralForms();
 
     tessaro::TessaroApp tessaro(mode);
     if (!tessaro.showMainWindow())

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QJsonValue>
 
+#include <limits>
+
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -30,25 +32,27 @@ QString title(MarkerKind kind)
 
 QString countText(MarkerKind kind, qint64 count)
 {
+    // Counts in a summary stay far below int's range; the plural forms come from the translations.
+    const int n = int(qMin<qint64>(count, std::numeric_limits<int>::max()));
     switch (kind) {
     case MarkerKind::important:
-        //: %1 is a count of marked moments
-        return QCoreApplication::translate("MarkerKind", "%1 important moments").arg(count);
+        //: %n is a count of marked moments
+        return QCoreApplication::translate("MarkerKind", "%n important moments", nullptr, n);
     case MarkerKind::task:
-        //: %1 is a count of markers
-        return QCoreApplication::translate("MarkerKind", "%1 tasks").arg(count);
+        //: %n is a count of markers
+        return QCoreApplication::translate("MarkerKind", "%n tasks", nullptr, n);
     case MarkerKind::decision:
-        //: %1 is a count of markers
-        return QCoreApplication::translate("MarkerKind", "%1 decisions").arg(count);
+        //: %n is a count of markers
+        return QCoreApplication::translate("MarkerKind", "%n decisions", nullptr, n);
     case MarkerKind::question:
-        //: %1 is a count of markers
-        return QCoreApplication::translate("MarkerKind", "%1 questions").arg(count);
+        //: %n is a count of markers
+        return QCoreApplication::translate("MarkerKind", "%n questions", nullptr, n);
     case MarkerKind::followUp:
-        //: %1 is a count of markers
-        return QCoreApplication::translate("MarkerKind", "%1 follow-ups").arg(count);
+        //: %n is a count of markers
+        return QCoreApplication::translate("MarkerKind", "%n follow-ups", nullptr, n);
     case MarkerKind::note:
-        //: %1 is a count of markers
-        return QCoreApplication::translate("MarkerKind", "%1 notes").arg(count);
+        //: %n is a count of markers
+        return QCoreApplication::translate("MarkerKind", "%n notes", nullptr, n);
     }
     return {};
 }

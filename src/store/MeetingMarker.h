@@ -20,7 +20,7 @@ struct EnumNames<MarkerKind> {
 };
 /// "Important", "Task", …
 QString title(MarkerKind kind);
-/// "<count> important moments", "<count> tasks", …
+/// "<count> important moments", "<count> tasks", … ("1 important moment" with the plural forms installed)
 QString countText(MarkerKind kind, qint64 count);
 /// The non-zero counts in case order, joined with " · "; "" when there are none.
 QString countSummary(const std::map<MarkerKind, qint64>& counts);

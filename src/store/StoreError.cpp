@@ -11,7 +11,7 @@ QString StoreError::message() const
         return QCoreApplication::translate("StoreError", "The meeting library couldn't be opened.");
     case Code::newerSchema:
         return QCoreApplication::translate(
-            "StoreError", "The meeting library was saved by a newer version of Tessaro. Update Tessaro to open it.");
+            "StoreError", "The meeting library was saved by a newer version of Velmora. Update Velmora to open it.");
     case Code::readOnly:
         return QCoreApplication::translate("StoreError", "The meeting library is open for reading only.");
     case Code::fetchFailed:

@@ -4,23 +4,22 @@
 #include "transcription/SpeechModelStore.h"
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
 
-#include <QNetworkAccessManager>
-
 #include <qcoro/qcorotask.h>
 
 namespace tessaro {
 
-SpeechAssets defaultSpeechAssets()
+SpeechAssets defaultSpeechAssets(const OfflineNetworkGuard& network)
 {
     return {
         [](QSettings& defaults) -> std::unique_ptr<SpeechAssetInventory> {
             return std::make_unique<SettingsSpeechAssetInventory>(defaults,
                                                                   SpeechModelStore(defaultSpeechModels(defaults)));
         },
-        [](const SpeechModelDescriptor& model, std::stop_token stop) -> std::expected<void, TranscriptionError> {
+        [makeNetwork = network.factory()](const SpeechModelDescriptor& model,
+                                          std::stop_token stop) -> std::expected<void, TranscriptionError> {
             QSettings defaults;
-            QNetworkAccessManager network;
-            SpeechModelInstaller installer(network, SpeechModelStore(defaultSpeechModels(defaults)));
+            const auto network = makeNetwork();
+            SpeechModelInstaller installer(*network, SpeechModelStore(defaultSpeechModels(defaults)));
             auto installed = QCoro::waitFor(installer.install(model, {}, std::move(stop)));
             if (!installed)
                 return std::unexpected(installed.error());

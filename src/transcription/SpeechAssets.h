@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OfflineNetworkGuard.h"
 #include "transcription/SpeechAssetInventory.h"
 #include "transcription/SpeechModels.h"
 #include "transcription/TranscriptionEngine.h"
@@ -26,8 +27,9 @@ struct SpeechAssets {
 
 /// The assets of this computer: the settings-kept inventory over the default speech model
 /// folder, and installation by download on the calling thread (which runs its own event loop
-/// while the download lasts, so call it off the GUI thread).
-SpeechAssets defaultSpeechAssets();
+/// while the download lasts, so call it off the GUI thread) through a manager made by `network`,
+/// so that offline mode holds there too. Call it on `network`'s thread.
+SpeechAssets defaultSpeechAssets(const OfflineNetworkGuard& network);
 
 /// What decides the engine and resolved locale of a requested locale; none when no engine here
 /// serves the language. Called from any thread.

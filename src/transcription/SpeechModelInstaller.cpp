@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -30,7 +29,7 @@ constexpr int transferTimeoutMs = 60'000;
 
 } // namespace
 
-SpeechModelInstaller::SpeechModelInstaller(QNetworkAccessManager& network, SpeechModelStore store)
+SpeechModelInstaller::SpeechModelInstaller(OfflineNetworkGuard& network, SpeechModelStore store)
     : m_network(network)
     , m_store(std::move(store))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/OfflineNetworkGuard.h"
 #include "transcription/SpeechModelStore.h"
 #include "transcription/SpeechModels.h"
 #include "transcription/TranscriptionError.h"
@@ -11,8 +12,6 @@
 #include <expected>
 #include <functional>
 #include <stop_token>
-
-class QNetworkAccessManager;
 
 namespace tessaro {
 
@@ -26,8 +25,8 @@ public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
 
     /// `network` and `store`'s folder must outlive every installation; `network` lives on the
-    /// thread that awaits.
-    SpeechModelInstaller(QNetworkAccessManager& network, SpeechModelStore store);
+    /// thread that awaits, and offline mode decides through it whether the model host is reached.
+    SpeechModelInstaller(OfflineNetworkGuard& network, SpeechModelStore store);
 
     /// Downloads, verifies and installs `model`, giving its path. Stopping `stop` (on the awaiting
     /// thread) aborts the download and leaves nothing behind. Fails with `assetDownloadFailed`.
@@ -38,7 +37,7 @@ public:
     static bool isAllowedSource(const QUrl& url);
 
 private:
-    QNetworkAccessManager& m_network;
+    OfflineNetworkGuard& m_network;
     SpeechModelStore m_store;
 };
 

@@ -12,7 +12,7 @@ QString TranscriptionError::errorDescription() const
                                            "Install a speech model for it in Settings.")
             .arg(text);
     case Code::assetDownloadFailed:
-        return QCoreApplication::translate("TranscriptionError", "Could not download the on-device language model: %1").arg(text);
+        return QCoreApplication::translate("TranscriptionError", "Could not download the speech model: %1").arg(text);
     case Code::audioUnreadable:
         return QCoreApplication::translate("TranscriptionError", "Could not read the recorded audio: %1").arg(text);
     case Code::transcriptionFailed:

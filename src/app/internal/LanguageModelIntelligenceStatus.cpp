@@ -12,6 +12,11 @@ IntelligenceStatus LanguageModelIntelligenceStatus::current() const
     return IntelligenceStatus::notEnabled();
 }
 
+bool LanguageModelIntelligenceStatus::canInstallModel() const
+{
+    return false;
+}
+
 void LanguageModelIntelligenceStatus::openSystemSettings()
 {
     if (m_openSettings)

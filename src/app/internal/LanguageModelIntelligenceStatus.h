@@ -14,6 +14,8 @@ public:
 
     /// `notEnabled` while this build carries no model runtime: no language model is installed.
     IntelligenceStatus current() const override;
+    /// False: this build carries no model runtime, so there is nothing to install yet.
+    bool canInstallModel() const override;
     /// Runs the callback given at construction.
     void openSystemSettings() override;
 

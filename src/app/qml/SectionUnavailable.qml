@@ -14,6 +14,6 @@ Item {
         width: Math.min(parent.width - 48, 420)
         systemImage: "hammer"
         title: qsTr("Not available yet")
-        message: qsTr("This part of Tessaro isn't included in this version.")
+        message: qsTr("This part of Velmora isn't included in this version.")
     }
 }

@@ -7,7 +7,7 @@ import Tessaro.App
 import Tessaro.Transcription
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
-// the personal vocabulary, what the application is, and the way to the diagnostics screen.
+// the personal vocabulary, the appearance, what the application is, and the way to the diagnostics screen.
 Controls.StackView {
     id: root
 
@@ -58,6 +58,11 @@ Controls.StackView {
                 VocabularySection {
                     Layout.fillWidth: true
                     viewModel: root.sections.vocabulary
+                }
+
+                AppearanceSettingsSection {
+                    Layout.fillWidth: true
+                    appearance: Theme.settings
                 }
 
                 SettingsCard {

@@ -32,7 +32,7 @@ Controls.Popup {
         Text {
             Layout.fillWidth: true
             //: %1 is the application's version
-            text: qsTr("What's new in Tessaro %1").arg(sheet.version)
+            text: qsTr("What's new in version %1").arg(sheet.version)
             font: Theme.display.title
             color: Theme.colors.textPrimary
             wrapMode: Text.WordWrap

@@ -149,8 +149,8 @@ TEST_P(CompatibilityViewModel_Shows, TheTextsSymbolAndButtonsOfTheScreen)
     EXPECT_EQ(model.showsSupportAction(), row.supportAction);
     EXPECT_EQ(model.compatible(), row.screen == Screen::compatible());
     EXPECT_EQ(model.notice(),
-              u"Velmora Teams is exclusive to teams on Linux. It requires a 64-bit processor with AVX2 or a 64-bit ARM "
-              "processor, and On-device AI. It doesn't work on Windows."_s);
+              u"Velmora Teams is for teams on Linux. It requires a 64-bit processor with AVX2 or a 64-bit ARM "
+              "processor, and On-device AI."_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(

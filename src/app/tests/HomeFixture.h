@@ -56,7 +56,15 @@ protected:
                                         MeetingMode mode = MeetingMode::videoCall,
                                         MeetingStatus status = MeetingStatus::ready)
     {
-        auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), title, start, start.addSecs(minutes * 60), mode,
+        return addMeetingLasting(title, start, minutes * 60, mode, status);
+    }
+
+    /// Saves a meeting that started at `start` and lasted `seconds`.
+    std::shared_ptr<Meeting> addMeetingLasting(const QString& title, const QDateTime& start, qint64 seconds,
+                                               MeetingMode mode = MeetingMode::videoCall,
+                                               MeetingStatus status = MeetingStatus::ready)
+    {
+        auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), title, start, start.addSecs(seconds), mode,
                                                  status, std::nullopt, std::nullopt, std::nullopt, false);
         m_store->context().insert(meeting);
         EXPECT_TRUE(m_store->save().has_value());

@@ -1,3 +1,4 @@
+#include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/tests/HomeFixture.h"
 #include "app/view/HomeTexts.h"
 
@@ -281,6 +282,36 @@ TEST_F(HomeViewModelTest, RecentMeetings_ShowTheFiveNewestAndFollowTheStore)
     EXPECT_EQ(emptiness.count(), 2);
 }
 
+TEST_F(HomeViewModelTest, RecentMeetings_DurationTextFitsTheLength)
+{
+    struct Case {
+        const char* name;
+        qint64 seconds;
+        QString text;
+    };
+    const Case cases[] = {
+        {"nothing recorded", 0, u"0 s"_s},
+        {"a few seconds", 12, u"12 s"_s},
+        {"just under a minute", 59, u"59 s"_s},
+        {"one minute", 60, u"1 min"_s},
+        {"rounded to the nearest minute", 150, u"3 min"_s},
+        {"under an hour", 42 * 60, u"42 min"_s},
+        {"hours and minutes", 65 * 60, u"1 h 5 min"_s},
+    };
+    QDateTime start = local(1, 8, 0);
+    for (const Case& c : cases) {
+        // Each meeting starts after the ones before it, so its card comes first
+        start = start.addSecs(3600);
+        addMeetingLasting(QString::fromLatin1(c.name), start, c.seconds);
+
+        const auto home = makeHome();
+
+        ASSERT_GE(home->recent()->rowCount(), 1);
+        EXPECT_EQ(cell(*home->recent(), 0, "title").toString(), QString::fromLatin1(c.name));
+        EXPECT_EQ(cell(*home->recent(), 0, "durationText").toString(), c.text) << c.name;
+    }
+}
+
 TEST_F(HomeViewModelTest, RecentMeetings_CardShowsTitleStartDurationModeAndStatus)
 {
     const QDateTime start = local(1, 8, 0);
@@ -344,7 +375,9 @@ TEST_F(HomeUpcomingTest, Grouping_TodayThenLaterDaysInAscendingOrder)
                 + localEvent(u"b"_s, u"Design sync"_s, 1, u"140000"_s, u"150000"_s,
                              u"LOCATION:https://acme.zoom.us/j/1"_s)
                 + localEvent(u"c"_s, u"Thursday 1:1"_s, 2, u"110000"_s, u"113000"_s)
-                + localEvent(u"d"_s, u"Thursday demo"_s, 2, u"150000"_s, u"160000"_s)
+                + localEvent(u"d"_s, u"Thursday demo"_s, 2, u"150000"_s, u"160000"_s,
+                             attendee + u"\r\nATTENDEE;CN=Luis:mailto:luis@example.com"_s
+                                 + u"\r\nATTENDEE;CN=Marta:mailto:marta@example.com"_s)
                 + localEvent(u"g"_s, u"Lunch alone"_s, 1, u"120000"_s, u"130000"_s, {}));
     const auto home = makeHome();
     UpcomingEventListModel& today = *home->upcoming()->today();
@@ -367,6 +400,9 @@ TEST_F(HomeUpcomingTest, Grouping_TodayThenLaterDaysInAscendingOrder)
     EXPECT_EQ(cell(today, 0, "platform").toString(), QString());
     EXPECT_EQ(cell(today, 0, "attendeeCount").toInt(), 1);
     EXPECT_EQ(cell(today, 0, "attendeesText").toString(), u"1 attendee"_s);
+    EXPECT_EQ(cell(later, 1, "attendeeCount").toInt(), 3);
+    EXPECT_EQ(cell(later, 1, "attendeesText").toString(), u"3 attendees"_s);
+    EXPECT_EQ(cell(today, 1, "attendeesText").toString(), QString()) << "no attendees, no text";
     EXPECT_EQ(cell(today, 0, "calendarName").toString(), u"Work"_s);
     EXPECT_TRUE(upcoming.hasToday());
     EXPECT_TRUE(upcoming.hasLaterDays());
@@ -564,24 +600,29 @@ TEST_F(HomeViewModelTest, IntelligenceBanner_ShowsWhyMinutesCannotBeWritten)
     struct Case {
         const char* name;
         IntelligenceStatus status;
+        bool installable; ///< the application can install the model
         bool visible;
         bool button;
         QString message;
     };
     const Case cases[] = {
-        {"ready", IntelligenceStatus::ready(), false, false, {}},
-        {"not enabled", IntelligenceStatus::notEnabled(), true, true,
-         u"Enable it in Settings > On-device AI. The model may take a few minutes to download."_s},
-        {"downloading", IntelligenceStatus::modelDownloading(), true, false,
+        {"ready", IntelligenceStatus::ready(), true, false, false, {}},
+        {"not enabled", IntelligenceStatus::notEnabled(), true, true, true,
+         u"Install it in Settings > On-device AI. The model may take a few minutes to download."_s},
+        {"not enabled, nothing to install yet", IntelligenceStatus::notEnabled(), false, true, false,
+         u"The language model that writes minutes can't be installed in this version yet. Recording and "
+         u"transcription still work."_s},
+        {"downloading", IntelligenceStatus::modelDownloading(), true, true, false,
          u"You can continue — minutes will be available once the download finishes."_s},
-        {"not eligible", IntelligenceStatus::deviceNotEligible(), true, false,
+        {"not eligible", IntelligenceStatus::deviceNotEligible(), true, true, false,
          u"Velmora needs a computer with a 64-bit ARM processor, or an x86-64 processor with AVX2, to generate "
          u"minutes. Recording and transcription still work."_s},
-        {"unknown, reason not shown", IntelligenceStatus::unknown(u"llama: tensor mismatch"_s), true, false,
+        {"unknown, reason not shown", IntelligenceStatus::unknown(u"llama: tensor mismatch"_s), true, true, false,
          u"Recording and transcription work; minutes will be generated once it is available."_s},
     };
     for (const Case& c : cases) {
         intelligence.status = c.status;
+        intelligence.installable = c.installable;
         const auto home = makeHome();
         EXPECT_FALSE(home->intelligence()->visible()) << c.name << ": no banner before the screen appears";
 
@@ -591,6 +632,21 @@ TEST_F(HomeViewModelTest, IntelligenceBanner_ShowsWhyMinutesCannotBeWritten)
         EXPECT_EQ(home->intelligence()->showsSettingsButton(), c.button) << c.name;
         EXPECT_EQ(home->intelligence()->message(), c.message) << c.name;
     }
+}
+
+TEST_F(HomeViewModelTest, IntelligenceBanner_ThisBuildSaysTheModelCannotBeInstalledYet)
+{
+    // Given the application's own language model status, and a home screen over it
+    LanguageModelIntelligenceStatus thisBuild([] {});
+    auto home = std::make_unique<HomeViewModel>(*appState, calendar, thisBuild, entrances, [this] { return now; });
+
+    // When the screen appears
+    home->activate();
+
+    // Then the banner says so, and offers no way to a settings section that has nothing to install
+    EXPECT_TRUE(home->intelligence()->visible());
+    EXPECT_FALSE(home->intelligence()->showsSettingsButton());
+    EXPECT_TRUE(home->intelligence()->message().contains(u"can't be installed in this version yet"_s));
 }
 
 TEST_F(HomeViewModelTest, IntelligenceBanner_DisappearsWhenTheModelBecomesReadyOnTheNextActivation)

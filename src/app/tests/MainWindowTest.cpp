@@ -1,3 +1,4 @@
+#include "app/AppVersion.h"
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
 #include "platform/testing/ScreenTesting.h"
@@ -217,6 +218,79 @@ TEST_F(MainWindowTest, SettingsShowReleaseNotesAndLeadToDiagnostics)
     scrollTo(window, diagnostics);
     click(window, diagnostics);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.screen"_s) != nullptr; }, 5000));
+}
+
+TEST_F(MainWindowTest, EveryScreenNamesTheProductVelmora)
+{
+    // Given the application on its home screen
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    auto textsShown = [&] {
+        QStringList texts;
+        for (QQuickItem* shown : testing::visibleItems(window->contentItem())) {
+            const QString text = shown->property("text").toString();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        return texts;
+    };
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+
+    // When the user visits every section of the sidebar
+    const QStringList sections = testing::visibleNames(window->contentItem(), u"root.section."_s);
+    ASSERT_GE(sections.size(), 4);
+    for (const QString& section : sections) {
+        click(window, item(window, section));
+        ASSERT_TRUE(frame.wait(5000));
+
+        // Then no text on it calls the product by its code name
+        for (const QString& text : textsShown())
+            EXPECT_FALSE(text.contains(u"Tessaro"_s, Qt::CaseInsensitive)) << section.toStdString() << ": " << text.toStdString();
+    }
+
+    // And the release notes open under "What's new in version" and the running version, naming Velmora
+    openSettings(window);
+    QQuickItem* whatsNewRow = item(window, u"settings.about.whatsNew"_s);
+    ASSERT_TRUE(whatsNewRow);
+    scrollTo(window, whatsNewRow);
+    click(window, whatsNewRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) != nullptr; }, 5000));
+    const QStringList sheet = textsShown();
+    const QString version = AppVersion::current().shortVersion.value_or(QString());
+    EXPECT_TRUE(sheet.contains(u"What's new in version %1"_s.arg(version))) << sheet.join(u" | "_s).toStdString();
+    EXPECT_TRUE(std::any_of(sheet.cbegin(), sheet.cend(), [](const QString& text) { return text.contains(u"Velmora"_s); }));
+    for (const QString& text : sheet)
+        EXPECT_FALSE(text.contains(u"Tessaro"_s, Qt::CaseInsensitive)) << text.toStdString();
+}
+
+TEST_F(MainWindowTest, SettingsAppearanceTurnsTheWholeWindowDarkAndLight)
+{
+    // Given the application in its light appearance, on the settings page
+    QSettings().setValue(u"appearance"_s, u"light"_s);
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    QQuickItem* card = item(window, u"settings.appearanceCard"_s);
+    ASSERT_TRUE(card);
+    scrollTo(window, card);
+    QQuickItem* picker = item(window, u"settings.appearance"_s);
+    ASSERT_TRUE(picker);
+    // The picker's indicator glides to a new selection; the screenshots show where it comes to rest.
+    auto settled = [&] { return QTest::qWaitFor([&] { return !picker->property("gliding").toBool(); }, 5000); };
+    ASSERT_TRUE(settled());
+    const QColor lightBackground = window->grabWindow().pixelColor(window->width() - 8, window->height() - 8);
+    saveScreenshot(window, u"main-window-settings-appearance-light.png"_s);
+
+    // When the user picks "Dark"
+    click(window, item(window, u"settings.appearance.dark"_s));
+    ASSERT_TRUE(settled());
+
+    // Then the choice is stored and the whole window turns dark
+    EXPECT_EQ(QSettings().value(u"appearance"_s).toString(), u"dark"_s);
+    const QColor darkBackground = window->grabWindow().pixelColor(window->width() - 8, window->height() - 8);
+    EXPECT_LT(darkBackground.lightnessF(), 0.3) << darkBackground.name().toStdString();
+    EXPECT_GT(lightBackground.lightnessF(), 0.7) << lightBackground.name().toStdString();
+    saveScreenshot(window, u"main-window-settings-appearance-dark.png"_s);
 }
 
 TEST_F(MainWindowTest, SettingsShowTranscriptionAndTheVocabularyOfTheLibrary)

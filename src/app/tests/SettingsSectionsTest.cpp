@@ -1,11 +1,11 @@
 #include "app/view/SettingsSections.h"
 
+#include "platform/OfflineNetworkGuard.h"
 #include "store/ModelContainerStore.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/SpeechModelListModel.h"
 
 #include <QJSEngine>
-#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -45,7 +45,7 @@ protected:
 
     QTemporaryDir m_folder;
     QSettings m_defaults;
-    QNetworkAccessManager m_network;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     LanguageCapabilities m_capabilities{{
         .transcriptionLocales = [] { return QList<SpeechLocale>{}; },
         .dictationLocales = [] { return QList<SpeechLocale>{SpeechLocale::fromIdentifier(u"en-US"_s)}; },

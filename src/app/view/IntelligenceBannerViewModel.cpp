@@ -14,7 +14,10 @@ QString IntelligenceBannerViewModel::message() const
     case IntelligenceStatus::Case::ready:
         return {};
     case IntelligenceStatus::Case::notEnabled:
-        return tr("Enable it in Settings > On-device AI. The model may take a few minutes to download.");
+        if (!m_installable)
+            return tr("The language model that writes minutes can't be installed in this version yet. Recording "
+                      "and transcription still work.");
+        return tr("Install it in Settings > On-device AI. The model may take a few minutes to download.");
     case IntelligenceStatus::Case::modelDownloading:
         return tr("You can continue — minutes will be available once the download finishes.");
     case IntelligenceStatus::Case::deviceNotEligible:
@@ -30,12 +33,14 @@ QString IntelligenceBannerViewModel::message() const
 void IntelligenceBannerViewModel::refresh()
 {
     const IntelligenceStatus status = m_source.current();
-    if (status == m_status)
+    const bool installable = m_source.canInstallModel();
+    if (status == m_status && installable == m_installable)
         return;
     const bool wasVisible = visible();
     const QString oldMessage = message();
     const bool hadButton = showsSettingsButton();
     m_status = status;
+    m_installable = installable;
     if (wasVisible != visible())
         Q_EMIT visibleChanged();
     if (oldMessage != message())

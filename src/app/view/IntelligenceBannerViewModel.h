@@ -18,7 +18,7 @@ class IntelligenceBannerViewModel : public QObject {
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     /// Why minutes cannot be written and what still works; empty while ready.
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
-    /// True when the user can turn the model on: the "Open Settings" button is shown.
+    /// True when the user can install the model: the "Open Settings" button is shown.
     Q_PROPERTY(bool showsSettingsButton READ showsSettingsButton NOTIFY showsSettingsButtonChanged)
 
 public:
@@ -27,11 +27,14 @@ public:
 
     bool visible() const { return m_status.value != IntelligenceStatus::Case::ready; }
     QString message() const;
-    bool showsSettingsButton() const { return m_status.value == IntelligenceStatus::Case::notEnabled; }
+    bool showsSettingsButton() const
+    {
+        return m_status.value == IntelligenceStatus::Case::notEnabled && m_installable;
+    }
 
     /// Reads the model's status again: when the screen appears and when the application comes to the front.
     void refresh();
-    /// Opens the settings where the model is installed and turned on.
+    /// Opens the settings where the model is installed.
     Q_INVOKABLE void openSettings();
 
 Q_SIGNALS:
@@ -42,6 +45,7 @@ Q_SIGNALS:
 private:
     IntelligenceStatusSource& m_source;
     IntelligenceStatus m_status = IntelligenceStatus::ready();
+    bool m_installable = true;
 };
 
 } // namespace tessaro

@@ -17,7 +17,11 @@ QString durationText(std::optional<double> seconds)
 {
     if (!seconds)
         return {};
-    const qint64 minutes = qMax<qint64>(0, qRound64(*seconds / 60.0));
+    const qint64 wholeSeconds = qMax<qint64>(0, qRound64(*seconds));
+    if (wholeSeconds < 60)
+        //: A meeting's length under a minute, e.g. "12 s"
+        return RecentMeetingsModel::tr("%1 s").arg(wholeSeconds);
+    const qint64 minutes = qRound64(*seconds / 60.0);
     if (minutes < 60)
         //: A meeting's length under an hour, e.g. "42 min"
         return RecentMeetingsModel::tr("%1 min").arg(minutes);

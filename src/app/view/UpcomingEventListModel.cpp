@@ -26,10 +26,8 @@ QString attendeesText(int count)
 {
     if (count == 0)
         return {};
-    if (count == 1)
-        return UpcomingEventListModel::tr("1 attendee");
     //: Number of people invited to a calendar event, e.g. "3 attendees"
-    return UpcomingEventListModel::tr("%1 attendees").arg(count);
+    return UpcomingEventListModel::tr("%n attendees", nullptr, count);
 }
 
 } // namespace

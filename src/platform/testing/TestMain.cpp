@@ -1,3 +1,4 @@
+#include "platform/PluralForms.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    // The application's texts read as they do for the user.
+    if (!tessaro::installPluralForms())
+        return 2;
 
     ::testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -14,7 +14,7 @@ namespace tessaro {
 
 std::expected<std::unique_ptr<PulseAudioInputDevices>, CaptureError> PulseAudioInputDevices::create(QObject* parent)
 {
-    auto connection = PulseConnection::open(u"Tessaro devices"_s);
+    auto connection = PulseConnection::open(u"Velmora devices"_s);
     if (!connection) {
         qCWarning(lcRecording) << "No hay servidor de sonido para listar entradas:" << connection.error();
         return std::unexpected(CaptureError::stream(connection.error()));

@@ -72,7 +72,7 @@ qint64 PulseMicrophoneCapture::writtenFrames() const
 std::expected<void, CaptureError> PulseMicrophoneCapture::start()
 {
     Q_ASSERT(!m_connection);
-    auto connection = PulseConnection::open(u"Tessaro"_s);
+    auto connection = PulseConnection::open(u"Velmora"_s);
     if (!connection) {
         qCWarning(lcRecording) << "No hay servidor de sonido:" << connection.error();
         return std::unexpected(CaptureError::stream(u"no input device"_s));

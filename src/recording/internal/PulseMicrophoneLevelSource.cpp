@@ -38,7 +38,7 @@ void PulseMicrophoneLevelSource::setGain(float gain)
 std::expected<void, CaptureError> PulseMicrophoneLevelSource::start(const QString& deviceUID)
 {
     Q_ASSERT(!m_connection);
-    auto connection = PulseConnection::open(u"Tessaro level meter"_s);
+    auto connection = PulseConnection::open(u"Velmora level meter"_s);
     if (!connection) {
         qCWarning(lcRecording) << "No hay servidor de sonido para el medidor:" << connection.error();
         return std::unexpected(CaptureError::stream(u"no input device"_s));

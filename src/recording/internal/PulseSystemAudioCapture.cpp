@@ -104,7 +104,7 @@ PulseSystemAudioCapture::Route PulseSystemAudioCapture::route() const
 std::expected<void, CaptureError> PulseSystemAudioCapture::start()
 {
     Q_ASSERT(!m_connection);
-    auto connection = PulseConnection::open(u"Tessaro"_s);
+    auto connection = PulseConnection::open(u"Velmora"_s);
     if (!connection) {
         qCWarning(lcRecording) << "No hay servidor de sonido para el audio del sistema:" << connection.error();
         return std::unexpected(CaptureError::stream(u"no output device"_s));

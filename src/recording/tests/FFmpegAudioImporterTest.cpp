@@ -175,7 +175,7 @@ TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_Messages_AreTheUserFacingTex
     EXPECT_EQ(shortClip.error().message(), u"This file has no audio, or it is too short to transcribe."_s);
     ASSERT_FALSE(textFile.has_value());
     EXPECT_EQ(textFile.error().message(),
-              u"This file has no audio Tessaro can read. Try an M4A, MP3, WAV, Opus (WhatsApp) or a video file."_s);
+              u"This file has no audio Velmora can read. Try an M4A, MP3, WAV, Opus (WhatsApp) or a video file."_s);
 }
 
 TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_StartDate_ComesFromTheFileTagElseItsCreation)

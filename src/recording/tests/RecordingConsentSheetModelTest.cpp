@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Contexts, RecordingConsentSheetModelTest,
     ::testing::Values(SheetCase{"optionalWithoutInvitees", false, {}, "Tell the participants", true, false,
                                 "0 invitees from the calendar event"},
+                      SheetCase{"optionalWithOneInvitee", false, {u"ana@example.com"_s}, "Tell the participants", true,
+                                true, "1 invitee from the calendar event"},
                       SheetCase{"requiredWithThreeInvitees", true,
                                 {u"ana@example.com"_s, u"luis@example.com"_s, u"marta@example.com"_s},
                                 "Your workspace requires recording consent", false, true,

@@ -41,9 +41,8 @@ QString RecordingConsentSheetModel::emailLabel() const
 
 QString RecordingConsentSheetModel::emailHelp() const
 {
-    //: %1 is the number of invitees, written with the locale's digits
-    return tr("%1 invitees from the calendar event")
-        .arg(QLocale().toString(qsizetype(m_presentation.context().inviteeEmails.size())));
+    //: %Ln is the number of invitees, written with the locale's digits
+    return tr("%Ln invitees from the calendar event", nullptr, int(m_presentation.context().inviteeEmails.size()));
 }
 
 } // namespace tessaro

@@ -108,9 +108,41 @@ TEST(MeetingMarker_Anchored, PlacesMarkersAtTheFirstRangeEndingAfterThem)
 TEST(MarkerKind_CountSummary, JoinsNonZeroCountsInCaseOrder)
 {
     EXPECT_EQ(countSummary({{MarkerKind::task, 2}, {MarkerKind::important, 1}, {MarkerKind::note, 0}}),
-              u"1 important moments \u00B7 2 tasks"_s);
+              u"1 important moment \u00B7 2 tasks"_s);
+    EXPECT_EQ(countSummary({{MarkerKind::important, 1}, {MarkerKind::task, 1}, {MarkerKind::note, 1}}),
+              u"1 important moment \u00B7 1 task \u00B7 1 note"_s);
     EXPECT_EQ(countSummary({}), u""_s);
 }
+
+struct CountTextCase {
+    const char* name;
+    MarkerKind kind;
+    qint64 count;
+    QString text;
+};
+
+class MarkerKind_CountText : public ::testing::TestWithParam<CountTextCase> {};
+
+TEST_P(MarkerKind_CountText, TakesTheSingularForOne)
+{
+    EXPECT_EQ(countText(GetParam().kind, GetParam().count), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, MarkerKind_CountText,
+    ::testing::Values(CountTextCase{"OneImportant", MarkerKind::important, 1, u"1 important moment"_s},
+                      CountTextCase{"TwoImportant", MarkerKind::important, 2, u"2 important moments"_s},
+                      CountTextCase{"OneTask", MarkerKind::task, 1, u"1 task"_s},
+                      CountTextCase{"TwelveTasks", MarkerKind::task, 12, u"12 tasks"_s},
+                      CountTextCase{"OneDecision", MarkerKind::decision, 1, u"1 decision"_s},
+                      CountTextCase{"TwoDecisions", MarkerKind::decision, 2, u"2 decisions"_s},
+                      CountTextCase{"OneQuestion", MarkerKind::question, 1, u"1 question"_s},
+                      CountTextCase{"TwoQuestions", MarkerKind::question, 2, u"2 questions"_s},
+                      CountTextCase{"OneFollowUp", MarkerKind::followUp, 1, u"1 follow-up"_s},
+                      CountTextCase{"TwoFollowUps", MarkerKind::followUp, 2, u"2 follow-ups"_s},
+                      CountTextCase{"OneNote", MarkerKind::note, 1, u"1 note"_s},
+                      CountTextCase{"ZeroNotes", MarkerKind::note, 0, u"0 notes"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tessaro

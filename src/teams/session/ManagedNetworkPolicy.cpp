@@ -1,6 +1,6 @@
 #include "teams/session/ManagedNetworkPolicy.h"
 
-#include "teams/session/ProductDomain.h"
+#include "platform/ProductDomain.h"
 
 using namespace Qt::StringLiterals;
 

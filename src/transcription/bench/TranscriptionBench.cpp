@@ -1,5 +1,7 @@
 #include "transcription/EngineSpeechRecognizerFactory.h"
+#include "transcription/SpeechModelStore.h"
 #include "transcription/SpeechTranscriptionService.h"
+#include "transcription/internal/SettingsSpeechAssetInventory.h"
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"
 
@@ -54,7 +56,10 @@ QString realModel()
 // The assets are ready: no reservation bookkeeping to speak of, nothing to install.
 SpeechAssets readyAssets()
 {
-    return {[](QSettings& defaults) -> std::unique_ptr<SpeechAssetInventory> { return defaultSpeechAssets().inventory(defaults); },
+    return {[](QSettings& defaults) -> std::unique_ptr<SpeechAssetInventory> {
+                return std::make_unique<SettingsSpeechAssetInventory>(defaults,
+                                                                      SpeechModelStore(defaultSpeechModels(defaults)));
+            },
             [](const SpeechModelDescriptor&, std::stop_token) -> std::expected<void, TranscriptionError> { return {}; }};
 }
 

@@ -1,9 +1,9 @@
+#include "platform/OfflineNetworkGuard.h"
 #include "transcription/SpeechModelInstaller.h"
 #include "transcription/tests/SpeechModelServer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
@@ -48,7 +48,7 @@ protected:
     QTemporaryDir m_folder;
     const QByteArray m_content = testing::modelBytes(modelLength);
     testing::SpeechModelServer m_server{m_content};
-    QNetworkAccessManager m_network;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
 };
 
 TEST_F(SpeechModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
@@ -76,6 +76,28 @@ TEST_F(SpeechModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
     }
 }
 
+TEST_F(SpeechModelInstallerTest, Install_OfflineMode_ReachesNoServerAndSaysWhy)
+{
+    // Given the organisation's offline mode, and a model host on this computer
+    OfflineNetworkGuard offline(OfflineNetworkGuard::Mode::offline);
+    offline.setProxy(QNetworkProxy::NoProxy);
+    const SpeechModelDescriptor model = m_server.model(u"models"_s);
+
+    // When the model is installed through the guarded manager
+    SpeechModelInstaller installer(offline, store(model));
+    const auto path = QCoro::waitFor(installer.install(model, {}, {}));
+
+    // Then the host saw no request, and the failure says offline mode stopped it
+    ASSERT_FALSE(path);
+    EXPECT_EQ(m_server.requestCount(), 0);
+    EXPECT_EQ(path.error().code, TranscriptionError::Code::assetDownloadFailed);
+    EXPECT_EQ(path.error().errorDescription(),
+              u"Could not download the speech model: Offline mode is on: your organization allows no connection to "
+              u"this server."_s)
+        << path.error().errorDescription().toStdString();
+    EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
+}
+
 struct RefusedDownload {
     const char* name;
     const char* folder;
@@ -98,7 +120,7 @@ TEST_P(SpeechModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
     ASSERT_FALSE(path);
     EXPECT_EQ(path.error().code, TranscriptionError::Code::assetDownloadFailed);
     const QString message = path.error().errorDescription();
-    EXPECT_TRUE(message.startsWith(u"Could not download the on-device language model: "_s)) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(u"Could not download the speech model: "_s)) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromLatin1(c.reasonPart))) << message.toStdString();
     EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
     EXPECT_FALSE(store(model).isInstalled(model));

@@ -1,10 +1,10 @@
+#include "platform/OfflineNetworkGuard.h"
 #include "transcription/tests/SpeechModelServer.h"
 #include "transcription/view/SpeechModelListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QSignalSpy>
@@ -45,7 +45,7 @@ protected:
 
     QTemporaryDir m_folder;
     testing::SpeechModelServer m_server{testing::modelBytes(2 * 1024 * 1024)};
-    QNetworkAccessManager m_network;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     QSettings m_defaults;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
@@ -86,7 +86,7 @@ TEST_F(SpeechModelListModelTest, Install_Corrupted_ShowsTheDownloadError)
     QSignalSpy error(model.get(), &SpeechModelListModel::errorMessageChanged);
     model->install(u"tiny"_s);
     ASSERT_TRUE(error.wait(10000));
-    EXPECT_TRUE(model->errorMessage().startsWith(u"Could not download the on-device language model: "_s));
+    EXPECT_TRUE(model->errorMessage().startsWith(u"Could not download the speech model: "_s));
     EXPECT_FALSE(model->busy());
     EXPECT_FALSE(role(*model, 0, SpeechModelListModel::InstalledRole).toBool());
     EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

@@ -89,6 +89,7 @@ protected:
 
     testing::SpeechFixtures fixtures;
     testing::ScriptedSpeechAssets assets;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     double m_seconds = 0;
 
 private:
@@ -102,7 +103,7 @@ TEST_F(SpeechTranscriptionEndToEndTest, PocketSphinx_TranscribesEnglishWithinAWo
     ASSERT_FALSE(track.isEmpty());
     SpeechTranscriptionService service(chooseAmong({}),
                                        std::make_shared<EngineSpeechRecognizerFactory>([] { return std::nullopt; }),
-                                       defaultSpeechAssets());
+                                       defaultSpeechAssets(m_network));
     // When
     const auto result = service.transcribe(track, SpeechLocale::fromIdentifier(u"en-US"_s), Speaker::me, {}, {}, {});
     // Then
@@ -121,7 +122,7 @@ TEST_F(SpeechTranscriptionEndToEndTest, PocketSphinx_OtherLanguagesNeedASpeechMo
     // Given
     SpeechTranscriptionService service(chooseAmong({}),
                                        std::make_shared<EngineSpeechRecognizerFactory>([] { return std::nullopt; }),
-                                       defaultSpeechAssets());
+                                       defaultSpeechAssets(m_network));
     // When
     const auto result = service.transcribe(fixtures.silence(1.0), SpeechLocale::fromIdentifier(u"es-ES"_s),
                                            Speaker::me, {}, {}, {});

@@ -129,7 +129,7 @@ TEST_F(SpeechTranscriptionServiceTest, Transcribe_FailedModelInstallationIsAsset
     // Then
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), TranscriptionError::assetDownloadFailed(u"checksum mismatch"_s));
-    EXPECT_EQ(result.error().errorDescription(), u"Could not download the on-device language model: checksum mismatch"_s);
+    EXPECT_EQ(result.error().errorDescription(), u"Could not download the speech model: checksum mismatch"_s);
     EXPECT_FALSE(lastTranscriptions().contains(u"en-US"_s));
 }
 

@@ -1,8 +1,8 @@
+#include "platform/OfflineNetworkGuard.h"
 #include "transcription/tests/SpeechModelServer.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
 #include "transcription/view/TranscriptionSettingsModel.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QSettings>
 #include <QSignalSpy>
@@ -50,7 +50,7 @@ protected:
 
     QTemporaryDir m_folder;
     QSettings m_defaults;
-    QNetworkAccessManager m_network;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     testing::ScriptedLanguageSources m_sources;
     LanguageCapabilities m_capabilities{m_sources.sources()};
     testing::SpeechModelServer m_server{testing::modelBytes(64 * 1024)};

@@ -1,4 +1,5 @@
 #include "designsystem/view/Theme.h"
+#include "platform/OfflineNetworkGuard.h"
 #include "platform/testing/ScreenTesting.h"
 #include "transcription/tests/SpeechModelServer.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -89,7 +89,7 @@ protected:
 
     QTemporaryDir m_folder;
     QSettings m_defaults;
-    QNetworkAccessManager m_network;
+    OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     testing::ScriptedLanguageSources m_sources;
     LanguageCapabilities m_capabilities{m_sources.sources()};
     std::unique_ptr<testing::WarningRecorder> m_warnings;

@@ -8,7 +8,7 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-SpeechModelListModel::SpeechModelListModel(SpeechModelStore store, QNetworkAccessManager& network, QSettings& defaults,
+SpeechModelListModel::SpeechModelListModel(SpeechModelStore store, OfflineNetworkGuard& network, QSettings& defaults,
                                            QObject* parent)
     : QAbstractListModel(parent)
     , m_store(std::move(store))

@@ -40,7 +40,7 @@ public:
     Q_ENUM(Roles)
 
     /// `network` and `defaults` must outlive the model and live on its thread.
-    SpeechModelListModel(SpeechModelStore store, QNetworkAccessManager& network, QSettings& defaults,
+    SpeechModelListModel(SpeechModelStore store, OfflineNetworkGuard& network, QSettings& defaults,
                          QObject* parent = nullptr);
     /// Stops a running download: a list that is gone installs nothing.
     ~SpeechModelListModel() override;

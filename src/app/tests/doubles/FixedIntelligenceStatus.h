@@ -18,9 +18,11 @@ public:
         ++reads;
         return status;
     }
+    bool canInstallModel() const override { return installable; }
     void openSystemSettings() override { ++settingsOpened; }
 
     IntelligenceStatus status;
+    bool installable = true;
     mutable int reads = 0;
     int settingsOpened = 0;
 };

@@ -1,4 +1,5 @@
-#include "teams/session/OfflineNetworkGuard.h"
+#include "platform/ManagedConfiguration.h"
+#include "platform/OfflineNetworkGuard.h"
 
 #include <QHostAddress>
 #include <QHttpServer>
@@ -7,13 +8,16 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
-using tessaro::teams::OfflineNetworkGuard;
+using tessaro::ManagedConfiguration;
+using tessaro::OfflineNetworkGuard;
 
 namespace {
 
@@ -101,7 +105,7 @@ TEST_P(OfflineNetworkGuardBlockedTest, OfflineNetworkGuard_Blocked_FailsWithoutR
 
     // Then the request fails as if offline, with no answer, and nothing reached the server
     EXPECT_EQ(reply->error(), OfflineNetworkGuard::blockedError);
-    EXPECT_FALSE(reply->errorString().isEmpty());
+    EXPECT_EQ(reply->errorString(), u"Offline mode is on: your organization allows no connection to this server."_s);
     EXPECT_FALSE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
     EXPECT_TRUE(reply->readAll().isEmpty());
     EXPECT_EQ(managerFinished.count(), 1);
@@ -150,6 +154,24 @@ TEST_F(OfflineNetworkGuardTest, OfflineNetworkGuard_MakeSession_LeavesTheGivenMa
     EXPECT_EQ(reply->readAll(), QByteArray("hello"));
 }
 
+TEST_F(OfflineNetworkGuardTest, OfflineNetworkGuard_Online_PassesEveryHostAndRedirect)
+{
+    // Given a guard for a computer outside offline mode
+    OfflineNetworkGuard online(OfflineNetworkGuard::Mode::online);
+    online.setProxy(QNetworkProxy::NoProxy);
+
+    // When it asks a host no guard allows, and follows a redirect to it
+    const auto direct = fetch(online, serverUrl(u"localhost"_s, u"/hello"_s));
+    const auto redirected = fetch(online, serverUrl(u"127.0.0.1"_s, u"/to-localhost"_s));
+
+    // Then both reach the server
+    EXPECT_EQ(online.mode(), OfflineNetworkGuard::Mode::online);
+    EXPECT_EQ(direct->error(), QNetworkReply::NoError);
+    EXPECT_EQ(direct->readAll(), QByteArray("hello"));
+    EXPECT_EQ(redirected->error(), QNetworkReply::NoError);
+    EXPECT_EQ(redirected->readAll(), QByteArray("hello"));
+}
+
 TEST(OfflineNetworkGuardSettings, OfflineNetworkGuard_MakeSession_CopiesTheManagerSettings)
 {
     // Given a manager with settings of its own
@@ -167,6 +189,45 @@ TEST(OfflineNetworkGuardSettings, OfflineNetworkGuard_MakeSession_CopiesTheManag
     EXPECT_EQ(guard->redirectPolicy(), QNetworkRequest::SameOriginRedirectPolicy);
     EXPECT_EQ(guard->transferTimeout(), 1234);
     EXPECT_TRUE(guard->isStrictTransportSecurityEnabled());
+}
+
+TEST(OfflineNetworkGuardSettings, OfflineNetworkGuard_ModeFor_FollowsTheManagedOfflineMode)
+{
+    ManagedConfiguration configuration;
+    EXPECT_EQ(OfflineNetworkGuard::modeFor(configuration), OfflineNetworkGuard::Mode::online);
+    configuration.offlineMode = true;
+    EXPECT_EQ(OfflineNetworkGuard::modeFor(configuration), OfflineNetworkGuard::Mode::offline);
+}
+
+TEST(OfflineNetworkGuardSettings, OfflineNetworkGuard_Factory_MakesTheSameRulesOnAnotherThread)
+{
+    for (const auto mode : {OfflineNetworkGuard::Mode::online, OfflineNetworkGuard::Mode::offline}) {
+        // Given a guard with settings of its own
+        OfflineNetworkGuard guard(mode);
+        guard.setProxy(QNetworkProxy::NoProxy);
+        guard.setTransferTimeout(4321);
+
+        // When a worker thread takes a manager from its factory
+        const OfflineNetworkGuard::Factory factory = guard.factory();
+        bool onWorkerThread = false;
+        std::optional<OfflineNetworkGuard::Mode> madeMode;
+        QNetworkProxy::ProxyType madeProxy = QNetworkProxy::DefaultProxy;
+        int madeTimeout = 0;
+        std::thread worker([&] {
+            const auto made = factory();
+            onWorkerThread = made->thread() == QThread::currentThread() && made->thread() != guard.thread();
+            madeMode = made->mode();
+            madeProxy = made->proxy().type();
+            madeTimeout = made->transferTimeout();
+        });
+        worker.join();
+
+        // Then that manager lived on the worker's thread with the guard's mode and settings
+        EXPECT_TRUE(onWorkerThread);
+        EXPECT_EQ(madeMode, mode);
+        EXPECT_EQ(madeProxy, QNetworkProxy::NoProxy);
+        EXPECT_EQ(madeTimeout, 4321);
+    }
 }
 
 TEST(OfflineNetworkGuardHosts, OfflineNetworkGuard_Allow_MatchesTheWholeHostInAnyCase)

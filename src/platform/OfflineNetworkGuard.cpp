@@ -1,8 +1,9 @@
-#include "teams/session/OfflineNetworkGuard.h"
+#include "platform/OfflineNetworkGuard.h"
 
-#include "teams/session/ProductDomain.h"
-#include "teams/session/internal/BlockedNetworkReply.h"
-#include "teams/session/internal/TeamsSessionLogging.h"
+#include "platform/ManagedConfiguration.h"
+#include "platform/ProductDomain.h"
+#include "platform/internal/BlockedNetworkReply.h"
+#include "platform/internal/PlatformLogging.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tessaro::teams {
+namespace tessaro {
 namespace {
 
 // One set for the whole process: a host allowed once stays allowed for every guarded manager.
@@ -54,7 +55,7 @@ void guardRedirects(QNetworkReply* reply, QNetworkRequest::RedirectPolicy caller
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, callerPolicy](const QUrl& location) {
         const QUrl target = reply->url().resolved(location);
         if (!OfflineNetworkGuard::isAllowed(target)) {
-            qCInfo(lcTeamsSession) << "Modo sin conexión: redirección bloqueada hacia" << target.host();
+            qCInfo(lcPlatform) << "Modo sin conexión: redirección bloqueada hacia" << target.host();
             reply->abort();
             return;
         }
@@ -68,10 +69,37 @@ void guardRedirects(QNetworkReply* reply, QNetworkRequest::RedirectPolicy caller
     });
 }
 
+// What a new manager copies from an existing one; a value, so it can cross threads.
+struct ManagerSettings {
+    QNetworkProxy proxy;
+    QNetworkRequest::RedirectPolicy redirectPolicy;
+    int transferTimeout;
+    bool strictTransportSecurity;
+    bool autoDeleteReplies;
+
+    static ManagerSettings of(const QNetworkAccessManager& manager)
+    {
+        return {manager.proxy(), manager.redirectPolicy(), manager.transferTimeout(),
+                manager.isStrictTransportSecurityEnabled(), manager.autoDeleteReplies()};
+    }
+
+    std::unique_ptr<OfflineNetworkGuard> make(OfflineNetworkGuard::Mode mode) const
+    {
+        auto guard = std::make_unique<OfflineNetworkGuard>(mode);
+        guard->setProxy(proxy);
+        guard->setRedirectPolicy(redirectPolicy);
+        guard->setTransferTimeout(transferTimeout);
+        guard->setStrictTransportSecurityEnabled(strictTransportSecurity);
+        guard->setAutoDeleteReplies(autoDeleteReplies);
+        return guard;
+    }
+};
+
 } // namespace
 
-OfflineNetworkGuard::OfflineNetworkGuard(QObject* parent)
+OfflineNetworkGuard::OfflineNetworkGuard(Mode mode, QObject* parent)
     : QNetworkAccessManager(parent)
+    , m_mode(mode)
 {
 }
 
@@ -79,7 +107,7 @@ void OfflineNetworkGuard::allow(const QString& host)
 {
     const QString lowered = host.toLower();
     if (isProductWebHost(lowered)) {
-        qCWarning(lcTeamsSession) << "Modo sin conexión: el dominio del producto nunca se permite:" << lowered;
+        qCWarning(lcPlatform) << "Modo sin conexión: el dominio del producto nunca se permite:" << lowered;
         return;
     }
     AllowedHosts& allowed = allowedHosts();
@@ -97,25 +125,31 @@ bool OfflineNetworkGuard::isAllowed(const QUrl& url)
     return allowed.hosts.contains(host);
 }
 
+OfflineNetworkGuard::Mode OfflineNetworkGuard::modeFor(const ManagedConfiguration& configuration)
+{
+    return configuration.offlineMode ? Mode::offline : Mode::online;
+}
+
 std::unique_ptr<OfflineNetworkGuard> OfflineNetworkGuard::makeSession(const QNetworkAccessManager& from,
                                                                       const std::optional<QString>& allowedHost)
 {
     if (allowedHost)
         allow(*allowedHost);
-    auto guard = std::make_unique<OfflineNetworkGuard>();
-    guard->setProxy(from.proxy());
-    guard->setRedirectPolicy(from.redirectPolicy());
-    guard->setTransferTimeout(from.transferTimeout());
-    guard->setStrictTransportSecurityEnabled(from.isStrictTransportSecurityEnabled());
-    guard->setAutoDeleteReplies(from.autoDeleteReplies());
-    return guard;
+    return ManagerSettings::of(from).make(Mode::offline);
+}
+
+OfflineNetworkGuard::Factory OfflineNetworkGuard::factory() const
+{
+    return [settings = ManagerSettings::of(*this), mode = m_mode] { return settings.make(mode); };
 }
 
 QNetworkReply* OfflineNetworkGuard::createRequest(Operation operation, const QNetworkRequest& request,
                                                   QIODevice* outgoingData)
 {
+    if (m_mode == Mode::online)
+        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
     if (!isAllowed(request.url())) {
-        qCInfo(lcTeamsSession) << "Modo sin conexión: petición bloqueada hacia" << request.url().host();
+        qCInfo(lcPlatform) << "Modo sin conexión: petición bloqueada hacia" << request.url().host();
         return new BlockedNetworkReply(operation, request, blockedError, this);
     }
     const QNetworkRequest::RedirectPolicy callerPolicy = effectiveRedirectPolicy(*this, request);
@@ -129,4 +163,4 @@ QNetworkReply* OfflineNetworkGuard::createRequest(Operation operation, const QNe
     return reply;
 }
 
-} // namespace tessaro::teams
+} // namespace tessaro

@@ -3,7 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-namespace tessaro::teams {
+namespace tessaro {
 
 /// The reply of a request the offline guard refuses: already finished with the guard's error,
 /// no response and no data. Its signals come from the event loop, as a real reply's would.
@@ -18,4 +18,4 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override;
 };
 
-} // namespace tessaro::teams
+} // namespace tessaro

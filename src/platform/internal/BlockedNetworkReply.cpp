@@ -1,9 +1,9 @@
-#include "teams/session/internal/BlockedNetworkReply.h"
+#include "platform/internal/BlockedNetworkReply.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-namespace tessaro::teams {
+namespace tessaro {
 
 BlockedNetworkReply::BlockedNetworkReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
                                          QNetworkReply::NetworkError error, QObject* parent)
@@ -12,9 +12,10 @@ BlockedNetworkReply::BlockedNetworkReply(QNetworkAccessManager::Operation operat
     setRequest(request);
     setUrl(request.url());
     setOperation(operation);
-    setError(error, QCoreApplication::translate("OfflineNetworkGuard",
-                                                "Your organization allows no connection to this server."));
+    // Opening a device clears its error text, so the error is set once it is open.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    setError(error, QCoreApplication::translate("OfflineNetworkGuard",
+                                                "Offline mode is on: your organization allows no connection to this server."));
     setFinished(true);
     // Callers connect after the reply is returned, so the outcome is announced from the event loop.
     QMetaObject::invokeMethod(
@@ -36,4 +37,4 @@ qint64 BlockedNetworkReply::readData(char*, qint64)
     return -1;
 }
 
-} // namespace tessaro::teams
+} // namespace tessaro

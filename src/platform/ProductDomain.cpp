@@ -1,8 +1,8 @@
-#include "teams/session/ProductDomain.h"
+#include "platform/ProductDomain.h"
 
 using namespace Qt::StringLiterals;
 
-namespace tessaro::teams {
+namespace tessaro {
 
 QString productWebDomain()
 {
@@ -15,4 +15,4 @@ bool isProductWebHost(const QString& host)
     return lowered == productWebDomain() || lowered.endsWith(u'.' + productWebDomain());
 }
 
-} // namespace tessaro::teams
+} // namespace tessaro

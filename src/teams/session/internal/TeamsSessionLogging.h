@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QLoggingCategory>
-
-namespace tessaro::teams {
-Q_DECLARE_LOGGING_CATEGORY(lcTeamsSession)
-}
