@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, EveryScreenNamesTheProductVelmora)
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
 
     // When the user visits every section of the sidebar
-    const QStringList sections = testing::visibleNames(window->contentItem(), u"root.section."_s);
+    const QStringList sections = testing::visibleNames(window->contentItem(), u"sidebar."_s);
     ASSERT_GE(sections.size(), 4);
     for (const QString& section : sections) {
         click(window, item(window, section));
