@@ -18,6 +18,7 @@
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/SpeechModelListModel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSettings>
 #include <QUrl>
@@ -70,7 +71,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     });
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
-    m_root = std::make_unique<RootViewModel>(*m_appState, false);
+    m_root = std::make_unique<RootViewModel>(*m_appState, false, [] { QCoreApplication::quit(); });
     m_record = std::make_unique<RecordSection>(*m_appState, m_managed.forceConsent);
     m_entrances = std::make_unique<FirstAppearanceSet>();
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
