@@ -31,6 +31,9 @@ class RecordSection : public QObject {
     Q_PROPERTY(tessaro::RecordScreenModel* launcher READ launcher CONSTANT)
     /// The live recording screen; null while no session was started.
     Q_PROPERTY(tessaro::LiveRecordingScreenModel* live READ live NOTIFY liveChanged)
+    /// Whether the section shows the live screen rather than the launcher. It turns false before
+    /// the live screen's models go, so that no view of them outlives them.
+    Q_PROPERTY(bool showsLive READ showsLive NOTIFY showsLiveChanged)
 
 public:
     /// `forceConsent`: the organisation requires asking for recording consent before every recording.
@@ -39,9 +42,11 @@ public:
 
     RecordScreenModel* launcher() const { return m_launcher.get(); }
     LiveRecordingScreenModel* live() const { return m_live.get(); }
+    bool showsLive() const { return m_showsLive; }
 
 Q_SIGNALS:
     void liveChanged();
+    void showsLiveChanged();
 
 private:
     /// Linux has no microphone or screen-audio permission: the sound server serves every client.
@@ -54,6 +59,7 @@ private:
     void startRecording(MeetingMode mode, std::optional<MeetingConsent> consent,
                         std::function<void(std::optional<QString>)> done);
     void endSession();
+    void setShowsLive(bool shows);
 
     AppState& m_appState;
     const bool m_forceConsent;
@@ -67,6 +73,7 @@ private:
     std::unique_ptr<RecordingViewModel> m_session;
     std::unique_ptr<RecordingSessionAdapter> m_adapter;
     std::unique_ptr<LiveRecordingScreenModel> m_live;
+    bool m_showsLive = false;
 };
 
 } // namespace tessaro
