@@ -2,6 +2,7 @@
 #include "app/TessaroApp.h"
 #include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
+#include "store/PipelineErrorLog.h"
 
 #include "store/ModelContainerStore.h"
 #include "store/VocabularyTerm.h"
@@ -15,6 +16,7 @@
 #include <QtMath>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -377,6 +379,34 @@ TEST_F(MainWindowTest, DiagnosticsLeadBackToSettingsEveryWay)
     // And Escape on the overview goes nowhere
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(item(window, u"settings.overview"_s));
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheDiagnosticsQuestionBeforeLeavingTheScreen)
+{
+    // Given a logged failure, and the question before clearing the log open on the diagnostics
+    PipelineErrorEvent failure;
+    failure.meetingID = QUuid::createUuid();
+    failure.appVersion = u"0.1.0 (1)"_s;
+    failure.occurredAt = QDateTime(QDate(2026, 3, 2), QTime(9, 5), Qt::UTC);
+    PipelineErrorLog::shared().append(failure);
+    const auto clearLog = qScopeGuard([] { (void)PipelineErrorLog::shared().clear(); });
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    openDiagnostics(window);
+    QQuickItem* clear = item(window, u"diagnostics.clear"_s);
+    ASSERT_TRUE(clear && clear->isEnabled());
+    click(window, clear);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.clear.confirm"_s) != nullptr; }, 5000));
+
+    // When the user presses Escape
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // Then the question closes and the diagnostics stay, until the next Escape
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.clear.confirm"_s) == nullptr; }, 5000));
+    EXPECT_TRUE(item(window, u"diagnostics.screen"_s));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(backOnTheOverview(window));
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheWhatsNewSheet)
