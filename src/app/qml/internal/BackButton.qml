@@ -16,6 +16,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
+    //: %1 is the name of the page Back returns to, such as "Settings"
     Accessible.name: qsTr("Back to %1").arg(text)
     Accessible.description: qsTr("Escape or Alt+Left also go back")
 
