@@ -60,7 +60,12 @@ AppState::~AppState() = default;
 
 void AppState::setSidebarSelection(std::optional<SidebarSection> section)
 {
-    assign(this, m_sidebarSelection, section, &AppState::sidebarSelectionChanged);
+    if (section == m_sidebarSelection)
+        return;
+    // A section is always entered at its root page.
+    setSettingsPage(SettingsPage::overview);
+    m_sidebarSelection = section;
+    Q_EMIT sidebarSelectionChanged();
 }
 
 QString AppState::sidebarSelectionName() const
@@ -82,6 +87,12 @@ void AppState::resetNavigation()
 {
     m_navigationResetID = QUuid::createUuid();
     Q_EMIT navigationResetIDChanged();
+    setSettingsPage(SettingsPage::overview);
+}
+
+void AppState::setSettingsPage(SettingsPage page)
+{
+    assign(this, m_settingsPage, page, &AppState::settingsPageChanged);
 }
 
 void AppState::setPendingEvent(std::optional<UpcomingEvent> event)

@@ -26,6 +26,13 @@ struct EnumNames<SidebarSection> {
     static constexpr std::array names{"home"sv, "meetings"sv, "calendar"sv, "record"sv, "teams"sv, "settings"sv};
 };
 
+/// The pages of the Settings section: its overview and the screens it leads to.
+enum class SettingsPage { overview, diagnostics };
+template <>
+struct EnumNames<SettingsPage> {
+    static constexpr std::array names{"overview"sv, "diagnostics"sv};
+};
+
 /// The "appearance" setting.
 enum class AppearancePreference { system, light, dark };
 template <>
@@ -63,6 +70,8 @@ public:
     enum class Phase { idle, starting, recording, paused, stopping, finished, failed };
     virtual ~RecordingSessionState() = default;
     virtual Phase phase() const = 0;
+    /// Stops the recording and keeps what was recorded, as the Stop button does.
+    virtual void stop() = 0;
 };
 
 /// The single observable state of the application: the long-lived services, the main window's
@@ -78,6 +87,9 @@ class AppState : public QObject {
                    meetingSearchTextChanged)
     /// Identity of the detail column's navigation; a new value returns it to its root.
     Q_PROPERTY(QUuid navigationResetID READ navigationResetID NOTIFY navigationResetIDChanged)
+    /// The page the Settings section shows: "overview" or "diagnostics". Back to "overview"
+    /// whenever the section changes or the navigation is reset.
+    Q_PROPERTY(QString settingsPage READ settingsPageName NOTIFY settingsPageChanged)
     /// True while a recording is starting, running, paused or stopping.
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
 
@@ -99,7 +111,12 @@ public:
     void setMeetingSearchText(const QString& text);
 
     QUuid navigationResetID() const { return m_navigationResetID; }
+    /// Returns the detail column to the root screen of the selected section.
     void resetNavigation();
+
+    SettingsPage settingsPage() const { return m_settingsPage; }
+    void setSettingsPage(SettingsPage page);
+    QString settingsPageName() const { return rawValue(m_settingsPage); }
 
     const std::optional<UpcomingEvent>& pendingEvent() const { return m_pendingEvent; }
     void setPendingEvent(std::optional<UpcomingEvent> event);
@@ -176,6 +193,7 @@ Q_SIGNALS:
     void sidebarSelectionChanged();
     void meetingSearchTextChanged();
     void navigationResetIDChanged();
+    void settingsPageChanged();
     void isRecordingChanged();
     void pendingEventChanged();
     void pendingTeamContextChanged();
@@ -197,6 +215,7 @@ private:
     std::optional<SidebarSection> m_sidebarSelection = SidebarSection::home;
     QString m_meetingSearchText;
     QUuid m_navigationResetID = QUuid::createUuid();
+    SettingsPage m_settingsPage = SettingsPage::overview;
     std::optional<UpcomingEvent> m_pendingEvent;
     std::optional<TeamRecordingContext> m_pendingTeamContext;
     std::optional<QString> m_pendingAgendaNotes;

@@ -150,6 +150,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
         done(message);
         return;
     }
+    setShowsLive(true);
     // The consent goes to the workspace with the team meeting publisher; this build connects to
     // no workspace, so only the fact is noted.
     if (consent)
@@ -180,12 +181,23 @@ void RecordSection::endSession()
     m_settling.reset();
     if (!m_session)
         return;
+    // The view leaves the live screen while its models still exist: bindings that read them
+    // would otherwise run against a session that is gone.
+    setShowsLive(false);
     const bool hadLive = m_live != nullptr;
     m_live.reset();
     m_adapter.reset();
     m_session.reset();
     if (hadLive)
         Q_EMIT liveChanged();
+}
+
+void RecordSection::setShowsLive(bool shows)
+{
+    if (shows == m_showsLive)
+        return;
+    m_showsLive = shows;
+    Q_EMIT showsLiveChanged();
 }
 
 } // namespace tessaro

@@ -53,6 +53,9 @@ class RecordSection : public QObject {
     Q_PROPERTY(tessaro::LiveRecordingScreenModel* live READ live NOTIFY liveChanged)
     /// The launcher's row on the on-device AI that writes the minutes.
     Q_PROPERTY(tessaro::OnDeviceAIReadiness* intelligence READ intelligence CONSTANT)
+    /// Whether the section shows the live screen rather than the launcher. It turns false before
+    /// the live screen's models go, so that no view of them outlives them.
+    Q_PROPERTY(bool showsLive READ showsLive NOTIFY showsLiveChanged)
 
 public:
     /// `forceConsent`: the organisation requires asking for recording consent before every recording;
@@ -64,9 +67,11 @@ public:
     RecordScreenModel* launcher() const { return m_launcher.get(); }
     LiveRecordingScreenModel* live() const { return m_live.get(); }
     OnDeviceAIReadiness* intelligence() const { return m_intelligence.get(); }
+    bool showsLive() const { return m_showsLive; }
 
 Q_SIGNALS:
     void liveChanged();
+    void showsLiveChanged();
 
 private:
     /// Linux has no microphone or screen-audio permission: the sound server serves every client.
@@ -81,6 +86,7 @@ private:
     void endSession();
     /// Keeps the finished session's screen for the settle delay, then shows the meetings.
     void settle();
+    void setShowsLive(bool shows);
 
     AppState& m_appState;
     const bool m_forceConsent;
@@ -97,6 +103,7 @@ private:
     std::unique_ptr<RecordingViewModel> m_session;
     std::unique_ptr<RecordingSessionAdapter> m_adapter;
     std::unique_ptr<LiveRecordingScreenModel> m_live;
+    bool m_showsLive = false;
 };
 
 } // namespace tessaro

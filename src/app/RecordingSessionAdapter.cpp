@@ -43,4 +43,9 @@ RecordingSessionState::Phase RecordingSessionAdapter::phase() const
     return Phase::idle;
 }
 
+void RecordingSessionAdapter::stop()
+{
+    m_session.stop();
+}
+
 } // namespace tessaro

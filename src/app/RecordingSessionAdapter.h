@@ -14,6 +14,7 @@ public:
     ~RecordingSessionAdapter() override;
 
     Phase phase() const override;
+    void stop() override;
 
 private:
     RecordingViewModel& m_session;

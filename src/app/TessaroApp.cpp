@@ -19,6 +19,7 @@
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/SpeechModelListModel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QQmlEngine>
 #include <QSettings>
@@ -76,7 +77,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     });
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
-    m_root = std::make_unique<RootViewModel>(*m_appState, false);
+    m_root = std::make_unique<RootViewModel>(*m_appState, false, [] { QCoreApplication::quit(); });
     m_record = std::make_unique<RecordSection>(*m_appState, m_managed.forceConsent, *m_intelligence,
                                                RecordingSettle::system([this] {
         // The window's theme holds the effective reduce-motion choice (the user's or the desktop's).

@@ -1,3 +1,4 @@
+#include "app/AppVersion.h"
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
 #include "platform/PluralForms.h"
@@ -6,8 +7,8 @@
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 
-#include <csignal>
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,15 +22,34 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-// The MCP server is not part of this build yet: it consumes the client's input and ends
-// cleanly, so that a client configured for it sees a closed session rather than a hang.
-int runMcpServer()
+void print(std::FILE* stream, const QString& text)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    char buffer[4096];
-    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Answers the requests that end before any window: help, version, a misuse and MCP serving
+// (not part of this build yet, so a client configured for it is told so instead of hanging).
+// Empty when the application should start.
+std::optional<int> answerWithoutWindow(const tessaro::LaunchMode& mode)
+{
+    using Request = tessaro::LaunchMode::Request;
+    switch (mode.request) {
+    case Request::runApplication:
+        return std::nullopt;
+    case Request::showHelp:
+        print(stdout, tessaro::LaunchMode::usage());
+        return 0;
+    case Request::showVersion:
+        print(stdout, tessaro::LaunchMode::versionLine(tessaro::AppVersion::current().text()));
+        return 0;
+    case Request::misuse:
+        print(stderr, mode.misuseLine() + tessaro::LaunchMode::usage());
+        return 2;
+    case Request::serveMcp:
+        print(stderr, tessaro::LaunchMode::mcpUnavailableLine());
+        return 1;
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,8 +57,8 @@ int runMcpServer()
 int main(int argc, char** argv)
 {
     const auto mode = tessaro::LaunchMode::decide(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
-    if (mode.mcp)
-        return runMcpServer();
+    if (const auto status = answerWithoutWindow(mode))
+        return *status;
 
     // Developer details stay quiet unless asked for with QT_LOGGING_RULES.
     QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.*.debug=false"_s);

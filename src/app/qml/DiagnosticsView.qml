@@ -7,11 +7,15 @@ import Tessaro.App
 import "internal"
 
 // The diagnostics screen: recent processing failures, this computer's facts, export and clearing.
-// It sits on the window's aurora, like the other screens of the main window.
+// It sits on the window's aurora, like the other screens of the main window, below a Back control
+// to the settings it was opened from.
 Item {
     id: root
 
     required property DiagnosticsViewModel viewModel
+
+    /// The Back control was pressed.
+    signal backRequested()
 
     objectName: "diagnostics.screen"
     implicitWidth: 760
@@ -71,7 +75,15 @@ Item {
             width: Math.min(760, scroller.width) - 48
             spacing: 16
 
+            BackButton {
+                objectName: "diagnostics.back"
+                Layout.leftMargin: -8
+                text: qsTr("Settings")
+                onClicked: root.backRequested()
+            }
+
             DSDisplayModifier {
+                Layout.topMargin: -8
                 style: "title"
                 text: qsTr("Diagnostics")
             }

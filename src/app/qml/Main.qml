@@ -56,6 +56,7 @@ Window {
     Component {
         id: settingsScreen
         SettingsPage {
+            navigation: window.rootViewModel
             diagnosticsViewModel: window.diagnosticsViewModel
             aboutViewModel: window.aboutViewModel
             organizationModel: window.organizationModel

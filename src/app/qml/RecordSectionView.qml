@@ -12,7 +12,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: root.section.live ? liveScreen : launcher
+        sourceComponent: root.section.showsLive ? liveScreen : launcher
     }
 
     Component {

@@ -3,9 +3,11 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.App
+import "internal"
 
 // The main window's content: the sidebar of sections with the record button, and the screen of
-// the selected section. Navigation is read from and written to the central state.
+// the selected section. Navigation is read from and written to the central state; Back (Escape,
+// Alt+Left) and Quit (Ctrl+Q) are the view model's.
 Item {
     id: root
 
@@ -57,5 +59,33 @@ Item {
                 SectionUnavailable { section: root.viewModel.detailScreen }
             }
         }
+    }
+
+    // A modal sheet or dialog blocks these while it is open, so that Escape closes it instead.
+    Shortcut {
+        sequences: ["Escape", StandardKey.Back]
+        enabled: root.viewModel.canGoBack
+        onActivated: root.viewModel.goBack()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: root.viewModel.requestQuit()
+    }
+
+    Connections {
+        target: root.viewModel
+        function onQuitConfirmationRequested() { quitConfirmation.open() }
+    }
+
+    ConfirmationDialog {
+        id: quitConfirmation
+        objectName: "root.quitConfirmation"
+        title: qsTr("Quit while recording?")
+        message: qsTr("The recording stops, and what was recorded so far is saved.")
+        confirmText: qsTr("Stop and quit")
+        confirmObjectName: "root.quitConfirmation.confirm"
+        onConfirmed: root.viewModel.confirmQuit()
     }
 }

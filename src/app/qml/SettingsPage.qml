@@ -7,9 +7,13 @@ import Tessaro.App
 import Tessaro.Transcription
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
-// the personal vocabulary, the appearance, what the application is, and the way to the diagnostics screen.
+// the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
+// screen. The page shown follows the central state's settings page.
 Controls.StackView {
     id: root
+
+    /// The window's navigation: which page shows, and the way to the diagnostics and back.
+    required property RootViewModel navigation
 
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
@@ -19,6 +23,18 @@ Controls.StackView {
 
     objectName: "settings.page"
     initialItem: overview
+
+    function showCurrentPage() {
+        if (navigation.appState.settingsPage === "diagnostics" && depth === 1)
+            push(diagnostics)
+        else if (navigation.appState.settingsPage === "overview" && depth > 1)
+            pop(null)
+    }
+    Component.onCompleted: showCurrentPage()
+    Connections {
+        target: root.navigation.appState
+        function onSettingsPageChanged() { root.showCurrentPage() }
+    }
 
     Component {
         id: overview
@@ -82,7 +98,7 @@ Controls.StackView {
                         Layout.fillWidth: true
                         symbol: "exclamationmark.triangle"
                         text: qsTr("Diagnostics")
-                        onClicked: root.push(diagnostics)
+                        onClicked: root.navigation.openDiagnostics()
                     }
                 }
             }
@@ -104,6 +120,9 @@ Controls.StackView {
 
     Component {
         id: diagnostics
-        DiagnosticsView { viewModel: root.diagnosticsViewModel }
+        DiagnosticsView {
+            viewModel: root.diagnosticsViewModel
+            onBackRequested: root.navigation.goBack()
+        }
     }
 }

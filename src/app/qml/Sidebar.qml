@@ -3,8 +3,10 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.App
+import "internal"
 
-// The sidebar: search, the list of sections and the record button at its foot.
+// The sidebar: search, the recording indicator while a recording runs, the list of sections and
+// the record button at its foot.
 Rectangle {
     id: root
 
@@ -32,6 +34,15 @@ Rectangle {
                 x: 10
             }
             onTextEdited: root.viewModel.searchEdited(text)
+        }
+
+        RecordingIndicator {
+            objectName: "root.recordingIndicator"
+            Layout.fillWidth: true
+            visible: root.viewModel.recordingStatus !== ""
+            text: root.viewModel.recordingStatus
+            paused: root.viewModel.recordingPaused
+            onClicked: root.viewModel.showRecordScreen()
         }
 
         ListView {
@@ -77,7 +88,7 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
-                onClicked: root.viewModel.appState.sidebarSelection = section
+                onClicked: root.viewModel.selectSection(section)
             }
         }
 

@@ -15,6 +15,8 @@ Controls.Popup {
 
     objectName: "whatsNew.sheet"
     modal: true
+    // Escape closes the sheet only while it has the keyboard.
+    focus: true
     anchors.centerIn: T.Overlay.overlay
     width: Math.min(560, (parent ? parent.width : 560) - 48)
     padding: 24

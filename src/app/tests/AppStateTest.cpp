@@ -17,6 +17,7 @@ class ScriptedSession : public RecordingSessionState {
 public:
     Phase current = Phase::idle;
     Phase phase() const override { return current; }
+    void stop() override {}
 };
 
 UpcomingEvent event(const QString& title, std::optional<MeetingPlatform> platform = MeetingPlatform::zoom)

@@ -17,11 +17,13 @@
 
 namespace tessaro::testing {
 
-/// A recording session whose phase the test sets.
+/// A recording session whose phase the test sets, and which counts the requests to stop.
 class ScriptedRecordingSession final : public RecordingSessionState {
 public:
     Phase current = Phase::idle;
+    int stopRequests = 0;
     Phase phase() const override { return current; }
+    void stop() override { ++stopRequests; }
 };
 
 /// The home screen's world: a real meeting store in a private folder, the central state, a real

@@ -104,7 +104,7 @@ TEST_F(ImminentEventMonitorTest, RootStart_StartsOneMonitorThatChecksAtOnceAndEv
     // Given a calendar whose next meeting starts at 09:45, fifteen minutes away
     writeMeetings({{u"a"_s, u"Standup"_s, u"20260401T094500"_s, u"20260401T100000"_s}});
     calendar.chooseFolder(calendarFolder.path());
-    RootViewModel root(*appState, false);
+    RootViewModel root(*appState, false, [] {});
 
     // When the window's content is put on screen twice
     root.start();

@@ -1,7 +1,9 @@
 #include "app/AppVersion.h"
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
+#include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
+#include "store/PipelineErrorLog.h"
 
 #include "store/ModelContainerStore.h"
 #include "store/VocabularyTerm.h"
@@ -11,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QtMath>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,6 +143,60 @@ protected:
     {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(window, *c);
+    }
+
+    /// Opens the diagnostics from the settings overview, as the user does.
+    static void openDiagnostics(QQuickWindow* window)
+    {
+        QQuickItem* row = item(window, u"settings.diagnostics"_s);
+        ASSERT_TRUE(row);
+        scrollTo(window, row);
+        click(window, row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.back"_s) != nullptr; }, 5000));
+        ASSERT_TRUE(settled(window));
+    }
+
+    /// Whether the settings' pages have stopped moving: they take no clicks while they slide.
+    static bool settled(QQuickWindow* window)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem* page = item(window, u"settings.page"_s);
+                return page && !page->property("busy").toBool();
+            },
+            5000);
+    }
+
+    /// Whether the settings overview shows again, the diagnostics gone.
+    static bool backOnTheOverview(QQuickWindow* window)
+    {
+        return QTest::qWaitFor(
+                   [&] { return item(window, u"diagnostics.screen"_s) == nullptr && item(window, u"settings.overview"_s); },
+                   5000)
+            && settled(window);
+    }
+
+    /// Draws the window in the stored appearance ("light" or "dark").
+    static void setAppearance(QQuickWindow* window, const QString& appearance)
+    {
+        QQmlEngine* engine = qmlEngine(window);
+        ASSERT_TRUE(engine);
+        auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        ASSERT_TRUE(theme);
+        theme->settings()->setAppearance(appearance);
+    }
+
+    /// Saves "<name>.png" in the light appearance and "<name>-dark.png" in the dark one.
+    static void saveInBothAppearances(QQuickWindow* window, const QString& name)
+    {
+        for (const QString& appearance : {u"light"_s, u"dark"_s}) {
+            setAppearance(window, appearance);
+            QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+            ASSERT_TRUE(frame.wait(5000));
+            QTest::qWait(300); // the colours cross-fade
+            saveScreenshot(window, name + (appearance == u"dark"_s ? u"-dark.png"_s : u".png"_s));
+        }
+        setAppearance(window, u"light"_s);
     }
 
     static void saveScreenshot(QQuickWindow* window, const QString& name)
@@ -374,6 +432,132 @@ TEST_F(MainWindowTest, RecordSectionShowsTheLauncher)
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
     ASSERT_TRUE(frame.wait(5000));
     saveScreenshot(window, u"main-window-record.png"_s);
+}
+
+TEST_F(MainWindowTest, DiagnosticsLeadBackToSettingsEveryWay)
+{
+    // Given the diagnostics opened from the settings
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    openDiagnostics(window);
+    saveInBothAppearances(window, u"main-window-diagnostics"_s);
+
+    // Then its Back control, Escape, Alt+Left and Settings in the sidebar each return to the overview
+    click(window, item(window, u"diagnostics.back"_s));
+    EXPECT_TRUE(backOnTheOverview(window)) << "Back";
+
+    openDiagnostics(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(backOnTheOverview(window)) << "Escape";
+
+    openDiagnostics(window);
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(backOnTheOverview(window)) << "Alt+Left";
+
+    openDiagnostics(window);
+    click(window, item(window, u"sidebar.settings"_s));
+    EXPECT_TRUE(backOnTheOverview(window)) << "Settings in the sidebar";
+
+    // And Escape on the overview goes nowhere
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(item(window, u"settings.overview"_s));
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheDiagnosticsQuestionBeforeLeavingTheScreen)
+{
+    // Given a logged failure, and the question before clearing the log open on the diagnostics
+    PipelineErrorEvent failure;
+    failure.meetingID = QUuid::createUuid();
+    failure.appVersion = u"0.1.0 (1)"_s;
+    failure.occurredAt = QDateTime(QDate(2026, 3, 2), QTime(9, 5), Qt::UTC);
+    PipelineErrorLog::shared().append(failure);
+    const auto clearLog = qScopeGuard([] { (void)PipelineErrorLog::shared().clear(); });
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    openDiagnostics(window);
+    QQuickItem* clear = item(window, u"diagnostics.clear"_s);
+    ASSERT_TRUE(clear && clear->isEnabled());
+    click(window, clear);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.clear.confirm"_s) != nullptr; }, 5000));
+
+    // When the user presses Escape
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // Then the question closes and the diagnostics stay, until the next Escape
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"diagnostics.clear.confirm"_s) == nullptr; }, 5000));
+    EXPECT_TRUE(item(window, u"diagnostics.screen"_s));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(backOnTheOverview(window));
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheWhatsNewSheet)
+{
+    // Given the release notes opened from the settings
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    QQuickItem* whatsNewRow = item(window, u"settings.about.whatsNew"_s);
+    ASSERT_TRUE(whatsNewRow);
+    scrollTo(window, whatsNewRow);
+    click(window, whatsNewRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) != nullptr; }, 5000));
+
+    // When the user presses Escape
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // Then the sheet closes and the settings stay
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"whatsNew.continue"_s) == nullptr; }, 5000));
+    EXPECT_TRUE(item(window, u"settings.overview"_s));
+}
+
+TEST_F(MainWindowTest, VocabularySaysWhyARepeatedTermIsNotAddedAndReturnAddsInEitherField)
+{
+    // Given the settings of a library that knows "Orvanta"
+    addVocabularyTerm(u"Orvanta"_s, QString());
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    openSettings(window);
+    QQuickItem* term = item(window, u"settings.vocabulary.term"_s);
+    QQuickItem* hint = item(window, u"settings.vocabulary.hint"_s);
+    ASSERT_TRUE(term && hint);
+    scrollTo(window, term);
+
+    // When the same term is typed in other letters and entered
+    term->forceActiveFocus();
+    typeText(window, " orvanta");
+    QTest::keyClick(window, Qt::Key_Return);
+
+    // Then it is not added, and the field says why
+    QQuickItem* message = item(window, u"settings.vocabulary.termMessage"_s);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("text").toString(), u"\u201COrvanta\u201D is already in your vocabulary."_s);
+    EXPECT_FALSE(item(window, u"settings.vocabulary.add"_s)->isEnabled());
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"settings.vocabulary.row."_s).size(), 1);
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(frame.wait(5000));
+    saveScreenshot(window, u"main-window-vocabulary-repeated.png"_s);
+
+    // When a new term is typed, and Return is pressed in the note field or Enter in the term field
+    term->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    typeText(window, "Kubernetes");
+    EXPECT_TRUE(item(window, u"settings.vocabulary.termMessage"_s) == nullptr);
+    hint->forceActiveFocus();
+    typeText(window, "Platform");
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return testing::visibleNames(window->contentItem(), u"settings.vocabulary.row."_s).size() == 2; }, 5000));
+    term->forceActiveFocus();
+    typeText(window, "Velmora");
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+
+    // Then each is added, and the fields are empty again
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return testing::visibleNames(window->contentItem(), u"settings.vocabulary.row."_s).size() == 3; }, 5000));
+    EXPECT_TRUE(term->property("text").toString().isEmpty());
+    EXPECT_TRUE(hint->property("text").toString().isEmpty());
 }
 
 } // namespace

@@ -4,14 +4,18 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-RootViewModel::RootViewModel(AppState& appState, bool showsTeams, QObject* parent)
+RootViewModel::RootViewModel(AppState& appState, bool showsTeams, std::function<void()> quit, QObject* parent)
     : QObject(parent)
     , m_appState(appState)
     , m_sections(new SidebarModel(showsTeams, this))
     , m_showsTeams(showsTeams)
+    , m_quit(std::move(quit))
 {
     connect(&m_appState, &AppState::sidebarSelectionChanged, this, &RootViewModel::detailScreenChanged);
+    connect(&m_appState, &AppState::sidebarSelectionChanged, this, &RootViewModel::canGoBackChanged);
+    connect(&m_appState, &AppState::settingsPageChanged, this, &RootViewModel::canGoBackChanged);
     connect(&m_appState, &AppState::isRecordingChanged, this, &RootViewModel::recordSymbolChanged);
+    connect(&m_appState, &AppState::isRecordingChanged, this, &RootViewModel::recordingStatusChanged);
 }
 
 QString RootViewModel::detailScreen() const
@@ -25,6 +29,24 @@ QString RootViewModel::detailScreen() const
 QString RootViewModel::recordSymbol() const
 {
     return m_appState.isRecording() ? u"waveform"_s : u"record.circle"_s;
+}
+
+bool RootViewModel::canGoBack() const
+{
+    return detailScreen() == rawValue(SidebarSection::settings) && m_appState.settingsPage() != SettingsPage::overview;
+}
+
+QString RootViewModel::recordingStatus() const
+{
+    if (!m_appState.isRecording())
+        return {};
+    return recordingPaused() ? tr("Recording paused") : tr("Recording");
+}
+
+bool RootViewModel::recordingPaused() const
+{
+    const RecordingSessionState* session = m_appState.activeRecording();
+    return m_appState.isRecording() && session && session->phase() == RecordingSessionState::Phase::paused;
 }
 
 void RootViewModel::start()
@@ -44,6 +66,45 @@ void RootViewModel::searchEdited(const QString& text)
 void RootViewModel::showRecordScreen()
 {
     m_appState.setSidebarSelection(SidebarSection::record);
+}
+
+void RootViewModel::selectSection(const QString& section)
+{
+    const auto chosen = fromRawValue<SidebarSection>(section);
+    if (!chosen)
+        return;
+    if (chosen == m_appState.sidebarSelection())
+        m_appState.resetNavigation();
+    else
+        m_appState.setSidebarSelection(chosen);
+}
+
+void RootViewModel::openDiagnostics()
+{
+    m_appState.setSidebarSelection(SidebarSection::settings);
+    m_appState.setSettingsPage(SettingsPage::diagnostics);
+}
+
+void RootViewModel::goBack()
+{
+    if (canGoBack())
+        m_appState.setSettingsPage(SettingsPage::overview);
+}
+
+void RootViewModel::requestQuit()
+{
+    if (m_appState.isRecording()) {
+        Q_EMIT quitConfirmationRequested();
+        return;
+    }
+    m_quit();
+}
+
+void RootViewModel::confirmQuit()
+{
+    if (RecordingSessionState* session = m_appState.activeRecording(); session && m_appState.isRecording())
+        session->stop();
+    m_quit();
 }
 
 } // namespace tessaro

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace tessaro {
 
 /// The main window's frame: the sidebar, the screen shown in the detail column and the search
@@ -22,31 +24,57 @@ class RootViewModel : public QObject {
     Q_PROPERTY(QString detailScreen READ detailScreen NOTIFY detailScreenChanged)
     /// The record button's symbol: "waveform" while recording, else "record.circle".
     Q_PROPERTY(QString recordSymbol READ recordSymbol NOTIFY recordSymbolChanged)
+    /// Whether the detail column shows a page below its section's root, which Back leaves.
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
+    /// The sidebar's recording indicator: "" while no recording runs, else what it says.
+    Q_PROPERTY(QString recordingStatus READ recordingStatus NOTIFY recordingStatusChanged)
+    /// Whether the running recording is paused (the indicator stops pulsing).
+    Q_PROPERTY(bool recordingPaused READ recordingPaused NOTIFY recordingStatusChanged)
 
 public:
-    RootViewModel(AppState& appState, bool showsTeams, QObject* parent = nullptr);
+    /// `quit` ends the application.
+    RootViewModel(AppState& appState, bool showsTeams, std::function<void()> quit, QObject* parent = nullptr);
 
     AppState* appState() const { return &m_appState; }
     SidebarModel* sections() const { return m_sections; }
     QString detailScreen() const;
     QString recordSymbol() const;
+    bool canGoBack() const;
+    QString recordingStatus() const;
+    bool recordingPaused() const;
 
     /// Runs each time the window's content is put on screen: recovers meetings left behind by
     /// an earlier run and starts the imminent-event monitor unless it runs.
     Q_INVOKABLE void start();
     /// The search field changed: a non-blank search shows the meetings list.
     Q_INVOKABLE void searchEdited(const QString& text);
-    /// The sidebar's record button.
+    /// The sidebar's record button, and its recording indicator.
     Q_INVOKABLE void showRecordScreen();
+    /// A sidebar row was chosen: shows its section, or returns the section already shown to its
+    /// root page.
+    Q_INVOKABLE void selectSection(const QString& section);
+    /// Settings' Troubleshooting row.
+    Q_INVOKABLE void openDiagnostics();
+    /// Back, Escape or Alt+Left: leaves the page shown for the one it was opened from.
+    Q_INVOKABLE void goBack();
+    /// Ctrl+Q: quits at once, or asks first (`quitConfirmationRequested`) while a recording runs.
+    Q_INVOKABLE void requestQuit();
+    /// The user agreed to quit: a running recording is stopped and kept, then the application ends.
+    Q_INVOKABLE void confirmQuit();
 
 Q_SIGNALS:
     void detailScreenChanged();
     void recordSymbolChanged();
+    void canGoBackChanged();
+    void recordingStatusChanged();
+    /// Quitting would end a running recording: the window asks the user first.
+    void quitConfirmationRequested();
 
 private:
     AppState& m_appState;
     SidebarModel* m_sections;
     bool m_showsTeams;
+    std::function<void()> m_quit;
 };
 
 } // namespace tessaro

@@ -214,7 +214,9 @@ MacCristalBackground {
                         text: root.model.isImporting ? qsTr("Importing audio…") : qsTr("Import audio file…")
                         Accessible.name: text
                         Accessible.description: qsTr("Transcribe a voice memo, a WhatsApp audio or the audio of a video.")
-                        ToolTip.visible: hovered
+                        // The pointer stays over the button while the file dialog is up: the
+                        // tip must not be drawn over the dialog.
+                        ToolTip.visible: hovered && !importDialog.visible
                         ToolTip.text: Accessible.description
                         onClicked: importDialog.open()
                         contentItem: RowLayout {

@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -266,5 +267,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingAnnouncementTest,
                          ::testing::Values(ScreenCase{"light", "light", Screen::live}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Holds the live screen the way the record section does: when the session ends, the screen is
+/// left first, and only then are the screen's model and its session destroyed.
+class LiveScreenHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tessaro::LiveRecordingScreenModel* live READ live NOTIFY liveChanged)
+    Q_PROPERTY(bool showsLive READ showsLive NOTIFY showsLiveChanged)
+
+public:
+    LiveScreenHolder(std::unique_ptr<RecordingViewModel> session, AudioCaptureService& capture)
+        : m_session(std::move(session))
+        , m_live(std::make_unique<LiveRecordingScreenModel>(*m_session, capture))
+    {
+    }
+
+    LiveRecordingScreenModel* live() const { return m_live.get(); }
+    bool showsLive() const { return m_showsLive; }
+    RecordingViewModel& session() const { return *m_session; }
+
+    void end()
+    {
+        m_showsLive = false;
+        Q_EMIT showsLiveChanged();
+        m_live.reset();
+        m_session.reset();
+        Q_EMIT liveChanged();
+    }
+
+Q_SIGNALS:
+    void liveChanged();
+    void showsLiveChanged();
+
+private:
+    std::unique_ptr<RecordingViewModel> m_session;
+    std::unique_ptr<LiveRecordingScreenModel> m_live;
+    bool m_showsLive = true;
+};
+
+/// The record section's switch between the live screen and the launcher.
+const QByteArray sectionWindow = R"(
+import QtQuick
+import Tessaro.DesignSystem
+import Tessaro.Recording
+
+Item {
+    id: window
+    required property QtObject holder
+    WindowAurora { anchors.fill: parent }
+    Loader {
+        anchors.fill: parent
+        sourceComponent: window.holder.showsLive ? liveScreen : launcher
+    }
+    Component { id: launcher; Item { objectName: "launcher" } }
+    Component { id: liveScreen; LiveRecordingView { screen: window.holder.live } }
+}
+)";
+
+class LiveRecordingEndTest : public testing::LiveSessionFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        testing::useSoftwareRendering();
+    }
+};
+
+TEST_F(LiveRecordingEndTest, Discard_LeavesTheScreenWithoutAnError)
+{
+    using Phase = RecordingViewModel::Phase;
+    struct Case {
+        const char* name;
+        MeetingMode mode;
+        bool stop; ///< stop instead of discarding
+    };
+    for (const Case& c : {Case{"call discarded", MeetingMode::videoCall, false},
+                          Case{"in person discarded", MeetingMode::inPerson, false},
+                          Case{"call stopped", MeetingMode::videoCall, true}}) {
+        SCOPED_TRACE(c.name);
+        // Given a recording shown on its live screen
+        testing::WarningRecorder warnings;
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        LiveScreenHolder holder(makeSession(c.mode), capture);
+        holder.session().start();
+        ASSERT_EQ(holder.session().phase(), Phase::recording);
+        capture.reportLevels({0.4f, 0.3f});
+        beats(4);
+        // As the record section does: the screen goes once the session is over, from the event loop
+        QObject::connect(&holder.session(), &RecordingViewModel::phaseChanged, &holder, [&holder] {
+            const Phase phase = holder.session().phase();
+            if (phase == Phase::idle || phase == Phase::finished || phase == Phase::failed)
+                QTimer::singleShot(0, &holder, &LiveScreenHolder::end);
+        });
+        auto shown = testing::showScreen(engine, sectionWindow, QUrl(u"qrc:/Tessaro/Recording/tests/SectionWindow.qml"_s),
+                                         {{u"holder"_s, QVariant::fromValue(&holder)}}, QSize(900, 900));
+        ASSERT_TRUE(shown.root);
+        ASSERT_TRUE(testing::visibleItem(shown.root.get(), u"record.micCard"_s));
+
+        // When the user discards (or stops) it
+        if (c.stop)
+            holder.session().stop();
+        else
+            holder.session().discard();
+
+        // Then the launcher comes back, and nothing on the way reads a session that is gone
+        ASSERT_TRUE(QTest::qWaitFor([&] { return testing::visibleItem(shown.root.get(), u"launcher"_s) != nullptr; }, 5000));
+        QTest::qWait(50); // the live screen is deleted from the event loop
+        EXPECT_TRUE(warnings.warnings().isEmpty()) << warnings.warnings().join(u"\n"_s).toStdString();
+        shown.root.reset();
+    }
+}
+
 } // namespace
 } // namespace tessaro
+
+#include "LiveRecordingScreenTest.moc"

@@ -349,6 +349,25 @@ TEST_F(RecordScreenModelTest, Import_AsksTheOwnerAndShowsItsMessage)
     EXPECT_EQ(model->importError(), u"This file contains no audio."_s);
 }
 
+TEST_F(RecordScreenModelTest, Import_WithholdsTheStartUntilItEnds)
+{
+    // Given a launcher ready to start
+    const auto model = makeModel();
+    ASSERT_TRUE(model->canStart());
+    QSignalSpy canStart(model.get(), &RecordScreenModel::canStartChanged);
+
+    // When an import runs
+    model->importFile(QUrl::fromLocalFile(u"/tmp/memo.m4a"_s));
+
+    // Then Start is withheld, and Ctrl+R does not start either, until the import ends
+    EXPECT_FALSE(model->canStart());
+    model->beginRecording();
+    EXPECT_TRUE(startedModes.isEmpty());
+    pendingImport(std::nullopt);
+    EXPECT_TRUE(model->canStart());
+    EXPECT_EQ(canStart.count(), 2);
+}
+
 TEST_F(RecordScreenModelTest, Import_FilterListsTheSupportedExtensions)
 {
     // Given a model

@@ -367,6 +367,37 @@ TEST_P(RecordScreenStartTest, OnDeviceAI_RowTellsItsStateAndOffersEnableWhenSwit
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 
+TEST_P(RecordScreenStartTest, Import_WithholdsStartWhileItRuns)
+{
+    // Given a ready launcher whose import the test ends
+    testing::InMemoryAudioInputDevices devices;
+    devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}});
+    auto log = std::make_shared<testing::LevelSourceLog>();
+    MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
+    testing::RecordingNoticeSharing sharing;
+    RecordingConsentFlow flow(sharing);
+    RecordScreenModel::Done finishImport;
+    RecordScreenModel model(&devices, monitor, {flow, [] { return RecordingConsentContext{}; }, [] {}},
+                            [](MeetingMode, std::optional<MeetingConsent>, RecordScreenModel::Done) {},
+                            [&](const QString&, RecordScreenModel::Done done) { finishImport = std::move(done); });
+    const auto window = show(model, QString::fromLatin1(GetParam().appearance), QSize(1100, 820));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(visible(u"record.start"_s)->isEnabled());
+
+    // When a file is being imported
+    model.importFile(QUrl::fromLocalFile(u"/tmp/memo.m4a"_s));
+
+    // Then Start and import are both withheld until the import ends
+    QTest::qWait(300); // the buttons fade
+    keep(window->grabWindow(), u"record-importing-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    EXPECT_FALSE(visible(u"record.start"_s)->isEnabled());
+    EXPECT_FALSE(visible(u"record.importAudio"_s)->isEnabled());
+    ASSERT_TRUE(finishImport);
+    finishImport(std::nullopt);
+    EXPECT_TRUE(visible(u"record.start"_s)->isEnabled());
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenStartTest,
                          ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true}),
                          [](const auto& info) { return std::string(info.param.name); });

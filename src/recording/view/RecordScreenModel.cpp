@@ -312,7 +312,8 @@ void RecordScreenModel::refresh()
         m_ready = ready;
         Q_EMIT readyChanged();
     }
-    const bool canStart = ready && !m_recordingRunning && !m_isStarting && !m_consent.flow.sheet();
+    // An import writes a meeting of its own: a recording waits until it is done.
+    const bool canStart = ready && !m_recordingRunning && !m_isStarting && !m_isImporting && !m_consent.flow.sheet();
     if (canStart != m_canStart) {
         m_canStart = canStart;
         Q_EMIT canStartChanged();

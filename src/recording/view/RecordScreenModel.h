@@ -55,7 +55,7 @@ class RecordScreenModel : public QObject {
     Q_PROPERTY(tessaro::ReadinessListModel* readiness READ readiness CONSTANT)
     /// Every requirement is met.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
-    /// Start is offered: ready, and no recording runs or is being started.
+    /// Start is offered: ready, no recording runs or is being started, and no import runs.
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
     /// The consent sheet while it asks before a start; null otherwise.
     Q_PROPERTY(tessaro::RecordingConsentSheetModel* consentSheet READ consentSheet NOTIFY consentSheetChanged)

@@ -131,6 +131,18 @@ SettingsCard {
     }
 
     Text {
+        objectName: "settings.vocabulary.termMessage"
+        Layout.fillWidth: true
+        visible: root.viewModel.termMessage !== ""
+        text: root.viewModel.termMessage
+        textFormat: Text.PlainText
+        font: Theme.fonts.caption
+        color: Theme.colors.warning
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.AlertMessage
+    }
+
+    Text {
         objectName: "settings.vocabulary.caption"
         Layout.fillWidth: true
         text: qsTr("Names, companies and technical terms that should be transcribed exactly as written.")

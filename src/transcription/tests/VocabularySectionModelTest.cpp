@@ -103,7 +103,10 @@ struct CanAddCase {
     const char* name;
     QString typed;
     bool canAdd;
+    QString message; ///< why it cannot be added, when it is not blank
 };
+
+const QString acmeRepeated = u"\u201CAcme\u201D is already in your vocabulary."_s;
 
 class VocabularyCanAddTest : public VocabularySectionModelTest, public ::testing::WithParamInterface<CanAddCase> {};
 
@@ -116,22 +119,46 @@ TEST_P(VocabularyCanAddTest, CanAdd)
     QSignalSpy changed(&model(), &VocabularySectionModel::canAddChanged);
     model().setNewTerm(GetParam().typed);
 
-    // Then it can be added only when new and not blank; a refused add changes nothing
+    // Then it can be added only when new and not blank, a repeated term says why, and a refused
+    // add changes nothing
     EXPECT_EQ(model().canAdd(), GetParam().canAdd);
     EXPECT_EQ(changed.count(), GetParam().canAdd ? 1 : 0);
+    EXPECT_EQ(model().termMessage(), GetParam().message);
     model().add();
     EXPECT_EQ(model().rowCount(), GetParam().canAdd ? 2 : 1);
     EXPECT_EQ(model().newTerm(), GetParam().canAdd ? QString() : GetParam().typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VocabularyCanAddTest,
-                         ::testing::Values(CanAddCase{"newTerm", u"Orvanta"_s, true},
-                                           CanAddCase{"onlySpaces", u"   \t"_s, false},
-                                           CanAddCase{"empty", QString(), false},
-                                           CanAddCase{"sameButCase", u"ACME"_s, false},
-                                           CanAddCase{"sameWithSpaces", u"  acme  "_s, false},
-                                           CanAddCase{"longerTerm", u"Acme Corp"_s, true}),
+                         ::testing::Values(CanAddCase{"newTerm", u"Orvanta"_s, true, {}},
+                                           CanAddCase{"onlySpaces", u"   \t"_s, false, {}},
+                                           CanAddCase{"empty", QString(), false, {}},
+                                           CanAddCase{"sameButCase", u"ACME"_s, false, acmeRepeated},
+                                           CanAddCase{"sameWithSpaces", u"  acme  "_s, false, acmeRepeated},
+                                           CanAddCase{"longerTerm", u"Acme Corp"_s, true, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VocabularySectionModelTest, TermMessage_FollowsTheStoredTerms)
+{
+    // Given "acme" typed while the library does not know it
+    model().setNewTerm(u"acme"_s);
+    QSignalSpy message(&model(), &VocabularySectionModel::termMessageChanged);
+    EXPECT_TRUE(model().termMessage().isEmpty());
+
+    // When another writer stores "Acme", then it is deleted
+    const auto acme = store(u"Acme"_s);
+    const QString whileStored = model().termMessage();
+    const bool couldAddWhileStored = model().canAdd();
+    m_store->context().remove(acme);
+    ASSERT_TRUE(m_store->context().save());
+
+    // Then the message names the stored term only while it is stored
+    EXPECT_EQ(whileStored, acmeRepeated);
+    EXPECT_FALSE(couldAddWhileStored);
+    EXPECT_TRUE(model().termMessage().isEmpty());
+    EXPECT_TRUE(model().canAdd());
+    EXPECT_EQ(message.count(), 2);
+}
 
 TEST_F(VocabularySectionModelTest, Add_FailedSaveStillClearsFields)
 {

@@ -2,6 +2,8 @@
 
 #include "store/ModelContext.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -50,10 +52,32 @@ QHash<int, QByteArray> VocabularySectionModel::roleNames() const
 
 bool VocabularySectionModel::canAdd() const
 {
+    return m_canAdd;
+}
+
+const VocabularyEntry* VocabularySectionModel::repeatedEntry() const
+{
     const QString term = m_newTerm.trimmed().toLower();
-    return !term.isEmpty() && std::none_of(m_entries.cbegin(), m_entries.cend(), [&](const VocabularyEntry& entry) {
-        return entry.term.toLower() == term;
-    });
+    const auto found = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                    [&](const VocabularyEntry& entry) { return entry.term.toLower() == term; });
+    return found == m_entries.cend() ? nullptr : &*found;
+}
+
+void VocabularySectionModel::refreshTermState()
+{
+    const bool blank = m_newTerm.trimmed().isEmpty();
+    const VocabularyEntry* repeated = blank ? nullptr : repeatedEntry();
+    const bool canAdd = !blank && !repeated;
+    //: %1 is the stored term the typed one repeats
+    const QString message = repeated ? tr("\u201C%1\u201D is already in your vocabulary.").arg(repeated->term) : QString();
+    if (canAdd != m_canAdd) {
+        m_canAdd = canAdd;
+        Q_EMIT canAddChanged();
+    }
+    if (message != m_termMessage) {
+        m_termMessage = message;
+        Q_EMIT termMessageChanged();
+    }
 }
 
 QString VocabularySectionModel::limitNote() const
@@ -77,11 +101,9 @@ void VocabularySectionModel::setNewTerm(const QString& text)
 {
     if (text == m_newTerm)
         return;
-    const bool couldAdd = canAdd();
     m_newTerm = text;
     Q_EMIT newTermChanged();
-    if (canAdd() != couldAdd)
-        Q_EMIT canAddChanged();
+    refreshTermState();
 }
 
 void VocabularySectionModel::setNewHint(const QString& text)
@@ -115,7 +137,6 @@ void VocabularySectionModel::remove(int row)
 
 void VocabularySectionModel::reload()
 {
-    const bool couldAdd = canAdd();
     const std::size_t previousCount = m_aiSelectionCount;
     const bool previouslyShown = showsLimitNote();
     beginResetModel();
@@ -127,8 +148,7 @@ void VocabularySectionModel::reload()
     m_entries = VocabularyEntry::cleaned(raw);
     m_aiSelectionCount = promptVocabulary(m_entries).size();
     endResetModel();
-    if (canAdd() != couldAdd)
-        Q_EMIT canAddChanged();
+    refreshTermState();
     if (m_aiSelectionCount != previousCount || showsLimitNote() != previouslyShown)
         Q_EMIT limitChanged();
 }

@@ -31,6 +31,9 @@ class VocabularySectionModel : public QAbstractListModel {
     Q_PROPERTY(QString newHint READ newHint NOTIFY newHintChanged)
     /// Whether the term field holds a term that is not blank and not stored yet (ignoring case).
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY canAddChanged)
+    /// Why the typed term cannot be added although it is not blank: it is stored already (ignoring
+    /// case). "" otherwise.
+    Q_PROPERTY(QString termMessage READ termMessage NOTIFY termMessageChanged)
     /// Whether some terms are left out of AI prompts (the limit note shows).
     Q_PROPERTY(bool showsLimitNote READ showsLimitNote NOTIFY limitChanged)
     /// The limit note, naming how many terms reach the AI.
@@ -56,6 +59,7 @@ public:
     QString newTerm() const { return m_newTerm; }
     QString newHint() const { return m_newHint; }
     bool canAdd() const;
+    QString termMessage() const { return m_termMessage; }
     bool showsLimitNote() const { return m_aiSelectionCount < m_entries.size(); }
     QString limitNote() const;
 
@@ -80,10 +84,15 @@ Q_SIGNALS:
     void newTermChanged();
     void newHintChanged();
     void canAddChanged();
+    void termMessageChanged();
     void limitChanged();
 
 private:
     void reload();
+    /// The stored entry the typed term repeats, ignoring case and surrounding spaces.
+    const VocabularyEntry* repeatedEntry() const;
+    /// Recomputes `canAdd` and `termMessage`, announcing what changed.
+    void refreshTermState();
 
     ModelContext& m_context;
     std::function<QDateTime()> m_now;
@@ -93,6 +102,8 @@ private:
     QSet<QUuid> m_glossaryIDs;
     QString m_newTerm;
     QString m_newHint;
+    bool m_canAdd = false;
+    QString m_termMessage;
 };
 
 } // namespace tessaro

@@ -15,13 +15,15 @@ T.Popup {
 
     anchors.centerIn: T.Overlay.overlay
     modal: true
+    // Escape cancels only while the dialog has the keyboard.
+    focus: true
     padding: 24
     width: 380
     implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
 
+    // The popup drives the dimmer's opacity itself: the tint carries the transparency.
     T.Overlay.modal: Rectangle {
-        color: Theme.colors.brandMidnight
-        opacity: 0.25
+        color: Qt.alpha(Theme.colors.brandMidnight, 0.25)
     }
 
     background: DSElevationModifier {
