@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.Recording
 import "internal"
@@ -33,7 +33,7 @@ MacCristalBackground {
     Controls.Popup {
         id: consentPopup
         objectName: "record.consentPopup"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
         padding: 0
@@ -65,6 +65,7 @@ MacCristalBackground {
 
     FileDialog {
         id: importDialog
+        objectName: "record.importDialog"
         title: qsTr("Import audio file")
         nameFilters: root.model.importNameFilters
         fileMode: FileDialog.OpenFile
@@ -77,7 +78,7 @@ MacCristalBackground {
         contentWidth: width
         contentHeight: page.implicitHeight + 48
         clip: true
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
 
         ColumnLayout {
             id: page
@@ -195,13 +196,13 @@ MacCristalBackground {
                         text: root.model.isImporting ? qsTr("Importing audio…") : qsTr("Import audio file…")
                         Accessible.name: text
                         Accessible.description: qsTr("Transcribe a voice memo, a WhatsApp audio or the audio of a video.")
-                        ToolTip.visible: hovered
-                        ToolTip.text: Accessible.description
+                        Controls.ToolTip.visible: hovered
+                        Controls.ToolTip.text: Accessible.description
                         onClicked: importDialog.open()
                         contentItem: RowLayout {
                             spacing: 8
                             Item { Layout.fillWidth: true }
-                            BusyIndicator {
+                            Controls.BusyIndicator {
                                 visible: root.model.isImporting
                                 running: visible
                                 Layout.preferredWidth: 18

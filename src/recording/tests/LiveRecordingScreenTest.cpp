@@ -68,7 +68,7 @@ class LiveRecordingScreenTest : public testing::LiveSessionFixture, public ::tes
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override
