@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaro.DesignSystem
 
 // A question before an action: a title, an explanation, a cancelling button that leaves everything as
@@ -17,14 +18,15 @@ DSDialog {
     /// Object name of the confirming button.
     property string confirmObjectName
 
-    contentItem: Text {
+    Text {
+        Layout.fillWidth: true
         text: dialog.message
         font: Theme.fonts.callout
         color: Theme.colors.textSecondary
         wrapMode: Text.WordWrap
     }
 
-    footer: DSDialogButtons {
+    buttons: DSDialogButtons {
         dialog: dialog
         confirmTitle: dialog.confirmTitle
         cancelTitle: dialog.cancelTitle

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 
-// The button row at the foot of a DSDialog: the cancelling button, then the confirming one at the
-// trailing edge. A destructive confirmation is a filled danger capsule, so that "Discard" never looks
-// like the button that keeps things as they are; any other is the filled accent button.
-Item {
+// The buttons of a DSDialog: the cancelling one, then the confirming one. A destructive confirmation
+// is a filled danger capsule, so that "Discard" never looks like the button that keeps things as they
+// are; any other is the filled accent button.
+RowLayout {
     id: row
 
     /// The dialog the buttons close.
@@ -22,44 +22,35 @@ Item {
     property string confirmObjectName
     property string cancelObjectName
 
-    implicitWidth: buttons.implicitWidth + 48
-    implicitHeight: buttons.implicitHeight + 24
+    spacing: 10
 
-    RowLayout {
-        id: buttons
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        anchors.top: parent.top
-        spacing: 10
-
-        DSButtonStyle {
-            objectName: row.cancelObjectName
-            visible: row.cancelTitle !== ""
-            variant: "secondary"
-            text: row.cancelTitle
-            onClicked: row.dialog.reject()
-        }
-        DSButtonStyle {
-            objectName: row.destructive ? "" : row.confirmObjectName
-            visible: !row.destructive && row.confirmTitle !== ""
-            variant: "primary"
-            text: row.confirmTitle
-            enabled: row.confirmEnabled
-            onClicked: row.dialog.accept()
-        }
-        CristalCapsuleButtonStyle {
-            objectName: row.destructive ? row.confirmObjectName : ""
-            visible: row.destructive && row.confirmTitle !== ""
-            leftPadding: 16
-            rightPadding: 16
-            topPadding: 7
-            bottomPadding: 7
-            text: row.confirmTitle
-            fill: Theme.colors.danger
-            foreground: Theme.colors.onAccent
-            enabled: row.confirmEnabled
-            Accessible.name: text
-            onClicked: row.dialog.accept()
-        }
+    DSButtonStyle {
+        objectName: row.cancelObjectName
+        visible: row.cancelTitle !== ""
+        variant: "secondary"
+        text: row.cancelTitle
+        onClicked: row.dialog.reject()
+    }
+    DSButtonStyle {
+        objectName: row.destructive ? "" : row.confirmObjectName
+        visible: !row.destructive && row.confirmTitle !== ""
+        variant: "primary"
+        text: row.confirmTitle
+        enabled: row.confirmEnabled
+        onClicked: row.dialog.accept()
+    }
+    CristalCapsuleButtonStyle {
+        objectName: row.destructive ? row.confirmObjectName : ""
+        visible: row.destructive && row.confirmTitle !== ""
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 7
+        bottomPadding: 7
+        text: row.confirmTitle
+        fill: Theme.colors.danger
+        foreground: Theme.colors.onAccent
+        enabled: row.confirmEnabled
+        Accessible.name: text
+        onClicked: row.dialog.accept()
     }
 }

@@ -16,8 +16,8 @@ Item {
         cornerRadius: root.cornerRadius
         radius: 16
         offsetY: 8
-        color: Theme.colors.brandMidnight
-        opacity: Theme.dark ? 0.45 : 0.18
+        color: "black"
+        opacity: Theme.dark ? 0.5 : 0.16
     }
     Rectangle {
         anchors.fill: parent

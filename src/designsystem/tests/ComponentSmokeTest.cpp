@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(PublicComponents, ComponentSmoke, ::testing::Values(
     ComponentRow{"DSPopupSurface", "width: 200; height: 120"},
     ComponentRow{"DSConfirmationDialog", "title: \"Discard?\"; message: \"Deleted.\"; confirmTitle: \"Discard\";"
                                          " destructive: true; visible: true"},
-    ComponentRow{"DSDialog", "title: \"Add note\"; visible: true; contentItem: Text { text: \"Note\" }"},
+    ComponentRow{"DSDialog", "title: \"Add note\"; visible: true; Text { text: \"Note\" }"},
     ComponentRow{"DSDialogButtons", "width: 300; dialog: null; confirmTitle: \"Save\"; confirmEnabled: false"},
     ComponentRow{"DSMenu", "visible: true\nDSMenuItem { text: \"Task\" }\nDSMenuSeparator {}\n"
                            "DSMenuItem { text: \"Delete\"; destructive: true }"},

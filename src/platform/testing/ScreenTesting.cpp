@@ -112,7 +112,12 @@ bool openPopup(QObject* popup, QQuickWindow& window)
     // window afterwards (showScreen) does not have yet.
     if (popup->metaObject()->indexOfProperty("parentWindow") >= 0 && !popup->property("parentWindow").value<QWindow*>())
         popup->setProperty("parentWindow", QVariant::fromValue<QWindow*>(&window));
-    if (!QMetaObject::invokeMethod(popup, "open"))
+    return QMetaObject::invokeMethod(popup, "open") && waitUntilShown(popup);
+}
+
+bool waitUntilShown(QObject* popup)
+{
+    if (!popup)
         return false;
     // Popups say "opened" once their entrance has ended; Qt's dialogs only "visible".
     const char* shown = popup->metaObject()->indexOfProperty("opened") >= 0 ? "opened" : "visible";

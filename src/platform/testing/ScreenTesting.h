@@ -62,6 +62,9 @@ QQuickItem* overlayItem(QQuickWindow& window);
 /// entrance has ended. False when it did not open.
 bool openPopup(QObject* popup, QQuickWindow& window);
 
+/// Waits until a popup, menu or dialog opened some other way is shown and its entrance has ended.
+bool waitUntilShown(QObject* popup);
+
 /// Where screenshots go: "screenshots" beside the test executable, created on first use.
 QString screenshotFolder();
 

@@ -40,6 +40,7 @@ MacCristalBackground {
         closePolicy: Controls.Popup.CloseOnEscape
         onClosed: root.model.cancelConsent()
         background: Item {}
+        T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
 
         contentItem: Loader {
             active: root.model.consentSheet !== null

@@ -173,13 +173,14 @@ Item {
         visible: sheet.model.mailError !== ""
         title: qsTr("Could not open Mail")
 
-        contentItem: Text {
+        Text {
+            Layout.fillWidth: true
             text: sheet.model.mailError
             font: Theme.fonts.callout
             color: Theme.colors.textSecondary
             wrapMode: Text.WordWrap
         }
-        footer: DSDialogButtons {
+        buttons: DSDialogButtons {
             dialog: mailErrorDialog
             confirmTitle: qsTr("OK")
             cancelTitle: ""

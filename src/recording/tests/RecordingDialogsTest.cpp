@@ -165,15 +165,18 @@ TEST_P(RecordingDialogsTest, Open_ShowsWithoutWarningAndReads)
     if (std::string_view(c.popup) == "consent.mailError") {
         sheet.emailNotice();
         popup = m_root->findChild<QObject*>(u"consent.mailError"_s);
-        ASSERT_TRUE(popup);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000));
-        QTest::qWait(250);
+        ASSERT_TRUE(testing::waitUntilShown(popup));
+    } else if (std::string_view(c.popup) == "record.markMenu") {
+        // The menu drops down from its button, as the user opens it
+        QQuickItem* button = testing::visibleItem(m_root.get(), u"record.markAs"_s);
+        ASSERT_TRUE(button);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, button->mapToScene(button->boundingRect().center()).toPoint());
+        popup = m_root->findChild<QObject*>(u"record.markMenu"_s);
+        ASSERT_TRUE(testing::waitUntilShown(popup));
     } else if (std::string_view(c.popup) == "record.consentPopup") {
         record.beginRecording();
         popup = m_root->findChild<QObject*>(u"record.consentPopup"_s);
-        ASSERT_TRUE(popup);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 3000));
-        QTest::qWait(250);
+        ASSERT_TRUE(testing::waitUntilShown(popup));
     } else {
         popup = popupNamed(QString::fromLatin1(c.popup));
         ASSERT_TRUE(popup) << c.popup;

@@ -23,25 +23,22 @@ DSDialog {
     title: qsTr("Add note")
     onOpened: field.forceActiveFocus()
 
-    contentItem: ColumnLayout {
-        spacing: 10
-        Text {
-            Layout.fillWidth: true
-            text: qsTr("The note is saved at the moment you asked to add it.")
-            font: Theme.fonts.callout
-            color: Theme.colors.textSecondary
-            wrapMode: Text.WordWrap
-        }
-        TextInputField {
-            id: field
-            objectName: "record.noteField"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Note")
-            onAccepted: if (text.trim() !== "") dialog.accept()
-        }
+    Text {
+        Layout.fillWidth: true
+        text: qsTr("The note is saved at the moment you asked to add it.")
+        font: Theme.fonts.callout
+        color: Theme.colors.textSecondary
+        wrapMode: Text.WordWrap
+    }
+    TextInputField {
+        id: field
+        objectName: "record.noteField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Note")
+        onAccepted: if (text.trim() !== "") dialog.accept()
     }
 
-    footer: DSDialogButtons {
+    buttons: DSDialogButtons {
         dialog: dialog
         confirmTitle: qsTr("Save")
         confirmEnabled: field.text.trim() !== ""
