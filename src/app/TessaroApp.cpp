@@ -5,6 +5,7 @@
 #include "app/RecordSection.h"
 #include "app/FileReveal.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
+#include "app/internal/QmlModuleCheck.h"
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
 #include "app/view/DiagnosticsViewModel.h"
@@ -13,6 +14,7 @@
 #include "app/view/RootViewModel.h"
 #include "app/view/SettingsSections.h"
 #include "calendar/IcsFolderCalendarService.h"
+#include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "settings/view/OrganizationSettingsModel.h"
 #include "store/PipelineErrorLog.h"
@@ -41,6 +43,9 @@ namespace {
 TessaroApp::TessaroApp(const LaunchMode& mode)
     : m_system(SystemInformationSources::current())
 {
+    // Before the engine below loads any QML, so that every control draws in the one style.
+    pinControlsStyle();
+
     // The gate is decided before anything is opened, so an unsupported computer touches nothing.
     m_intelligence = std::make_unique<LanguageModelIntelligenceStatus>([this] {
         if (m_appState)
@@ -114,6 +119,8 @@ bool TessaroApp::showMainWindow()
 {
     // Static QML modules keep their files in the resources, under qrc:/<module path>.
     m_engine.addImportPath(u"qrc:/"_s);
+    // A missing system module would otherwise fail only when a screen or dialog that needs it opens.
+    checkQmlModules(m_engine, requiredQmlModules());
     m_engine.setInitialProperties({
         {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
         {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},

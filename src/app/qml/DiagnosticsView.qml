@@ -199,6 +199,7 @@ Item {
 
     FileDialog {
         id: exportDialog
+        objectName: "diagnostics.exportDialog"
         title: qsTr("Export log")
         fileMode: FileDialog.SaveFile
         selectedFile: root.viewModel.proposedExportUrl
@@ -208,12 +209,14 @@ Item {
         onRejected: root.viewModel.cancelExport()
     }
 
-    ConfirmationDialog {
+    DSConfirmationDialog {
         id: clearConfirmation
+        objectName: "diagnostics.clearDialog"
         title: qsTr("Clear the error log?")
         message: qsTr("The logged errors are deleted from this computer. Your meetings aren't affected.")
-        confirmText: qsTr("Clear log")
+        confirmTitle: qsTr("Clear log")
+        destructive: true
         confirmObjectName: "diagnostics.clear.confirm"
-        onConfirmed: root.viewModel.clearLog()
+        onAccepted: root.viewModel.clearLog()
     }
 }

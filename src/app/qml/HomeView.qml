@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.App
@@ -17,7 +17,7 @@ Flickable {
     clip: true
     Accessible.name: qsTr("Home")
 
-    ScrollBar.vertical: ScrollBar {}
+    Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
     ColumnLayout {
         id: page

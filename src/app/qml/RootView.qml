@@ -79,13 +79,13 @@ Item {
         function onQuitConfirmationRequested() { quitConfirmation.open() }
     }
 
-    ConfirmationDialog {
+    DSConfirmationDialog {
         id: quitConfirmation
         objectName: "root.quitConfirmation"
         title: qsTr("Quit while recording?")
         message: qsTr("The recording stops, and what was recorded so far is saved.")
-        confirmText: qsTr("Stop and quit")
+        confirmTitle: qsTr("Stop and quit")
         confirmObjectName: "root.quitConfirmation.confirm"
-        onConfirmed: root.viewModel.confirmQuit()
+        onAccepted: root.viewModel.confirmQuit()
     }
 }

@@ -158,6 +158,7 @@ ColumnLayout {
 
     FolderDialog {
         id: folderChooser
+        objectName: "home.calendarFolderDialog"
         title: qsTr("Choose the folder of your calendar files")
         onAccepted: root.viewModel.chooseFolder(selectedFolder)
     }

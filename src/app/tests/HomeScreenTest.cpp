@@ -43,7 +43,7 @@ class HomeScreenTest : public testing::HomeFixture, public ::testing::WithParamI
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override

@@ -48,7 +48,7 @@ class RootViewScreenTest : public testing::HomeFixture {
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override

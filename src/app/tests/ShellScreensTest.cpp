@@ -112,7 +112,7 @@ class ShellScreensTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override

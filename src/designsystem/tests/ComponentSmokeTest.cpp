@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(PublicComponents, ComponentSmoke, ::testing::Values(
                                  " retryAction: function() {}"},
     ComponentRow{"EmptyState", "anchors.fill: parent; title: \"Empty\"; message: \"Nothing here.\""},
     ComponentRow{"LiquidSegmentedPicker", "width: 300; options: [\"Meeting\", \"Interview\"]; selection: \"Meeting\""},
+    ComponentRow{"DSPopupSurface", "width: 200; height: 120"},
+    ComponentRow{"DSConfirmationDialog", "title: \"Discard?\"; message: \"Deleted.\"; confirmTitle: \"Discard\";"
+                                         " destructive: true; visible: true"},
+    ComponentRow{"DSDialog", "title: \"Add note\"; visible: true; Text { text: \"Note\" }"},
+    ComponentRow{"DSDialogButtons", "width: 300; dialog: null; confirmTitle: \"Save\"; confirmEnabled: false"},
+    ComponentRow{"DSMenu", "visible: true\nDSMenuItem { text: \"Task\" }\nDSMenuSeparator {}\n"
+                           "DSMenuItem { text: \"Delete\"; destructive: true }"},
+    ComponentRow{"DSComboBox", "model: [\"Built-in\", \"Headset\"]"},
+    ComponentRow{"DSSlider", "width: 200; from: 0; to: 2; value: 1.2; stepSize: 0.05"},
     ComponentRow{"Rectangle", "width: 20; height: 20; x: 10\nDSAnimationModifier on x { motion: \"liquidIndicator\" }"}),
     [](const auto& info) { return std::string(info.param.type) + "_" + std::to_string(info.index); });
 

@@ -1,5 +1,6 @@
 #include "designsystem/tests/QmlTestEngine.h"
 
+#include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 
 #include <QMutex>
@@ -70,6 +71,7 @@ QmlTestEngine::QmlTestEngine()
         return true;
     }();
     Q_UNUSED(softwareBackend);
+    pinControlsStyle();
     m_engine.addImportPath(u"qrc:/"_s);
     // The static plugin registers its types on the first import of the module.
     QQmlComponent importer(&m_engine);

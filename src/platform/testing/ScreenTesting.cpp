@@ -1,7 +1,11 @@
 #include "platform/testing/ScreenTesting.h"
 
+#include "designsystem/view/ControlsStyle.h"
+#include "designsystem/view/Theme.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace tessaro::testing {
@@ -44,13 +50,14 @@ WarningRecorder::~WarningRecorder()
     g_recorder = nullptr;
 }
 
-void useSoftwareRendering()
+void prepareScreenTests()
 {
     static const bool chosen = [] {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
     }();
     Q_UNUSED(chosen);
+    pinControlsStyle();
 }
 
 ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& url, QVariantMap properties,
@@ -75,6 +82,49 @@ ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& ur
     shown.window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
     return shown;
+}
+
+void useAppearance(QQmlEngine& engine, const QString& appearance)
+{
+    // The theme is the design system's singleton, made on the module's first import in this engine.
+    QQmlComponent importer(&engine);
+    importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
+    std::unique_ptr<QObject>(importer.create());
+    auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+    ASSERT_TRUE(theme);
+    theme->settings()->setAppearance(appearance);
+}
+
+QQuickItem* overlayItem(QQuickWindow& window)
+{
+    for (QQuickItem* child : window.contentItem()->childItems()) {
+        if (child->inherits("QQuickOverlay"))
+            return child;
+    }
+    return nullptr;
+}
+
+bool openPopup(QObject* popup, QQuickWindow& window)
+{
+    if (!popup)
+        return false;
+    // Qt's own dialogs look for their window when they are created, which a screen placed in its
+    // window afterwards (showScreen) does not have yet.
+    if (popup->metaObject()->indexOfProperty("parentWindow") >= 0 && !popup->property("parentWindow").value<QWindow*>())
+        popup->setProperty("parentWindow", QVariant::fromValue<QWindow*>(&window));
+    return QMetaObject::invokeMethod(popup, "open") && waitUntilShown(popup);
+}
+
+bool waitUntilShown(QObject* popup)
+{
+    if (!popup)
+        return false;
+    // Popups say "opened" once their entrance has ended; Qt's dialogs only "visible".
+    const char* shown = popup->metaObject()->indexOfProperty("opened") >= 0 ? "opened" : "visible";
+    if (!QTest::qWaitFor([&] { return popup->property(shown).toBool(); }, 3000))
+        return false;
+    QTest::qWait(250); // the entrance of what a dialog shows inside
+    return true;
 }
 
 QString screenshotFolder()
@@ -128,6 +178,106 @@ QList<QQuickItem*> namedItems(QQuickItem* root, const QString& objectName)
     for (QQuickItem* child : root->childItems())
         found << namedItems(child, objectName);
     return found;
+}
+
+namespace {
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+bool showsText(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// Where the item can be seen: its own rectangle cut by every clipping ancestor (a list's hidden rows).
+QRect shownArea(const QQuickItem* item)
+{
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->clip())
+            area &= ancestor->mapRectToScene(QRectF(0, 0, ancestor->width(), ancestor->height()));
+    }
+    return area.toAlignedRect();
+}
+
+double effectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+TextContrast measure(const QImage& image, QQuickItem* item, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    TextContrast contrast{item->property("text").toString(), area, QColor(background), QColor(background), 1};
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrastRatio(QColor(it.key()), contrast.background);
+        if (ratio > contrast.ratio) {
+            contrast.ratio = ratio;
+            contrast.ink = QColor(it.key());
+        }
+    }
+    return contrast;
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QList<TextContrast> textContrasts(const QImage& image, QQuickItem* root)
+{
+    QList<TextContrast> contrasts;
+    QList<QQuickItem*> items = visibleItems(root);
+    items.prepend(root);
+    for (QQuickItem* item : items) {
+        if (!showsText(item) || !item->isVisible() || !item->isEnabled() || effectiveOpacity(item) < 0.01
+            || item->property("text").toString().trimmed().isEmpty())
+            continue;
+        const QRect area = shownArea(item).intersected(image.rect());
+        // A row scrolled out of a list, or no more than a sliver of it, shows no text to read.
+        if (area.width() < 4 || area.height() < 8)
+            continue;
+        contrasts << measure(image, item, area);
+    }
+    return contrasts;
+}
+
+QString lowContrastReport(const QList<TextContrast>& contrasts, double minimum)
+{
+    QStringList lines;
+    for (const TextContrast& contrast : contrasts) {
+        if (contrast.ratio < minimum) {
+            lines << u"«%1»: %2 (%3 sobre %4)"_s.arg(contrast.text.left(60))
+                         .arg(contrast.ratio, 0, 'f', 2)
+                         .arg(contrast.ink.name(), contrast.background.name());
+        }
+    }
+    return lines.join(u'\n');
 }
 
 int distinctColours(const QImage& image)

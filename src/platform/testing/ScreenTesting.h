@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -34,9 +36,10 @@ private:
     QStringList m_warnings;
 };
 
-/// Chooses Qt Quick's software renderer, once per process (the scene graph refuses a second
-/// choice): the offscreen platform may have no OpenGL.
-void useSoftwareRendering();
+/// Prepares the process for screens, once, before any engine loads QML: Qt Quick's software renderer
+/// (the offscreen platform may have no OpenGL; the scene graph refuses a second choice) and the
+/// application's pinned Qt Quick Controls style, so that tests draw controls as the application does.
+void prepareScreenTests();
 
 /// A screen made from QML text, shown in its own window.
 struct ShownScreen {
@@ -48,6 +51,19 @@ struct ShownScreen {
 /// waits until the window is exposed. A screen that does not load fails the test and gives no root.
 ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& url, QVariantMap properties,
                        QSize size);
+
+/// Puts the design system's theme of `engine` in an appearance: "light", "dark" or "system".
+void useAppearance(QQmlEngine& engine, const QString& appearance);
+
+/// The window's overlay item, where popups, menus and Qt's own dialogs are shown.
+QQuickItem* overlayItem(QQuickWindow& window);
+
+/// Opens a popup, menu or dialog (by its `open()`) over `window` and waits until it is shown and its
+/// entrance has ended. False when it did not open.
+bool openPopup(QObject* popup, QQuickWindow& window);
+
+/// Waits until a popup, menu or dialog opened some other way is shown and its entrance has ended.
+bool waitUntilShown(QObject* popup);
 
 /// Where screenshots go: "screenshots" beside the test executable, created on first use.
 QString screenshotFolder();
@@ -66,5 +82,25 @@ QList<QQuickItem*> namedItems(QQuickItem* root, const QString& objectName);
 
 /// How many colours a picture shows (sampled every 4 pixels): a blank screen shows one.
 int distinctColours(const QImage& image);
+
+/// The contrast ratio of two opaque colours as WCAG 2 defines it: 1 for the same colour, 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
+
+/// How one piece of text reads in a picture of its window.
+struct TextContrast {
+    QString text;      ///< what the item shows
+    QRect area;        ///< where it is drawn, in the picture
+    QColor background; ///< the colour most of its area shows
+    QColor ink;        ///< the drawn pixel that stands out most from that background
+    double ratio = 1;  ///< contrast of the ink against the background
+};
+
+/// Measures, in `image` (a grab of root's window), every visible, enabled, non-empty text item below
+/// `root` (Text, TextInput, TextEdit, placeholders included): the colours come from the drawn pixels,
+/// so a text readable in its own colour but drawn on a surface of nearly the same colour fails.
+QList<TextContrast> textContrasts(const QImage& image, QQuickItem* root);
+
+/// The measured texts under `minimum`, one per line as "«text»: ratio (ink on background)"; empty when all read.
+QString lowContrastReport(const QList<TextContrast>& contrasts, double minimum = 4.5);
 
 } // namespace tessaro::testing

@@ -142,28 +142,15 @@ Item {
                         color: Theme.colors.textSecondary
                         size: Theme.fonts.caption.pixelSize
                     }
-                    Controls.Slider {
-                        id: gainSlider
+                    DSSlider {
                         objectName: "record.gain"
                         Layout.fillWidth: true
                         // The screen model keeps the gain within the same range and steps.
                         from: 0.25
                         to: 2.0
                         stepSize: 0.05
-                        palette.dark: Theme.colors.ultramarine
-                        snapMode: Controls.Slider.SnapAlways
                         value: root.screen.micGain
                         onMoved: root.screen.setMicGain(value)
-                        handle: Rectangle {
-                            x: gainSlider.leftPadding + gainSlider.visualPosition * (gainSlider.availableWidth - width)
-                            y: gainSlider.topPadding + (gainSlider.availableHeight - height) / 2
-                            width: 16
-                            height: 16
-                            radius: 8
-                            color: Theme.colors.surface
-                            border.width: 2
-                            border.color: Theme.colors.ultramarine
-                        }
                     }
                     Text {
                         Layout.preferredWidth: 44
@@ -250,19 +237,26 @@ Item {
         onSaved: (note, offset) => root.screen.addNote(note, offset)
     }
 
-    ConfirmationDialog {
+    DSConfirmationDialog {
         id: stopDialog
+        objectName: "record.stopDialog"
         title: qsTr("Stop recording?")
         message: qsTr("The recording will be saved and processing will start.")
         confirmTitle: qsTr("Stop and process")
+        cancelTitle: qsTr("Keep recording")
+        confirmObjectName: "record.stop.confirm"
         onAccepted: root.session.stop()
     }
 
-    ConfirmationDialog {
+    DSConfirmationDialog {
         id: discardDialog
+        objectName: "record.discardDialog"
         title: qsTr("Discard this recording?")
         message: qsTr("The audio recorded so far will be permanently deleted.")
         confirmTitle: qsTr("Discard")
+        cancelTitle: qsTr("Keep recording")
+        destructive: true
+        confirmObjectName: "record.discard.confirm"
         onAccepted: root.session.discard()
     }
 }

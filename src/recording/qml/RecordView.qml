@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.Recording
 import "internal"
@@ -39,13 +39,14 @@ MacCristalBackground {
     Controls.Popup {
         id: consentPopup
         objectName: "record.consentPopup"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
         padding: 0
         closePolicy: Controls.Popup.CloseOnEscape
         onClosed: root.model.cancelConsent()
         background: Item {}
+        T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
 
         contentItem: Loader {
             active: root.model.consentSheet !== null
@@ -71,6 +72,7 @@ MacCristalBackground {
 
     FileDialog {
         id: importDialog
+        objectName: "record.importDialog"
         title: qsTr("Import audio file")
         nameFilters: root.model.importNameFilters
         fileMode: FileDialog.OpenFile
@@ -83,7 +85,7 @@ MacCristalBackground {
         contentWidth: width
         contentHeight: page.implicitHeight + 48
         clip: true
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
 
         ColumnLayout {
             id: page
@@ -216,13 +218,13 @@ MacCristalBackground {
                         Accessible.description: qsTr("Transcribe a voice memo, a WhatsApp audio or the audio of a video.")
                         // The pointer stays over the button while the file dialog is up: the
                         // tip must not be drawn over the dialog.
-                        ToolTip.visible: hovered && !importDialog.visible
-                        ToolTip.text: Accessible.description
+                        Controls.ToolTip.visible: hovered && !importDialog.visible
+                        Controls.ToolTip.text: Accessible.description
                         onClicked: importDialog.open()
                         contentItem: RowLayout {
                             spacing: 8
                             Item { Layout.fillWidth: true }
-                            BusyIndicator {
+                            Controls.BusyIndicator {
                                 visible: root.model.isImporting
                                 running: visible
                                 Layout.preferredWidth: 18

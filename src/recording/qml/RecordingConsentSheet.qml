@@ -52,7 +52,8 @@ Item {
                 Layout.fillWidth: true
                 text: sheet.model.subtitle
                 font: Theme.fonts.callout
-                color: Theme.colors.textSecondary
+                // The aurora's violet disc sits behind this line: the secondary colour does not read on it.
+                color: Theme.colors.textPrimary
                 wrapMode: Text.WordWrap
             }
         }
@@ -166,19 +167,23 @@ Item {
         onActivated: sheet.confirmed()
     }
 
-    Controls.Dialog {
+    DSDialog {
+        id: mailErrorDialog
         objectName: "consent.mailError"
-        anchors.centerIn: parent
-        modal: true
         visible: sheet.model.mailError !== ""
         title: qsTr("Could not open Mail")
-        standardButtons: Controls.Dialog.Ok
 
         Text {
+            Layout.fillWidth: true
             text: sheet.model.mailError
-            font: Theme.fonts.body
-            color: Theme.colors.textPrimary
+            font: Theme.fonts.callout
+            color: Theme.colors.textSecondary
             wrapMode: Text.WordWrap
+        }
+        buttons: DSDialogButtons {
+            dialog: mailErrorDialog
+            confirmTitle: qsTr("OK")
+            cancelTitle: ""
         }
         // Any way of closing the alert dismisses the failure.
         onClosed: sheet.model.clearMailError()

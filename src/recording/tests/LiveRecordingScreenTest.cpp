@@ -70,7 +70,7 @@ class LiveRecordingScreenTest : public testing::LiveSessionFixture, public ::tes
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override
@@ -327,7 +327,7 @@ class LiveRecordingEndTest : public testing::LiveSessionFixture {
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 };
 

@@ -84,7 +84,7 @@ class RecordScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
     static void SetUpTestSuite()
     {
-        testing::useSoftwareRendering();
+        testing::prepareScreenTests();
     }
 
     void SetUp() override

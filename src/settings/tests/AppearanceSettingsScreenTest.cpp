@@ -47,7 +47,7 @@ struct AppearanceCase {
 
 class AppearanceSettingsScreenTest : public ::testing::TestWithParam<AppearanceCase> {
 protected:
-    static void SetUpTestSuite() { testing::useSoftwareRendering(); }
+    static void SetUpTestSuite() { testing::prepareScreenTests(); }
 
     void SetUp() override
     {

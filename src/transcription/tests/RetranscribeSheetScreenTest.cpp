@@ -34,7 +34,7 @@ struct ScreenCase {
 
 class RetranscribeSheetScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    static void SetUpTestSuite() { testing::useSoftwareRendering(); }
+    static void SetUpTestSuite() { testing::prepareScreenTests(); }
 
     void SetUp() override
     {

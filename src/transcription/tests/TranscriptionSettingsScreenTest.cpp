@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ struct ScreenCase {
 
 class TranscriptionSettingsScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    static void SetUpTestSuite() { testing::useSoftwareRendering(); }
+    static void SetUpTestSuite() { testing::prepareScreenTests(); }
 
     void SetUp() override
     {
@@ -133,6 +134,43 @@ TEST_P(TranscriptionSettingsScreenTest, Appearance_DrawsTheCard)
     EXPECT_EQ(testing::visibleNames(m_root.get(), u"speechModel.remove."_s),
               c.modelInstalled ? QStringList{u"speechModel.remove.base"_s} : QStringList{});
     EXPECT_EQ(testing::visibleNames(m_root.get(), u"speechModel.install."_s).size(), c.modelInstalled ? 2 : 3);
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+TEST_P(TranscriptionSettingsScreenTest, LanguageLists_OpenReadable)
+{
+    // Given the card in the case's appearance
+    const ScreenCase& c = GetParam();
+    m_defaults.setValue(u"transcriptionLanguage"_s, QString::fromLatin1(c.language));
+    const QList<SpeechModelDescriptor> models = defaultSpeechModels(m_defaults);
+    SpeechModelListModel speechModels(SpeechModelStore(models, m_folder.path()), m_network, m_defaults);
+    TranscriptionSettingsModel model(m_defaults, m_capabilities, speechModels, SpeechLocale::fromIdentifier(u"en_US"_s),
+                                     u"en"_s);
+    QSignalSpy loaded(&model, &TranscriptionSettingsModel::loaded);
+    ASSERT_TRUE(loaded.wait(5000));
+    const auto window = show(model, QString::fromLatin1(c.appearance), QSize(760, 900));
+    ASSERT_TRUE(window);
+
+    for (const QString& name : {u"settings.transcriptionLanguage"_s, u"settings.spanishVariant"_s,
+                                u"settings.minutesLanguage"_s}) {
+        QQuickItem* picker = testing::visibleItem(m_root.get(), name);
+        if (!picker)
+            continue;
+        // When its list of languages drops down
+        auto* list = picker->property("popup").value<QObject*>();
+        ASSERT_TRUE(testing::openPopup(list, *window)) << name.toStdString();
+        const QImage image = window->grabWindow();
+        EXPECT_TRUE(image.save(QDir(testing::screenshotFolder())
+                                   .filePath(u"language-list-%1-%2.png"_s.arg(QString::fromLatin1(c.name), name.mid(9)))));
+
+        // Then every title in it reads against the list's surface
+        const auto contrasts = testing::textContrasts(image, testing::overlayItem(*window));
+        EXPECT_FALSE(contrasts.isEmpty()) << name.toStdString();
+        const QString report = testing::lowContrastReport(contrasts);
+        EXPECT_TRUE(report.isEmpty()) << c.name << " " << name.toStdString() << "\n" << report.toStdString();
+        QMetaObject::invokeMethod(list, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->property("visible").toBool(); }, 3000));
+    }
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 

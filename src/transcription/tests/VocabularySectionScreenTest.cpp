@@ -53,7 +53,7 @@ struct ScreenCase {
 
 class VocabularySectionScreenTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    static void SetUpTestSuite() { testing::useSoftwareRendering(); }
+    static void SetUpTestSuite() { testing::prepareScreenTests(); }
 
     void SetUp() override
     {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Controls
 import Tessaro.DesignSystem
 import Tessaro.Recording
 
@@ -49,15 +48,16 @@ Item {
         onActivated: bar.screen.mark("important")
     }
 
-    Controls.Menu {
+    DSMenu {
         id: kindMenu
+        objectName: "record.markMenu"
 
-        Controls.MenuItem { text: qsTr("Task"); onTriggered: bar.screen.mark("task") }
-        Controls.MenuItem { text: qsTr("Decision"); onTriggered: bar.screen.mark("decision") }
-        Controls.MenuItem { text: qsTr("Question"); onTriggered: bar.screen.mark("question") }
-        Controls.MenuItem { text: qsTr("Follow-up"); onTriggered: bar.screen.mark("followUp") }
-        Controls.MenuSeparator {}
-        Controls.MenuItem {
+        DSMenuItem { text: qsTr("Task"); onTriggered: bar.screen.mark("task") }
+        DSMenuItem { text: qsTr("Decision"); onTriggered: bar.screen.mark("decision") }
+        DSMenuItem { text: qsTr("Question"); onTriggered: bar.screen.mark("question") }
+        DSMenuItem { text: qsTr("Follow-up"); onTriggered: bar.screen.mark("followUp") }
+        DSMenuSeparator {}
+        DSMenuItem {
             text: qsTr("Add note…")
             onTriggered: bar.noteRequested(bar.screen.session.elapsed)
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.Recording
@@ -27,8 +26,7 @@ ColumnLayout {
             color: Theme.colors.textPrimary
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-        ComboBox {
-            id: picker
+        DSComboBox {
             objectName: "record.microphone"
             Layout.maximumWidth: 240
             Layout.preferredWidth: 240
@@ -36,19 +34,8 @@ ColumnLayout {
             textRole: "name"
             valueRole: "uid"
             currentIndex: root.model.selectedDeviceIndex
-            font: Theme.fonts.callout
             Accessible.name: qsTr("Microphone")
             onActivated: index => root.model.chooseDevice(index)
-            background: CristalGlassModifier { capsule: true }
-            contentItem: Text {
-                leftPadding: 14
-                rightPadding: picker.indicator.width + 6
-                text: picker.displayText
-                font: picker.font
-                color: Theme.colors.textPrimary
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
         }
     }
 
@@ -60,7 +47,7 @@ ColumnLayout {
             size: 18
             color: Theme.colors.textSecondary
         }
-        Slider {
+        DSSlider {
             objectName: "record.gain"
             Layout.fillWidth: true
             from: 0.25

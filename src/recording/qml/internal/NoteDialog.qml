@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Controls
 import Tessaro.DesignSystem
 
 // Asks for the text of a note; the note keeps the moment it was asked for, however long typing takes.
-Controls.Dialog {
+DSDialog {
     id: dialog
 
     /// The recorded time, in seconds, at which the note was asked for.
@@ -20,34 +19,30 @@ Controls.Dialog {
         open()
     }
 
-    anchors.centerIn: parent
-    modal: true
+    objectName: "record.noteDialog"
     title: qsTr("Add note")
+    onOpened: field.forceActiveFocus()
 
-    ColumnLayout {
-        spacing: 8
-        Text {
-            text: qsTr("The note is saved at the moment you asked to add it.")
-            font: Theme.fonts.callout
-            color: Theme.colors.textSecondary
-        }
-        TextInputField {
-            id: field
-            Layout.fillWidth: true
-            placeholderText: qsTr("Note")
-        }
+    Text {
+        Layout.fillWidth: true
+        text: qsTr("The note is saved at the moment you asked to add it.")
+        font: Theme.fonts.callout
+        color: Theme.colors.textSecondary
+        wrapMode: Text.WordWrap
+    }
+    TextInputField {
+        id: field
+        objectName: "record.noteField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Note")
+        onAccepted: if (text.trim() !== "") dialog.accept()
     }
 
-    footer: Controls.DialogButtonBox {
-        Controls.Button {
-            text: qsTr("Cancel")
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.RejectRole
-        }
-        Controls.Button {
-            text: qsTr("Save")
-            enabled: field.text.trim() !== ""
-            Controls.DialogButtonBox.buttonRole: Controls.DialogButtonBox.AcceptRole
-        }
+    buttons: DSDialogButtons {
+        dialog: dialog
+        confirmTitle: qsTr("Save")
+        confirmEnabled: field.text.trim() !== ""
+        confirmObjectName: "record.note.save"
     }
     onAccepted: saved(field.text, offset)
 }

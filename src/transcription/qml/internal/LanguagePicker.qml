@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaro.DesignSystem
 import Tessaro.Transcription
 
 // A picker over a LanguageOptionListModel: heading rows show as section titles and cannot be chosen.
-ComboBox {
+DSComboBox {
     id: picker
 
     /// The rows.
@@ -19,7 +18,6 @@ ComboBox {
     textRole: "title"
     valueRole: "value"
     currentIndex: selectedIndex
-    font: Theme.fonts.callout
     // Wide enough for the longest choice, "Automatic (detect spoken language)".
     implicitWidth: 300
     onActivated: index => {
@@ -27,34 +25,13 @@ ComboBox {
         // Choosing writes currentIndex; the view model's answer decides what stays chosen.
         picker.currentIndex = Qt.binding(() => picker.selectedIndex)
     }
-    background: CristalGlassModifier { capsule: true }
-    contentItem: Text {
-        leftPadding: 14
-        rightPadding: picker.indicator.width + 6
-        text: picker.displayText
-        font: picker.font
-        color: Theme.colors.textPrimary
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-    }
-    delegate: ItemDelegate {
-        id: row
-
+    delegate: DSPopupRow {
         required property int index
         required property string title
         required property bool isHeading
 
-        width: ListView.view ? ListView.view.width : implicitWidth
-        enabled: !isHeading
+        text: title
+        heading: isHeading
         highlighted: picker.highlightedIndex === index
-        contentItem: Text {
-            text: row.title
-            font: row.isHeading ? Theme.fonts.captionSemibold : picker.font
-            color: row.isHeading ? Theme.colors.textSecondary : Theme.colors.textPrimary
-            leftPadding: row.isHeading ? 0 : 8
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-        }
-        Accessible.role: row.isHeading ? Accessible.Heading : Accessible.ListItem
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.Transcription
@@ -40,7 +40,7 @@ RowLayout {
             font: Theme.fonts.caption
             color: Theme.colors.textSecondary
         }
-        ProgressBar {
+        Controls.ProgressBar {
             objectName: "speechModel.progress." + row.modelId
             visible: row.installing
             Layout.fillWidth: true

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tessaro.DesignSystem
+
+// A pop-up menu on the popup surface; its entries are DSMenuItem and DSMenuSeparator.
+T.Menu {
+    id: menu
+
+    padding: 6
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding, 200)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 8
+    overlap: 1
+    font.family: Theme.fonts.body.family
+    font.pixelSize: Theme.fonts.body.pixelSize
+
+    delegate: DSMenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: contentHeight + menu.topPadding + menu.bottomPadding > menu.height
+        clip: true
+        currentIndex: menu.currentIndex
+    }
+
+    background: DSPopupSurface {
+        implicitWidth: 200
+        implicitHeight: 40
+        cornerRadius: 12
+    }
+}
