@@ -3,7 +3,7 @@
 #include "recording/CaptureRecords.h"
 #include "recording/SystemAudioCapture.h"
 #include "recording/internal/PulseConnection.h"
-#include "recording/internal/SystemAudioMixer.h"
+#include "recording/internal/TrackMixer.h"
 
 #include <QByteArray>
 
@@ -61,7 +61,7 @@ private:
         uint32_t sinkInput = 0; ///< the monitored playback stream; invalid for an output's monitor
         uint32_t sink = 0;
         pa_stream* stream = nullptr;
-        SystemAudioMixer::SourceId source = 0;
+        TrackMixer::SourceId source = 0;
         bool connecting = true;
         bool ended = false;
         bool isOutputMonitor() const;
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<PulseConnection> m_connection;
 
     // Guarded by the connection's lock.
-    SystemAudioMixer m_mixer;
+    TrackMixer m_mixer;
     Route m_route;
     std::vector<std::unique_ptr<Tap>> m_taps;
     std::map<uint32_t, uint32_t> m_refusalChecks; ///< failed stream monitors: playback stream -> its output then

@@ -8,6 +8,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tessaro::testing {
 
@@ -32,6 +33,11 @@ public:
 
     /// Speech for the tests, a 48 kHz stereo WAV made once per process; empty when the tools are missing.
     static QString speechWav();
+    /// A 48 kHz stereo WAV that opens with a 100 ms rising sweep, then speech: its first sound is
+    /// unmistakable in a track. Made once per process; empty when the tools are missing.
+    static QString markedSpeechWav();
+    /// The first 100 ms of `markedSpeechWav()` (the sweep) as mono float samples at `sampleRate`.
+    static std::vector<float> markedSpeechOnset(int sampleRate);
 
 private:
     PulseTestServer() = default;
