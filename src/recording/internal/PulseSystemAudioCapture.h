@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct pa_stream;
@@ -24,10 +25,12 @@ namespace tessaro {
 
 /// `SystemAudioCapture` through the sound server. Every playback stream of another process gets
 /// a monitor stream of its own (so this application's sounds are never heard), followed as it
-/// starts, moves and ends. Where the server refuses to monitor single streams, the monitor of
-/// the default output is recorded instead, following the default output as it changes; while
-/// this application plays on that output, the track gets silence rather than its sound. A
-/// mixer clocked by the wall clock writes the track, with silence while nothing plays.
+/// starts, moves and ends. The monitor of the default output stays open all along, following
+/// the default output as it changes, so that the output never renders far ahead and a stream
+/// that starts is heard from its first sound. Where the server refuses to monitor single
+/// streams, that monitor is recorded instead; while this application plays on that output, the
+/// track gets silence rather than its sound. A mixer clocked by the wall clock writes the track,
+/// each stream where it was captured, with silence while nothing plays.
 class PulseSystemAudioCapture final : public SystemAudioCapture {
 public:
     /// What the capture listens to.
@@ -41,6 +44,7 @@ public:
     create(const QString& directory, AudioQuality quality, Route route = Route::perApplication);
     ~PulseSystemAudioCapture() override;
 
+    void setOrigin(std::chrono::steady_clock::time_point origin) override;
     void setCallbacks(CaptureCallbacks callbacks) override;
     std::expected<void, CaptureError> start() override;
     void setPaused(bool paused) override;
@@ -98,6 +102,7 @@ private:
     static void onTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* userdata);
 
     std::unique_ptr<PulseConnection> m_connection;
+    std::optional<Clock::time_point> m_origin;
 
     // Guarded by the connection's lock.
     TrackMixer m_mixer;

@@ -55,6 +55,9 @@ std::expected<std::unique_ptr<PulseTestServer>, QString> PulseTestServer::start(
         script << u"load-module module-null-sink sink_name=micsink"_s
                << u"load-module module-remap-source source_name=testmic master=micsink.monitor channels=1 channel_map=mono"_s
                << u"set-default-source testmic"_s;
+    } else if (inputs == Inputs::microphoneHearingOutput) {
+        script << u"load-module module-remap-source source_name=testmic master=tsink.monitor channels=1 channel_map=mono"_s
+               << u"set-default-source testmic"_s;
     }
     QFile scriptFile(root + u"/server.pa"_s);
     if (!scriptFile.open(QIODevice::WriteOnly) || scriptFile.write(QByteArray(script.join(u'\n').toUtf8()).append('\n')) < 0)

@@ -13,11 +13,12 @@
 namespace tessaro::testing {
 
 /// A private PulseAudio server for one test process: an output "tsink" (a null sink, the
-/// default output) and, when asked, an input "testmic" (fed by playing into "micsink").
+/// default output) and, when asked, an input "testmic": fed by playing into "micsink", or
+/// hearing what "tsink" plays, as a microphone hears the loudspeakers.
 /// PULSE_SERVER points at it while it lives, so the code under test connects to it alone.
 class PulseTestServer {
 public:
-    enum class Inputs { microphone, none };
+    enum class Inputs { microphone, microphoneHearingOutput, none };
 
     /// Starts the server; fails with the reason when it cannot run here.
     static std::expected<std::unique_ptr<PulseTestServer>, QString> start(Inputs inputs);
