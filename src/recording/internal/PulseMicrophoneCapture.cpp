@@ -120,8 +120,9 @@ std::expected<void, CaptureError> PulseMicrophoneCapture::connectStream(const QS
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(pa_usec_to_bytes(fragmentUsec, &spec));
     // Not moved by the server: losing the device must reach us, so that we pick the next input
-    // ourselves and never end up recording the monitor of an output.
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    // ourselves and never end up recording the monitor of an output. The timing updates carry
+    // the device's latency, which places each buffer where it was heard.
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_record(m_stream, sourceName.toUtf8().constData(), &attr, flags) < 0) {
         const QString reason = m_connection->lastError();
         disconnectStream();
@@ -196,8 +197,11 @@ void PulseMicrophoneCapture::readAvailable()
         if (data && !m_paused.load() && !m_stopped) {
             if (m_buffersReceived == 1)
                 qCInfo(lcRecording) << "Mic: primer buffer de" << bytes / sizeof(float) << "muestras";
-            // What is still to read behind this buffer was captured after it.
-            const auto behind = std::chrono::nanoseconds(qint64(double(readable - std::min(readable, bytes)) / bytesPerSecond * 1e9));
+            // What is still to read behind this buffer was captured after it, and the device
+            // itself holds its sound a while before the server has it (long for a wireless headset).
+            auto behind = std::chrono::nanoseconds(qint64(double(readable - std::min(readable, bytes)) / bytesPerSecond * 1e9));
+            if (const pa_timing_info* timing = pa_stream_get_timing_info(m_stream))
+                behind += std::chrono::microseconds(timing->source_usec);
             deliver({static_cast<const float*>(data), bytes / sizeof(float)}, now - behind);
         }
         pa_stream_drop(m_stream);
