@@ -215,6 +215,15 @@ void PulseSystemAudioCapture::follow(const pa_sink_input_info& info)
     tap->owner = this;
     tap->sinkInput = info.index;
     tap->sink = info.sink;
+    // On the monitored output the monitor's name is known: no question to the server delays
+    // the stream's own monitor, whose first sound is already playing.
+    if (info.sink == m_monitoredSink && !m_monitoredSource.isEmpty()) {
+        tap->connecting = false;
+        Tap& added = *tap;
+        m_taps.push_back(std::move(tap));
+        connectTap(added, m_monitoredSource.constData(), info.index);
+        return;
+    }
     pa_operation* query = pa_context_get_sink_info_by_index(m_connection->context(), info.sink, onTapSink, tap.get());
     tap->connecting = query != nullptr;
     release(query);
@@ -302,6 +311,7 @@ void PulseSystemAudioCapture::tapFailed(Tap& tap)
         // The output went away; the server names the next default output in a change event.
         qCWarning(lcRecording) << "Se perdió el monitor de la salida" << m_monitoredOutput << ":" << pa_strerror(error);
         m_monitoredOutput.clear();
+        m_monitoredSource.clear();
         return;
     }
     // A stream that ended or moved takes its monitor with it; only a refusal for a stream that
@@ -380,6 +390,7 @@ void PulseSystemAudioCapture::monitorOutput(const pa_sink_info& sink)
     }
     m_monitoredOutput = sink.name;
     m_monitoredSink = sink.index;
+    m_monitoredSource = sink.monitor_source_name;
     auto tap = std::make_unique<Tap>();
     tap->owner = this;
     tap->sinkInput = PA_INVALID_INDEX;

@@ -112,6 +112,7 @@ private:
     std::map<uint32_t, OwnPlayback> m_ownPlayback;
     QByteArray m_monitoredOutput;
     uint32_t m_monitoredSink = uint32_t(-1); ///< none
+    QByteArray m_monitoredSource;            ///< the monitored output's monitor
     bool m_ownPlaybackHeard = false;
     Clock::time_point m_ownPlaybackQuietFrom;
     pa_time_event* m_tick = nullptr;
