@@ -19,8 +19,8 @@ namespace tessaro {
 /// Writes a track file along the wall clock of the recording less its pauses, summing the streams
 /// that feed it (the other applications' streams of the system track, or the one microphone).
 /// Each source delivers mono float samples at the track rate (or at whatever rate its delivery
-/// shows it really runs at, which is then converted), stamped with the time they arrived; a
-/// source's first buffer is placed where the clock was when it was captured, and what follows
+/// shows it really runs at, which is then converted), stamped with the time its last sample was
+/// captured; a source's first buffer is placed where the clock was then, and what follows
 /// continues it, so a stream that starts late starts late in the file too, with silence before
 /// it. Every mix appends what the sources hold up to the clock; a shortfall beyond a quarter
 /// second (nothing playing, a stalled or switched device) is filled with silence, so that a
