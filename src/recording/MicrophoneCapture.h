@@ -5,17 +5,22 @@
 
 #include <QString>
 
+#include <chrono>
 #include <expected>
 
 namespace tessaro {
 
 /// Records one microphone into "mic.caf" of a meeting folder: mono 16-bit PCM at the track rate,
-/// the user's gain applied. When the chosen device goes away it carries on with the default
+/// the user's gain applied, aligned with the wall clock less pauses (silence before a late first
+/// sound and in a stall), so that it keeps step with the recording's other track. When the chosen device goes away it carries on with the default
 /// input; when there is none it reports `streamFailed` and keeps what was written.
 class MicrophoneCapture {
 public:
     virtual ~MicrophoneCapture() = default;
 
+    /// The moment the recording began, shared by all its tracks, from which this track's clock
+    /// counts; call before `start()`. Without it, `start()` is that moment.
+    virtual void setOrigin(std::chrono::steady_clock::time_point origin) = 0;
     /// Sets the callbacks; call before `start()`.
     virtual void setCallbacks(CaptureCallbacks callbacks) = 0;
     /// The gain multiplied into the samples, from `effectiveMicGain`; takes effect at the next buffer.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <expected>
 
 namespace tessaro {
@@ -17,6 +18,9 @@ class SystemAudioCapture {
 public:
     virtual ~SystemAudioCapture() = default;
 
+    /// The moment the recording began, shared by all its tracks, from which this track's clock
+    /// counts; call before `start()`. Without it, `start()` is that moment.
+    virtual void setOrigin(std::chrono::steady_clock::time_point origin) = 0;
     /// Sets the callbacks; call before `start()`.
     virtual void setCallbacks(CaptureCallbacks callbacks) = 0;
     /// Starts following the other applications' playback; fails with `streamFailed`. Called once.

@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -44,12 +45,16 @@ std::expected<void, CaptureError> LiveAudioCaptureService::start(MeetingMode mod
     const QString preferredMicrophone = settings.value(u"preferredMicrophoneID"_s).toString();
     const float gain = effectiveMicGain(settings.value(u"micGain"_s, 0.0).toDouble());
 
+    // Both tracks count from this one moment, so that their sounds line up whichever engine
+    // starts, or delivers, later.
+    const auto origin = std::chrono::steady_clock::now();
     std::unique_ptr<SystemAudioCapture> systemAudio;
     if (mode == MeetingMode::videoCall) {
         auto made = m_environment.makeSystemAudio(directory, quality);
         if (!made)
             return std::unexpected(made.error());
         systemAudio = std::move(*made);
+        systemAudio->setOrigin(origin);
         systemAudio->setCallbacks(callbacksFor(TrackKind::system));
         if (auto started = systemAudio->start(); !started) {
             systemAudio->stop();
@@ -58,6 +63,7 @@ std::expected<void, CaptureError> LiveAudioCaptureService::start(MeetingMode mod
     }
     auto microphone = m_environment.makeMicrophone(directory, quality, preferredMicrophone);
     if (microphone) {
+        (*microphone)->setOrigin(origin);
         (*microphone)->setCallbacks(callbacksFor(TrackKind::microphone));
         (*microphone)->setGain(gain);
         if (auto started = (*microphone)->start(); !started)

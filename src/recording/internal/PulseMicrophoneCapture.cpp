@@ -16,6 +16,10 @@ namespace {
 
 // Short fragments keep the meter lively and the loss on a crash small.
 constexpr pa_usec_t fragmentUsec = 20 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t tickUsec = 50 * PA_USEC_PER_MSEC;
+// Buffers are written this far behind the clock, so that one held up on a busy machine still
+// finds its place.
+constexpr auto mixerDelay = std::chrono::milliseconds(200);
 
 } // namespace
 
@@ -29,8 +33,8 @@ PulseMicrophoneCapture::create(const QString& directory, AudioQuality quality, c
 }
 
 PulseMicrophoneCapture::PulseMicrophoneCapture(CafTrackWriter writer, QString preferredDeviceUID)
-    : m_writer(std::move(writer))
-    , m_preferredDeviceUID(std::move(preferredDeviceUID))
+    : m_preferredDeviceUID(std::move(preferredDeviceUID))
+    , m_mixer(std::move(writer), mixerDelay)
 {
 }
 
@@ -39,9 +43,17 @@ PulseMicrophoneCapture::~PulseMicrophoneCapture()
     stop();
 }
 
+void PulseMicrophoneCapture::setOrigin(Clock::time_point origin)
+{
+    m_origin = origin;
+}
+
 void PulseMicrophoneCapture::setCallbacks(CaptureCallbacks callbacks)
 {
-    m_callbacks = std::move(callbacks);
+    m_callbacks = callbacks;
+    // The mixer reports what it writes; failures come from the capture itself.
+    callbacks.onFailure = {};
+    m_mixer.setCallbacks(std::move(callbacks));
 }
 
 void PulseMicrophoneCapture::setGain(float gain)
@@ -52,21 +64,25 @@ void PulseMicrophoneCapture::setGain(float gain)
 void PulseMicrophoneCapture::setPaused(bool paused)
 {
     m_paused.store(paused);
+    if (!m_connection)
+        return;
+    PulseConnection::Lock lock(*m_connection);
+    m_mixer.setPaused(paused, Clock::now());
 }
 
 QString PulseMicrophoneCapture::filePath() const
 {
-    return m_writer.path();
+    return m_mixer.path();
 }
 
 int PulseMicrophoneCapture::sampleRate() const
 {
-    return m_writer.sampleRate();
+    return m_mixer.sampleRate();
 }
 
 qint64 PulseMicrophoneCapture::writtenFrames() const
 {
-    return m_writtenFrames.load();
+    return m_mixer.writtenFrames();
 }
 
 std::expected<void, CaptureError> PulseMicrophoneCapture::start()
@@ -83,12 +99,17 @@ std::expected<void, CaptureError> PulseMicrophoneCapture::start()
     if (!device)
         return std::unexpected(CaptureError::stream(u"no input device"_s));
     qCInfo(lcRecording) << "Micrófono:" << device->name;
+    m_tick = pa_context_rttime_new(m_connection->context(), pa_rtclock_now() + tickUsec, onTick, this);
+    if (!m_tick)
+        return std::unexpected(CaptureError::stream(m_connection->lastError()));
+    m_mixer.start(m_origin.value_or(Clock::now()));
+    m_source = m_mixer.addSource();
     return connectStream(device->uid);
 }
 
 std::expected<void, CaptureError> PulseMicrophoneCapture::connectStream(const QString& sourceName)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(m_writer.sampleRate()), 1};
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, uint32_t(m_mixer.sampleRate()), 1};
     m_stream = pa_stream_new(m_connection->context(), "Microphone", &spec, nullptr);
     if (!m_stream)
         return std::unexpected(CaptureError::stream(m_connection->lastError()));
@@ -99,8 +120,9 @@ std::expected<void, CaptureError> PulseMicrophoneCapture::connectStream(const QS
     attr.maxlength = uint32_t(-1);
     attr.fragsize = uint32_t(pa_usec_to_bytes(fragmentUsec, &spec));
     // Not moved by the server: losing the device must reach us, so that we pick the next input
-    // ourselves and never end up recording the monitor of an output.
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    // ourselves and never end up recording the monitor of an output. The timing updates carry
+    // the device's latency, which places each buffer where it was heard.
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_record(m_stream, sourceName.toUtf8().constData(), &attr, flags) < 0) {
         const QString reason = m_connection->lastError();
         disconnectStream();
@@ -131,18 +153,23 @@ void PulseMicrophoneCapture::disconnectStream()
 
 double PulseMicrophoneCapture::stop()
 {
-    if (m_connection) {
-        {
-            PulseConnection::Lock lock(*m_connection);
-            m_stopped = true;
-            disconnectStream();
-        }
-        if (m_recovery.joinable())
-            m_recovery.join();
-        m_connection.reset();
+    // Never started: nothing was recorded, this only completes the file.
+    if (!m_connection)
+        return m_mixer.finish(Clock::now());
+    double duration = 0;
+    {
+        PulseConnection::Lock lock(*m_connection);
+        m_stopped = true;
+        disconnectStream();
+        if (m_tick)
+            pa_threaded_mainloop_get_api(m_connection->loop())->time_free(m_tick);
+        m_tick = nullptr;
+        duration = m_mixer.finish(Clock::now());
     }
-    m_writer.close();
-    return double(m_writtenFrames.load()) / double(m_writer.sampleRate());
+    if (m_recovery.joinable())
+        m_recovery.join();
+    m_connection.reset();
+    return duration;
 }
 
 void PulseMicrophoneCapture::onRead(pa_stream*, size_t, void* userdata)
@@ -157,35 +184,43 @@ void PulseMicrophoneCapture::onState(pa_stream*, void* userdata)
 
 void PulseMicrophoneCapture::readAvailable()
 {
-    while (m_stream && pa_stream_readable_size(m_stream) > 0) {
+    const auto now = Clock::now();
+    const double bytesPerSecond = double(m_mixer.sampleRate()) * double(sizeof(float));
+    while (m_stream) {
+        const size_t readable = pa_stream_readable_size(m_stream);
         const void* data = nullptr;
         size_t bytes = 0;
-        if (pa_stream_peek(m_stream, &data, &bytes) < 0 || bytes == 0)
+        if (readable == size_t(-1) || readable == 0 || pa_stream_peek(m_stream, &data, &bytes) < 0 || bytes == 0)
             return;
         ++m_buffersReceived;
-        // A hole (no data) is dropped like a paused buffer: the track holds only what was heard.
+        // A hole (no data) is dropped like a paused buffer; the mixer fills a long one with silence.
         if (data && !m_paused.load() && !m_stopped) {
             if (m_buffersReceived == 1)
                 qCInfo(lcRecording) << "Mic: primer buffer de" << bytes / sizeof(float) << "muestras";
-            write({static_cast<const float*>(data), bytes / sizeof(float)});
+            // What is still to read behind this buffer was captured after it, and the device
+            // itself holds its sound a while before the server has it (long for a wireless headset).
+            auto behind = std::chrono::nanoseconds(qint64(double(readable - std::min(readable, bytes)) / bytesPerSecond * 1e9));
+            if (const pa_timing_info* timing = pa_stream_get_timing_info(m_stream))
+                behind += std::chrono::microseconds(timing->source_usec);
+            deliver({static_cast<const float*>(data), bytes / sizeof(float)}, now - behind);
         }
         pa_stream_drop(m_stream);
     }
 }
 
-void PulseMicrophoneCapture::write(std::span<const float> samples)
+void PulseMicrophoneCapture::deliver(std::span<const float> samples, Clock::time_point capturedUntil)
 {
     m_scratch.assign(samples.begin(), samples.end());
     applyGain(m_scratch, m_gain.load());
-    if (const auto written = m_writer.append(m_scratch); written) {
-        m_writtenFrames.fetch_add(qint64(m_scratch.size()));
-        if (m_callbacks.onWrite)
-            m_callbacks.onWrite(m_scratch);
-    } else {
-        qCWarning(lcRecording) << "No se pudo escribir el buffer del mic:" << written.error();
-    }
-    if (const auto level = normalizedLevel(std::span<const float>(m_scratch)); level && m_callbacks.onLevel)
-        m_callbacks.onLevel(*level);
+    m_mixer.deliver(m_source, m_scratch,
+                    quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(capturedUntil.time_since_epoch()).count()));
+}
+
+void PulseMicrophoneCapture::onTick(pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* userdata)
+{
+    auto* self = static_cast<PulseMicrophoneCapture*>(userdata);
+    self->m_mixer.mix(Clock::now());
+    pa_context_rttime_restart(self->m_connection->context(), event, pa_rtclock_now() + tickUsec);
 }
 
 void PulseMicrophoneCapture::streamStateChanged()

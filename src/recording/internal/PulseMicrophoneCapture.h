@@ -4,18 +4,24 @@
 #include "recording/MicrophoneCapture.h"
 #include "recording/internal/CafTrackWriter.h"
 #include "recording/internal/PulseConnection.h"
+#include "recording/internal/TrackMixer.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 struct pa_stream;
+struct pa_time_event;
+struct pa_mainloop_api;
 
 namespace tessaro {
 
 /// `MicrophoneCapture` on a sound-server source. The server converts the source to mono float
-/// at the track rate; buffers arrive, are gained and written on the connection's event thread.
+/// at the track rate; buffers arrive and are gained on the connection's event thread, where a
+/// mixer clocked by the wall clock writes them where they were captured.
 class PulseMicrophoneCapture final : public MicrophoneCapture {
 public:
     /// Creates "mic.caf" in `directory`; fails with `writerFailed`.
@@ -23,6 +29,7 @@ public:
     create(const QString& directory, AudioQuality quality, const QString& preferredDeviceUID);
     ~PulseMicrophoneCapture() override;
 
+    void setOrigin(std::chrono::steady_clock::time_point origin) override;
     void setCallbacks(CaptureCallbacks callbacks) override;
     void setGain(float gain) override;
     std::expected<void, CaptureError> start() override;
@@ -33,24 +40,30 @@ public:
     qint64 writtenFrames() const override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     PulseMicrophoneCapture(CafTrackWriter writer, QString preferredDeviceUID);
 
     std::expected<void, CaptureError> connectStream(const QString& sourceName);
     void disconnectStream();
     void readAvailable();
-    void write(std::span<const float> samples);
+    void deliver(std::span<const float> samples, Clock::time_point capturedUntil);
     void streamStateChanged();
     void recoverOnDefaultInput(QString lostSource);
 
     static void onRead(pa_stream* stream, size_t bytes, void* userdata);
     static void onState(pa_stream* stream, void* userdata);
+    static void onTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* userdata);
 
-    CafTrackWriter m_writer;
     const QString m_preferredDeviceUID;
     CaptureCallbacks m_callbacks;
+    std::optional<Clock::time_point> m_origin;
     std::unique_ptr<PulseConnection> m_connection;
 
     // Guarded by the connection's lock.
+    TrackMixer m_mixer;
+    TrackMixer::SourceId m_source = 0;
+    pa_time_event* m_tick = nullptr;
     pa_stream* m_stream = nullptr;
     QString m_sourceName;
     bool m_stopped = false;
@@ -62,7 +75,6 @@ private:
     // Read on the event thread for every buffer; cached here so no setting is read per buffer.
     std::atomic<float> m_gain{1.0f};
     std::atomic<bool> m_paused{false};
-    std::atomic<qint64> m_writtenFrames{0};
 };
 
 } // namespace tessaro

@@ -17,6 +17,10 @@ namespace {
 
 constexpr pa_usec_t tickUsec = 50 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t fragmentUsec = 20 * PA_USEC_PER_MSEC;
+// An output renders ahead as far as its listeners allow (up to two seconds when nobody asks),
+// and a stream that starts there plays that much at once: a monitor attached a moment later has
+// missed it. The output's monitor, open for the whole recording, holds this short.
+constexpr pa_usec_t outputMonitorFragmentUsec = 10 * PA_USEC_PER_MSEC;
 constexpr auto mixerDelay = std::chrono::milliseconds(200);
 // This application's last sound is still on its way through the output's monitor for a moment
 // after its stream ended or paused.
@@ -28,9 +32,9 @@ bool isOwnProcess(const pa_sink_input_info& info)
     return pid && QByteArray(pid) == QByteArray::number(qint64(::getpid()));
 }
 
-quint64 monotonicNanos()
+quint64 nanosOf(std::chrono::steady_clock::time_point at)
 {
-    return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
 }
 
 // A request on a connection the server dropped yields no operation; there is nothing to release.
@@ -71,6 +75,11 @@ PulseSystemAudioCapture::PulseSystemAudioCapture(CafTrackWriter writer, Route ro
 PulseSystemAudioCapture::~PulseSystemAudioCapture()
 {
     stop();
+}
+
+void PulseSystemAudioCapture::setOrigin(Clock::time_point origin)
+{
+    m_origin = origin;
 }
 
 void PulseSystemAudioCapture::setCallbacks(CaptureCallbacks callbacks)
@@ -123,10 +132,9 @@ std::expected<void, CaptureError> PulseSystemAudioCapture::start()
     m_tick = pa_context_rttime_new(context, pa_rtclock_now() + tickUsec, onTick, this);
     if (!m_tick)
         return std::unexpected(CaptureError::stream(m_connection->lastError()));
-    m_mixer.start(Clock::now());
+    m_mixer.start(m_origin.value_or(Clock::now()));
     release(pa_context_get_sink_input_info_list(context, onSinkInput, this));
-    if (m_route == Route::outputMonitor)
-        followDefaultOutput();
+    followDefaultOutput();
     qCInfo(lcRecording) << "Captura del audio del sistema en marcha";
     return {};
 }
@@ -167,8 +175,7 @@ void PulseSystemAudioCapture::onSubscription(pa_context* context, int type, uint
         return;
     const int facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
-        if (self->m_route == Route::outputMonitor)
-            self->followDefaultOutput();
+        self->followDefaultOutput();
         return;
     }
     if (facility != PA_SUBSCRIPTION_EVENT_SINK_INPUT)
@@ -208,6 +215,15 @@ void PulseSystemAudioCapture::follow(const pa_sink_input_info& info)
     tap->owner = this;
     tap->sinkInput = info.index;
     tap->sink = info.sink;
+    // On the monitored output the monitor's name is known: no question to the server delays
+    // the stream's own monitor, whose first sound is already playing.
+    if (info.sink == m_monitoredSink && !m_monitoredSource.isEmpty()) {
+        tap->connecting = false;
+        Tap& added = *tap;
+        m_taps.push_back(std::move(tap));
+        connectTap(added, m_monitoredSource.constData(), info.index);
+        return;
+    }
     pa_operation* query = pa_context_get_sink_info_by_index(m_connection->context(), info.sink, onTapSink, tap.get());
     tap->connecting = query != nullptr;
     release(query);
@@ -250,7 +266,7 @@ void PulseSystemAudioCapture::connectTap(Tap& tap, const char* monitorSource, ui
     tap.source = m_mixer.addSource();
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_usec_to_bytes(fragmentUsec, &spec));
+    attr.fragsize = uint32_t(pa_usec_to_bytes(tap.isOutputMonitor() ? outputMonitorFragmentUsec : fragmentUsec, &spec));
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
     if (pa_stream_connect_record(tap.stream, monitorSource, &attr, flags) < 0) {
         qCWarning(lcRecording) << "No se pudo escuchar" << monitorSource << ":" << m_connection->lastError();
@@ -295,6 +311,7 @@ void PulseSystemAudioCapture::tapFailed(Tap& tap)
         // The output went away; the server names the next default output in a change event.
         qCWarning(lcRecording) << "Se perdió el monitor de la salida" << m_monitoredOutput << ":" << pa_strerror(error);
         m_monitoredOutput.clear();
+        m_monitoredSource.clear();
         return;
     }
     // A stream that ended or moved takes its monitor with it; only a refusal for a stream that
@@ -331,8 +348,10 @@ void PulseSystemAudioCapture::useOutputMonitor()
         return;
     qCWarning(lcRecording) << "El servidor no deja escuchar cada flujo por separado: se graba el monitor de la salida por defecto";
     m_route = Route::outputMonitor;
-    for (auto& tap : m_taps)
-        endTap(*tap);
+    for (auto& tap : m_taps) {
+        if (!tap->isOutputMonitor())
+            endTap(*tap);
+    }
     followDefaultOutput();
 }
 
@@ -355,7 +374,7 @@ void PulseSystemAudioCapture::onServerInfo(pa_context* context, const pa_server_
 void PulseSystemAudioCapture::onDefaultSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
 {
     auto* self = static_cast<PulseSystemAudioCapture*>(userdata);
-    if (eol == 0 && info && !self->m_stopped && self->m_route == Route::outputMonitor)
+    if (eol == 0 && info && !self->m_stopped)
         self->monitorOutput(*info);
 }
 
@@ -371,6 +390,7 @@ void PulseSystemAudioCapture::monitorOutput(const pa_sink_info& sink)
     }
     m_monitoredOutput = sink.name;
     m_monitoredSink = sink.index;
+    m_monitoredSource = sink.monitor_source_name;
     auto tap = std::make_unique<Tap>();
     tap->owner = this;
     tap->sinkInput = PA_INVALID_INDEX;
@@ -405,16 +425,22 @@ void PulseSystemAudioCapture::onRead(pa_stream*, size_t, void* userdata)
 
 void PulseSystemAudioCapture::read(Tap& tap)
 {
+    const auto now = Clock::now();
+    // Along the per-application route the output's monitor only keeps the output's latency short.
     // This application's own sound on the monitored output must not reach the track; the mixer
     // fills the time with silence.
-    const bool muted = tap.isOutputMonitor() && (m_ownPlaybackHeard || Clock::now() < m_ownPlaybackQuietFrom);
-    while (tap.stream && pa_stream_readable_size(tap.stream) > 0) {
+    const bool muted = tap.isOutputMonitor() && (m_route != Route::outputMonitor || m_ownPlaybackHeard || now < m_ownPlaybackQuietFrom);
+    const double bytesPerSecond = double(m_mixer.sampleRate()) * double(sizeof(float));
+    while (tap.stream) {
+        const size_t readable = pa_stream_readable_size(tap.stream);
         const void* data = nullptr;
         size_t bytes = 0;
-        if (pa_stream_peek(tap.stream, &data, &bytes) < 0 || bytes == 0)
+        if (readable == size_t(-1) || readable == 0 || pa_stream_peek(tap.stream, &data, &bytes) < 0 || bytes == 0)
             return;
+        // What is still to read behind this buffer was captured after it.
+        const auto capturedUntil = now - std::chrono::nanoseconds(qint64(double(readable - std::min(readable, bytes)) / bytesPerSecond * 1e9));
         if (data && !muted)
-            m_mixer.deliver(tap.source, std::span(static_cast<const float*>(data), bytes / sizeof(float)), monotonicNanos());
+            m_mixer.deliver(tap.source, std::span(static_cast<const float*>(data), bytes / sizeof(float)), nanosOf(capturedUntil));
         pa_stream_drop(tap.stream);
     }
 }

@@ -3,13 +3,14 @@
 #include "recording/CaptureRecords.h"
 #include "recording/SystemAudioCapture.h"
 #include "recording/internal/PulseConnection.h"
-#include "recording/internal/SystemAudioMixer.h"
+#include "recording/internal/TrackMixer.h"
 
 #include <QByteArray>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct pa_stream;
@@ -24,10 +25,12 @@ namespace tessaro {
 
 /// `SystemAudioCapture` through the sound server. Every playback stream of another process gets
 /// a monitor stream of its own (so this application's sounds are never heard), followed as it
-/// starts, moves and ends. Where the server refuses to monitor single streams, the monitor of
-/// the default output is recorded instead, following the default output as it changes; while
-/// this application plays on that output, the track gets silence rather than its sound. A
-/// mixer clocked by the wall clock writes the track, with silence while nothing plays.
+/// starts, moves and ends. The monitor of the default output stays open all along, following
+/// the default output as it changes, so that the output never renders far ahead and a stream
+/// that starts is heard from its first sound. Where the server refuses to monitor single
+/// streams, that monitor is recorded instead; while this application plays on that output, the
+/// track gets silence rather than its sound. A mixer clocked by the wall clock writes the track,
+/// each stream where it was captured, with silence while nothing plays.
 class PulseSystemAudioCapture final : public SystemAudioCapture {
 public:
     /// What the capture listens to.
@@ -41,6 +44,7 @@ public:
     create(const QString& directory, AudioQuality quality, Route route = Route::perApplication);
     ~PulseSystemAudioCapture() override;
 
+    void setOrigin(std::chrono::steady_clock::time_point origin) override;
     void setCallbacks(CaptureCallbacks callbacks) override;
     std::expected<void, CaptureError> start() override;
     void setPaused(bool paused) override;
@@ -61,7 +65,7 @@ private:
         uint32_t sinkInput = 0; ///< the monitored playback stream; invalid for an output's monitor
         uint32_t sink = 0;
         pa_stream* stream = nullptr;
-        SystemAudioMixer::SourceId source = 0;
+        TrackMixer::SourceId source = 0;
         bool connecting = true;
         bool ended = false;
         bool isOutputMonitor() const;
@@ -98,15 +102,17 @@ private:
     static void onTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* userdata);
 
     std::unique_ptr<PulseConnection> m_connection;
+    std::optional<Clock::time_point> m_origin;
 
     // Guarded by the connection's lock.
-    SystemAudioMixer m_mixer;
+    TrackMixer m_mixer;
     Route m_route;
     std::vector<std::unique_ptr<Tap>> m_taps;
     std::map<uint32_t, uint32_t> m_refusalChecks; ///< failed stream monitors: playback stream -> its output then
     std::map<uint32_t, OwnPlayback> m_ownPlayback;
     QByteArray m_monitoredOutput;
     uint32_t m_monitoredSink = uint32_t(-1); ///< none
+    QByteArray m_monitoredSource;            ///< the monitored output's monitor
     bool m_ownPlaybackHeard = false;
     Clock::time_point m_ownPlaybackQuietFrom;
     pa_time_event* m_tick = nullptr;

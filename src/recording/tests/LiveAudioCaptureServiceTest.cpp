@@ -11,9 +11,12 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,35 @@ namespace {
 
 using testing::PulseTestServer;
 using testing::waitUntil;
+
+/// A microphone that begins capturing only a while after it is asked to, like an input that
+/// takes its time to wake up.
+class LateMicrophone final : public MicrophoneCapture {
+public:
+    LateMicrophone(std::unique_ptr<MicrophoneCapture> microphone, std::chrono::milliseconds lateBy)
+        : m_microphone(std::move(microphone))
+        , m_lateBy(lateBy)
+    {
+    }
+
+    void setOrigin(std::chrono::steady_clock::time_point origin) override { m_microphone->setOrigin(origin); }
+    void setCallbacks(CaptureCallbacks callbacks) override { m_microphone->setCallbacks(std::move(callbacks)); }
+    void setGain(float gain) override { m_microphone->setGain(gain); }
+    std::expected<void, CaptureError> start() override
+    {
+        QThread::msleep(qulonglong(m_lateBy.count()));
+        return m_microphone->start();
+    }
+    void setPaused(bool paused) override { m_microphone->setPaused(paused); }
+    double stop() override { return m_microphone->stop(); }
+    QString filePath() const override { return m_microphone->filePath(); }
+    int sampleRate() const override { return m_microphone->sampleRate(); }
+    qint64 writtenFrames() const override { return m_microphone->writtenFrames(); }
+
+private:
+    std::unique_ptr<MicrophoneCapture> m_microphone;
+    std::chrono::milliseconds m_lateBy;
+};
 
 class LiveAudioCaptureServiceTest : public ::testing::Test {
 protected:
@@ -43,10 +75,17 @@ protected:
         m_server = std::move(*server);
     }
 
-    std::unique_ptr<LiveAudioCaptureService> makeService()
+    std::unique_ptr<LiveAudioCaptureService> makeService(std::chrono::milliseconds microphoneLateBy = {})
     {
+        auto makeMicrophone = [microphoneLateBy](const QString& directory, AudioQuality quality, const QString& preferred)
+            -> std::expected<std::unique_ptr<MicrophoneCapture>, CaptureError> {
+            auto microphone = makeMicrophoneCapture(directory, quality, preferred);
+            if (!microphone || microphoneLateBy.count() == 0)
+                return microphone;
+            return std::make_unique<LateMicrophone>(std::move(*microphone), microphoneLateBy);
+        };
         CaptureEnvironment environment{
-            .makeMicrophone = makeMicrophoneCapture,
+            .makeMicrophone = makeMicrophone,
             .makeSystemAudio = makeSystemAudioCapture,
             .availableBytes = [this] { return m_availableBytes; },
         };
@@ -85,6 +124,44 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Stop_CallModeReturns
     EXPECT_DOUBLE_EQ(result.duration, double(std::max(mic->samples.size(), system->samples.size())) / 16000.0);
     EXPECT_FALSE(result.wasInterrupted);
     EXPECT_EQ(service->stop(true), (CaptureResult{{}, 0.0, true}));
+}
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Tracks_ALateMicrophoneKeepsTheRecordingsClock)
+{
+    startServer(PulseTestServer::Inputs::microphoneHearingOutput);
+    if (IsSkipped())
+        return;
+    const QString marked = PulseTestServer::markedSpeechWav();
+    const std::vector<float> sweep = PulseTestServer::markedSpeechOnset(16000);
+    ASSERT_FALSE(sweep.empty()) << "espeak-ng and sox make the marked speech";
+
+    // Given a call recording whose microphone, which hears the loudspeakers, begins capturing
+    // a second and a half after the recording started
+    auto service = makeService(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(service->start(MeetingMode::videoCall, m_directory).has_value());
+
+    // When another application plays speech opening with a sweep, heard by both tracks at once
+    auto player = m_server->play(marked, u"tsink"_s);
+    ASSERT_TRUE(player->waitForFinished(30000));
+    ASSERT_EQ(player->exitCode(), 0) << player->readAllStandardError().toStdString();
+    QTest::qWait(500);
+    const CaptureResult result = service->stop(false);
+
+    // Then the microphone's track begins with silence for the time it was not capturing, the
+    // sweep sits at the same place in both tracks (within 20 ms), and the tracks end together
+    // (a quiet tail within a quarter second is not padded)
+    ASSERT_EQ(result.tracks.size(), 2);
+    const auto mic = testing::TrackFile::read(result.tracks[0].filePath);
+    const auto system = testing::TrackFile::read(result.tracks[1].filePath);
+    ASSERT_TRUE(mic && system);
+    EXPECT_EQ(mic->rms(0.0, 1.4), 0.0);
+    const auto inMic = mic->locate(sweep);
+    const auto inSystem = system->locate(sweep);
+    ASSERT_TRUE(inMic && inSystem);
+    EXPECT_GT(inMic->similarity, 0.9);
+    EXPECT_GT(inSystem->similarity, 0.9);
+    EXPECT_NEAR(inMic->seconds, inSystem->seconds, 0.02);
+    EXPECT_NEAR(double(mic->samples.size()) / 16000.0, double(system->samples.size()) / 16000.0, 0.3);
 }
 
 struct StartCase {

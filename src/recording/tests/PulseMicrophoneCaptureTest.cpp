@@ -144,14 +144,16 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_DeviceRemoved_ReportsA
     // When its only input goes away
     ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
 
-    // Then the failure is reported and what was written stays readable
+    // Then the failure is reported and what was written stays readable, followed by the time up
+    // to the stop, as silence
     ASSERT_TRUE(waitUntil([&] { return failure().has_value(); }));
     EXPECT_EQ(*failure(), CaptureError::stream(u"input device disconnected"_s));
     const qint64 written = capture->writtenFrames();
-    capture->stop();
+    const double duration = capture->stop();
     const auto track = TrackFile::read(m_folder.filePath(u"mic.caf"_s));
     ASSERT_TRUE(track.has_value());
-    EXPECT_EQ(qint64(track->samples.size()), written);
+    EXPECT_GE(qint64(track->samples.size()), written);
+    EXPECT_DOUBLE_EQ(duration, double(track->samples.size()) / 16000.0);
     EXPECT_GE(written, 8000);
 }
 

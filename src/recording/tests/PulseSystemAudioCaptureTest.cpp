@@ -240,6 +240,44 @@ TEST_P(PulseSystemAudioCapture_Routes, AQuietGapAndPlaybackGiveTheWallClockLengt
     EXPECT_GT(written->rms(), 0.01);
 }
 
+TEST_P(PulseSystemAudioCapture_Routes, HoldsStreamsThatStartMidRecordingFromTheirFirstSound)
+{
+    const QString marked = PulseTestServer::markedSpeechWav();
+    const std::vector<float> sweep = PulseTestServer::markedSpeechOnset(16000);
+    ASSERT_FALSE(sweep.empty()) << "sox makes the sweep";
+
+    // Given a capture that has been recording for a second
+    auto capture = startCapture();
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(waitForTrack(*capture, 1.0));
+
+    // When other applications start playing one after another, each opening with a 100 ms sweep
+    // (an output left alone renders far ahead: the start of a new stream is where sound was lost)
+    constexpr int streams = 3;
+    std::vector<std::size_t> startedAt;
+    for (int stream = 0; stream < streams; ++stream) {
+        startedAt.push_back(std::size_t(capture->writtenFrames()));
+        auto player = m_server->play(marked, u"tsink"_s);
+        playToTheEnd(*player);
+        ASSERT_TRUE(waitForTrack(*capture, 0.5 + 0.3 * stream));
+    }
+    capture->stop();
+
+    // Then each stream's sweep is in the track, whole, after the moment the stream was started
+    const auto written = track();
+    ASSERT_TRUE(written.has_value());
+    startedAt.push_back(written->samples.size());
+    for (int stream = 0; stream < streams; ++stream) {
+        TrackFile part = *written;
+        part.samples.assign(written->samples.begin() + std::ptrdiff_t(startedAt[std::size_t(stream)]),
+                            written->samples.begin() + std::ptrdiff_t(startedAt[std::size_t(stream) + 1]));
+        const auto found = part.locate(sweep);
+        ASSERT_TRUE(found.has_value()) << "stream " << stream;
+        // A copy that lost its first 20 ms matches at about 0.89, one that lost all of it below 0.3.
+        EXPECT_GT(found->similarity, 0.9) << "stream " << stream << " at +" << found->seconds << " s";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, PulseSystemAudioCapture_Routes, bothRoutes, routeName);
 
 TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)

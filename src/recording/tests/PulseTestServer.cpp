@@ -1,5 +1,7 @@
 #include "PulseTestServer.h"
 
+#include "TrackFile.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,6 +54,9 @@ std::expected<std::unique_ptr<PulseTestServer>, QString> PulseTestServer::start(
     if (inputs == Inputs::microphone) {
         script << u"load-module module-null-sink sink_name=micsink"_s
                << u"load-module module-remap-source source_name=testmic master=micsink.monitor channels=1 channel_map=mono"_s
+               << u"set-default-source testmic"_s;
+    } else if (inputs == Inputs::microphoneHearingOutput) {
+        script << u"load-module module-remap-source source_name=testmic master=tsink.monitor channels=1 channel_map=mono"_s
                << u"set-default-source testmic"_s;
     }
     QFile scriptFile(root + u"/server.pa"_s);
@@ -146,6 +151,38 @@ QString PulseTestServer::speechWav()
         return speech;
     }();
     return path;
+}
+
+QString PulseTestServer::markedSpeechWav()
+{
+    static const QString path = [] {
+        const QString speech = speechWav();
+        if (speech.isEmpty())
+            return QString();
+        static QTemporaryDir temporary;
+        const QString sweep = temporary.filePath(u"sweep.wav"_s);
+        const QString marked = temporary.filePath(u"marked.wav"_s);
+        if (!runTool(u"sox"_s, {u"-n"_s, u"-r"_s, u"48000"_s, u"-c"_s, u"2"_s, sweep, u"synth"_s, u"0.1"_s, u"sine"_s, u"400-2400"_s,
+                                u"vol"_s, u"0.6"_s}))
+            return QString();
+        if (!runTool(u"sox"_s, {sweep, speech, marked}))
+            return QString();
+        return marked;
+    }();
+    return path;
+}
+
+std::vector<float> PulseTestServer::markedSpeechOnset(int sampleRate)
+{
+    const QString marked = markedSpeechWav();
+    if (marked.isEmpty())
+        return {};
+    QTemporaryDir temporary;
+    const QString onset = temporary.filePath(u"onset.wav"_s);
+    if (!runTool(u"sox"_s, {marked, u"-r"_s, QString::number(sampleRate), u"-c"_s, u"1"_s, onset, u"trim"_s, u"0"_s, u"0.1"_s}))
+        return {};
+    const auto track = TrackFile::read(onset);
+    return track ? track->samples : std::vector<float>{};
 }
 
 } // namespace tessaro::testing

@@ -8,15 +8,17 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tessaro::testing {
 
 /// A private PulseAudio server for one test process: an output "tsink" (a null sink, the
-/// default output) and, when asked, an input "testmic" (fed by playing into "micsink").
+/// default output) and, when asked, an input "testmic": fed by playing into "micsink", or
+/// hearing what "tsink" plays, as a microphone hears the loudspeakers.
 /// PULSE_SERVER points at it while it lives, so the code under test connects to it alone.
 class PulseTestServer {
 public:
-    enum class Inputs { microphone, none };
+    enum class Inputs { microphone, microphoneHearingOutput, none };
 
     /// Starts the server; fails with the reason when it cannot run here.
     static std::expected<std::unique_ptr<PulseTestServer>, QString> start(Inputs inputs);
@@ -32,6 +34,11 @@ public:
 
     /// Speech for the tests, a 48 kHz stereo WAV made once per process; empty when the tools are missing.
     static QString speechWav();
+    /// A 48 kHz stereo WAV that opens with a 100 ms rising sweep, then speech: its first sound is
+    /// unmistakable in a track. Made once per process; empty when the tools are missing.
+    static QString markedSpeechWav();
+    /// The first 100 ms of `markedSpeechWav()` (the sweep) as mono float samples at `sampleRate`.
+    static std::vector<float> markedSpeechOnset(int sampleRate);
 
 private:
     PulseTestServer() = default;

@@ -1,4 +1,4 @@
-#include "recording/internal/SystemAudioMixer.h"
+#include "recording/internal/TrackMixer.h"
 
 #include "TrackFile.h"
 
@@ -15,7 +15,7 @@ namespace tessaro {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = SystemAudioMixer::Clock;
+using Clock = TrackMixer::Clock;
 using testing::TrackFile;
 
 const Clock::time_point t0 = Clock::time_point() + 1000s;
@@ -42,14 +42,14 @@ std::vector<float> tone(int frames, float amplitude = 0.5f)
 }
 
 /// A mixer over a real track file, driven by a clock the test moves, recording each write.
-class SystemAudioMixerTest : public ::testing::Test {
+class TrackMixerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
     }
 
-    SystemAudioMixer& makeMixer(int sampleRate, Clock::duration delay = 0s)
+    TrackMixer& makeMixer(int sampleRate, Clock::duration delay = 0s)
     {
         auto writer = CafTrackWriter::create(path(), sampleRate);
         EXPECT_TRUE(writer.has_value());
@@ -61,11 +61,11 @@ protected:
     QString path() const { return m_folder.filePath(u"system.caf"_s); }
 
     QTemporaryDir m_folder;
-    std::optional<SystemAudioMixer> m_mixer;
+    std::optional<TrackMixer> m_mixer;
     std::vector<std::size_t> m_writes;
 };
 
-TEST_F(SystemAudioMixerTest, Padding_AGapOfThreeSecondsIsSilenceInChunksOfASecond)
+TEST_F(TrackMixerTest, Padding_AGapOfThreeSecondsIsSilenceInChunksOfASecond)
 {
     // Given a 48 kHz mix that started at t0 and got nothing since
     auto& mixer = makeMixer(48000);
@@ -81,7 +81,7 @@ TEST_F(SystemAudioMixerTest, Padding_AGapOfThreeSecondsIsSilenceInChunksOfASecon
         EXPECT_LE(chunk, 48000u);
 }
 
-TEST_F(SystemAudioMixerTest, Padding_DeliveredAudioFollowsTheFilledGap)
+TEST_F(TrackMixerTest, Padding_DeliveredAudioFollowsTheFilledGap)
 {
     // Given a mix where nothing came for three seconds
     auto& mixer = makeMixer(48000);
@@ -101,7 +101,7 @@ TEST_F(SystemAudioMixerTest, Padding_DeliveredAudioFollowsTheFilledGap)
     EXPECT_GT(rmsOf(*track, 144000, track->samples.size()), 0.3);
 }
 
-TEST_F(SystemAudioMixerTest, Padding_NothingBeforeStart)
+TEST_F(TrackMixerTest, Padding_NothingBeforeStart)
 {
     // Given a mix that never started
     auto& mixer = makeMixer(16000);
@@ -115,7 +115,7 @@ TEST_F(SystemAudioMixerTest, Padding_NothingBeforeStart)
     EXPECT_TRUE(m_writes.empty());
 }
 
-TEST_F(SystemAudioMixerTest, Pause_AddsNoSilenceAndDropsWhatArrives)
+TEST_F(TrackMixerTest, Pause_AddsNoSilenceAndDropsWhatArrives)
 {
     // Given a mix that ran two seconds, then paused for ten
     auto& mixer = makeMixer(16000);
@@ -137,7 +137,7 @@ TEST_F(SystemAudioMixerTest, Pause_AddsNoSilenceAndDropsWhatArrives)
     EXPECT_EQ(track->rms(), 0.0);
 }
 
-TEST_F(SystemAudioMixerTest, Pause_StopDuringAPausePadsOnlyToItsStart)
+TEST_F(TrackMixerTest, Pause_StopDuringAPausePadsOnlyToItsStart)
 {
     // Given a mix paused at four seconds
     auto& mixer = makeMixer(48000);
@@ -151,7 +151,7 @@ TEST_F(SystemAudioMixerTest, Pause_StopDuringAPausePadsOnlyToItsStart)
     EXPECT_DOUBLE_EQ(duration, 4.0);
 }
 
-TEST_F(SystemAudioMixerTest, Padding_FinalShortfallWithinAQuarterSecondStays)
+TEST_F(TrackMixerTest, Padding_FinalShortfallWithinAQuarterSecondStays)
 {
     // Given a mix that wrote one second
     auto& mixer = makeMixer(48000);
@@ -166,7 +166,7 @@ TEST_F(SystemAudioMixerTest, Padding_FinalShortfallWithinAQuarterSecondStays)
     EXPECT_DOUBLE_EQ(duration, 1.0);
 }
 
-TEST_F(SystemAudioMixerTest, Mix_SumsStreamsAndStaysBehindTheClockByItsDelay)
+TEST_F(TrackMixerTest, Mix_SumsStreamsAndStaysBehindTheClockByItsDelay)
 {
     // Given a mix 200 ms behind the clock and two streams each delivering half a second
     auto& mixer = makeMixer(48000, 200ms);
@@ -190,7 +190,58 @@ TEST_F(SystemAudioMixerTest, Mix_SumsStreamsAndStaysBehindTheClockByItsDelay)
     EXPECT_NEAR(track->rms(), 0.5 / std::sqrt(2.0), 0.01);
 }
 
-TEST_F(SystemAudioMixerTest, RateCorrection_AHalfRateStreamFillsTheTrackWithoutGaps)
+TEST_F(TrackMixerTest, Placement_AStreamThatStartsLateStartsWhereItWasCaptured)
+{
+    // Given a 16 kHz mix 200 ms behind the clock, mixed every 50 ms, where nothing played for
+    // the first 900 ms
+    auto& mixer = makeMixer(16000, 200ms);
+    mixer.start(t0);
+    const auto quiet = mixer.addSource();
+    mixer.deliver(quiet, std::vector<float>(4800, 0.0f), nanosAt(t0 + 300ms));
+    const auto late = mixer.addSource();
+    for (auto now = t0; now < t0 + 1000ms; now += 50ms)
+        mixer.mix(now);
+
+    // When a stream delivers 0.1 s of sound at 1.0 s and another 0.1 s at 1.1 s
+    mixer.deliver(late, tone(1600), nanosAt(t0 + 1000ms));
+    for (auto now = t0 + 1000ms; now < t0 + 1100ms; now += 50ms)
+        mixer.mix(now);
+    mixer.deliver(late, tone(1600), nanosAt(t0 + 1100ms));
+    mixer.finish(t0 + 1500ms);
+
+    // Then its first sample is at 0.9 s, where the clock was when it was captured, and the two
+    // buffers follow each other without a gap
+    const auto track = TrackFile::read(path());
+    ASSERT_TRUE(track.has_value());
+    ASSERT_EQ(track->samples.size(), 24000u);
+    EXPECT_EQ(rmsOf(*track, 0, 14400), 0.0);
+    EXPECT_GT(rmsOf(*track, 14400, 17600), 0.3);
+    EXPECT_EQ(rmsOf(*track, 17600, 24000), 0.0);
+}
+
+TEST_F(TrackMixerTest, Placement_ABufferThatArrivedLateMovesBackToTheStreamsPlace)
+{
+    // Given a 16 kHz mix 200 ms behind the clock whose stream's first buffer (20 ms) was held
+    // up 30 ms on its way
+    auto& mixer = makeMixer(16000, 200ms);
+    mixer.start(t0);
+    const auto source = mixer.addSource();
+    mixer.deliver(source, tone(320), nanosAt(t0 + 530ms));
+
+    // When the next buffers arrive on time, every 20 ms
+    for (auto now = t0 + 520ms; now <= t0 + 600ms; now += 20ms)
+        mixer.deliver(source, tone(320), nanosAt(now));
+    mixer.finish(t0 + 600ms);
+
+    // Then the stream begins where the buffers on time show it began: 20 ms before the first of
+    // them began, at 0.48 s
+    const auto track = TrackFile::read(path());
+    ASSERT_TRUE(track.has_value());
+    EXPECT_EQ(rmsOf(*track, 0, 7680), 0.0);
+    EXPECT_GT(rmsOf(*track, 7680, 8000), 0.3);
+}
+
+TEST_F(TrackMixerTest, RateCorrection_AHalfRateStreamFillsTheTrackWithoutGaps)
 {
     // Given a stream that claims the track rate but delivers 24,000 frames a second, in 20 ms
     // callbacks, for three seconds, mixed as it goes
@@ -218,7 +269,7 @@ TEST_F(SystemAudioMixerTest, RateCorrection_AHalfRateStreamFillsTheTrackWithoutG
     EXPECT_LE(quiet, 1u);
 }
 
-TEST_F(SystemAudioMixerTest, Backlog_AStreamFasterThanTheClockIsCutToTwoSeconds)
+TEST_F(TrackMixerTest, Backlog_AStreamFasterThanTheClockIsCutToTwoSeconds)
 {
     // Given a stream that delivered five seconds of sound at once
     auto& mixer = makeMixer(16000);
@@ -229,14 +280,15 @@ TEST_F(SystemAudioMixerTest, Backlog_AStreamFasterThanTheClockIsCutToTwoSeconds)
     // When the clock reaches four seconds
     mixer.mix(t0 + 4s);
 
-    // Then the track keeps the clock's length, ending with the newest two seconds of sound
+    // Then the track keeps the clock's length and the newest two seconds of sound, which came
+    // too late for their place and are written at once, then silence
     EXPECT_EQ(mixer.writtenFrames(), 64000);
     mixer.finish(t0 + 4s);
     const auto track = TrackFile::read(path());
     ASSERT_TRUE(track.has_value());
     ASSERT_EQ(track->samples.size(), 64000u);
-    EXPECT_EQ(rmsOf(*track, 0, 32000), 0.0);
-    EXPECT_GT(rmsOf(*track, 32000, track->samples.size()), 0.3);
+    EXPECT_GT(rmsOf(*track, 0, 32000), 0.3);
+    EXPECT_EQ(rmsOf(*track, 32000, track->samples.size()), 0.0);
 }
 
 } // namespace

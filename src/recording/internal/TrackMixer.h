@@ -16,21 +16,25 @@
 
 namespace tessaro {
 
-/// Sums the streams of the system track into its file along the wall clock less pauses. Each
-/// source delivers mono float samples at the track rate (or at whatever rate its delivery shows
-/// it really runs at, which is then converted); every mix appends what the sources hold up to the
-/// clock, and a shortfall beyond a quarter second (nothing playing, a stalled or switched output)
-/// is filled with silence, so that a second of the file is a second of the meeting.
+/// Writes a track file along the wall clock of the recording less its pauses, summing the streams
+/// that feed it (the other applications' streams of the system track, or the one microphone).
+/// Each source delivers mono float samples at the track rate (or at whatever rate its delivery
+/// shows it really runs at, which is then converted), stamped with the time its last sample was
+/// captured; a source's first buffer is placed where the clock was then, and what follows
+/// continues it, so a stream that starts late starts late in the file too, with silence before
+/// it. Every mix appends what the sources hold up to the clock; a shortfall beyond a quarter
+/// second (nothing playing, a stalled or switched device) is filled with silence, so that a
+/// second of the file is a second of the meeting and all tracks of a recording share one clock.
 ///
 /// Not thread-safe: its owner calls it from one thread at a time. Callbacks run on that thread.
-class SystemAudioMixer {
+class TrackMixer {
 public:
     using Clock = std::chrono::steady_clock;
     using SourceId = int;
 
     /// `delay` keeps the mix this far behind the clock, so that every stream's audio for a
     /// moment has arrived before that moment is written.
-    SystemAudioMixer(CafTrackWriter writer, Clock::duration delay);
+    TrackMixer(CafTrackWriter writer, Clock::duration delay);
 
     void setCallbacks(CaptureCallbacks callbacks) { m_callbacks = std::move(callbacks); }
 
@@ -43,7 +47,7 @@ public:
     SourceId addSource();
     /// The stream ended: what it delivered is still mixed, then it is forgotten.
     void endSource(SourceId source);
-    /// Audio of `source` delivered at `nanos` of a monotonic clock.
+    /// Audio of `source` whose last sample was captured at `nanos` of the steady clock.
     void deliver(SourceId source, std::span<const float> samples, quint64 nanos);
 
     /// Appends what is due at `now`.
@@ -60,14 +64,17 @@ public:
 private:
     struct Source {
         std::deque<float> pending;
+        qint64 position = 0; ///< the track frame of the first pending sample, once placed
+        bool placed = false;
         DeliveryRateMeter meter;
         int rate = 0;
         std::optional<LinearResampler> resampler;
         bool ended = false;
     };
 
+    void place(Source& source, qint64 frames, quint64 nanos);
     void mixAt(Clock::time_point at);
-    void pad(qint64 frames);
+    void writeUntil(qint64 end);
     bool append(std::span<const float> samples, bool silence);
 
     CafTrackWriter m_writer;
@@ -79,7 +86,6 @@ private:
     SourceId m_nextSource = 1;
     std::vector<float> m_mixBuffer;
     std::vector<float> m_converted;
-    std::vector<float> m_silence;
     std::atomic<qint64> m_writtenFrames{0};
 };
 
