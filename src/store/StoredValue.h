@@ -115,8 +115,6 @@ struct StoredField<E> {
     static constexpr ColumnType type = ColumnType::Text;
     static constexpr bool nullable = false;
     static QVariant store(E v) { return rawValue(v); }
-    // A stored string that names no case reads as the member's initial value.
-    static E load(const QVariant& v, E initial) { return fromRawValue<E>(v.toString()).value_or(initial); }
 };
 
 template <class T>
@@ -139,13 +137,20 @@ QVariant storedValue(const T& value)
     return StoredField<T>::store(value);
 }
 
+/// Loads a member from its column; false when the stored value names no case of an
+/// enumeration (the member keeps its initial value and the stored string stays as it is).
 template <class T>
-void loadStored(const QVariant& value, T& member)
+bool loadStored(const QVariant& value, T& member)
 {
-    if constexpr (StoredEnum<T>)
-        member = StoredField<T>::load(value, member);
-    else
+    if constexpr (StoredEnum<T>) {
+        const auto decoded = fromRawValue<T>(value.toString());
+        if (decoded)
+            member = *decoded;
+        return decoded.has_value();
+    } else {
         member = StoredField<T>::load(value);
+        return true;
+    }
 }
 
 } // namespace tessaro
