@@ -1,5 +1,7 @@
 #include "app/LaunchMode.h"
+#include "app/SingleInstance.h"
 #include "app/TessaroApp.h"
+#include "store/ModelContainerStore.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -48,8 +50,13 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(u"Velmora"_s);
     QGuiApplication::setDesktopFileName(u"tessaro"_s);
 
+    // One process writes a library: a second launch hands its command line to it and exits.
+    tessaro::SingleInstance instance(tessaro::ModelContainerStore::defaultDatabasePath());
+    if (!instance.claim(app.arguments()))
+        return 0;
     tessaro::TessaroApp tessaro(mode);
     if (!tessaro.showMainWindow())
         return 1;
+    QObject::connect(&instance, &tessaro::SingleInstance::activated, [&tessaro] { tessaro.raiseMainWindow(); });
     return app.exec();
 }
