@@ -259,7 +259,7 @@ ModelContext::ModelContext(std::shared_ptr<SqliteDatabase> database, bool readOn
 ModelContext::~ModelContext()
 {
     // Records can outlive the context; they must not reach back into it.
-    for (const auto& [key, weak] : m_live) {
+    for (const auto& weak : std::as_const(m_live)) {
         if (const auto record = weak.lock())
             record->m_context = nullptr;
     }
@@ -411,7 +411,7 @@ void ModelContext::putBackIntoOwner(const std::shared_ptr<Record>& record)
     if (!entity.ownerEntity || record->m_ownerPk == 0)
         return;
     const auto it = m_live.find(Key{entity.ownerEntity, record->m_ownerPk});
-    const auto owner = it != m_live.end() ? it->second.lock() : nullptr;
+    const auto owner = it != m_live.end() ? it->lock() : nullptr;
     if (!owner)
         return;
     record->m_owner = owner;
@@ -524,7 +524,7 @@ std::expected<void, StoreError> ModelContext::checkValues(const std::vector<std:
 std::expected<void, StoreError> ModelContext::checkTracking()
 {
     for (auto it = m_live.begin(); it != m_live.end();) {
-        const auto record = it->second.lock();
+        const auto record = it->lock();
         if (!record) {
             it = m_live.erase(it);
             continue;
@@ -686,7 +686,7 @@ std::expected<void, StoreError> ModelContext::save()
     for (const auto& record : inserts) {
         record->m_version = 1;
         record->m_ownerPk = record->ownerPersistentID();
-        m_live[Key{&record->entity(), record->m_pk}] = record;
+        m_live.insert(Key{&record->entity(), record->m_pk}, record);
         if (m_checksTracking)
             record->m_checkRow = record->fullRow();
         noteAffectedMeeting(*record, {}, changedMeetings);
@@ -705,7 +705,7 @@ std::expected<void, StoreError> ModelContext::save()
     }
     settleUnchanged();
     for (const auto& record : deletes) {
-        m_live.erase(Key{&record->entity(), record->m_pk});
+        m_live.remove(Key{&record->entity(), record->m_pk});
         noteAffectedMeeting(*record, {}, changedMeetings);
     }
     for (const auto& record : deletes)
@@ -742,7 +742,7 @@ void ModelContext::noteAffectedMeeting(const Record& record, const Row& previous
         const qint64 previousOwner = previousRow.back().toLongLong();
         if (previousOwner != record.ownerPersistentID()) {
             if (const auto owner = m_live.find(Key{entity.ownerEntity, previousOwner}); owner != m_live.end())
-                note(rootMeeting(owner->second.lock()));
+                note(rootMeeting(owner->lock()));
         }
     }
 }
@@ -750,11 +750,11 @@ void ModelContext::noteAffectedMeeting(const Record& record, const Row& previous
 std::shared_ptr<Record> ModelContext::materialize(const Entity& entity, SqliteStatement& statement)
 {
     const qint64 pk = statement.integer(0);
-    const Key key{&entity, pk};
-    if (const auto it = m_live.find(key); it != m_live.end()) {
-        if (auto live = it->second.lock())
-            return live;
-    }
+    // One lookup finds the live object or the slot for the new one; nothing else is added to
+    // the map before the slot is filled.
+    std::weak_ptr<Record>& slot = m_live[Key{&entity, pk}];
+    if (auto live = slot.lock())
+        return live;
     Row row;
     row.reserve(entity.columns.size());
     int index = 2;
@@ -772,7 +772,11 @@ std::shared_ptr<Record> ModelContext::materialize(const Entity& entity, SqliteSt
         }
         ++index;
     }
-    auto record = entity.create();
+    // The identifier comes from the row: no new one is made for the object.
+    const auto record = [&] {
+        const RecordLoading loading;
+        return entity.create();
+    }();
     // A stored value no member can hold (an enumeration string written by a newer build) reads
     // as the member's initial value and is kept, so that an unrelated save never rewrites it.
     for (int column : record->applyAttributeRow(row))
@@ -788,7 +792,7 @@ std::shared_ptr<Record> ModelContext::materialize(const Entity& entity, SqliteSt
         record->m_checkRow = record->fullRow();
     for (RelationBase* relation : record->relationships())
         relation->m_loaded = false;
-    m_live[key] = record;
+    slot = record;
     return record;
 }
 
@@ -938,7 +942,7 @@ std::expected<void, StoreError> ModelContext::prefetchRelations(const std::vecto
 std::shared_ptr<Record> ModelContext::recordWithPk(const Entity& entity, qint64 pk)
 {
     if (const auto it = m_live.find(Key{&entity, pk}); it != m_live.end()) {
-        if (auto live = it->second.lock())
+        if (auto live = it->lock())
             return live;
     }
     FetchDescriptor descriptor;

@@ -21,6 +21,30 @@ using Row = std::vector<QVariant>;
 /// The storage class of a column.
 enum class ColumnType { Text, Integer, Real };
 
+/// While alive on a thread, records made there are about to be loaded from a row: they get no
+/// identifier of their own (making one costs a system call per record).
+class RecordLoading {
+public:
+    RecordLoading() { ++depth(); }
+    ~RecordLoading() { --depth(); }
+    RecordLoading(const RecordLoading&) = delete;
+    RecordLoading& operator=(const RecordLoading&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth()
+    {
+        thread_local int value = 0;
+        return value;
+    }
+};
+
+/// The identifier of a new record: a random one, or none for a record about to be loaded.
+inline QUuid newRecordID()
+{
+    return RecordLoading::active() ? QUuid() : QUuid::createUuid();
+}
+
 /// The canonical text of an identifier: 36 upper-case hexadecimal characters with hyphens.
 inline QString uuidText(const QUuid& id)
 {
