@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VocabularyCanAddTest,
                                            CanAddCase{"longerTerm", u"Acme Corp"_s, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(VocabularySectionModelTest, Add_FailedSaveStillClearsFields)
+TEST_F(VocabularySectionModelTest, Add_FailedSaveKeepsTheEntryAndLeavesNothingPending)
 {
     // Given a store that refuses every save
     store(u"Existing"_s);
@@ -144,10 +144,12 @@ TEST_F(VocabularySectionModelTest, Add_FailedSaveStillClearsFields)
     // When added
     model().add();
 
-    // Then nothing is shown, no row appears, and both fields are empty
-    EXPECT_TRUE(model().newTerm().isEmpty());
-    EXPECT_TRUE(model().newHint().isEmpty());
+    // Then no row appears, the typed entry is still there to try again, and the refused term
+    // is not left for a later save to write
+    EXPECT_EQ(model().newTerm(), u"Orvanta"_s);
+    EXPECT_EQ(model().newHint(), u"the company"_s);
     EXPECT_EQ(rowTerms(), QStringList{u"Existing"_s});
+    EXPECT_FALSE(m_store->context().hasChanges());
 }
 
 TEST_F(VocabularySectionModelTest, Rows_AreRawRecordsWhileEntriesAreCleaned)
