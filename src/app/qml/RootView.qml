@@ -67,7 +67,9 @@ Item {
                 width: Math.min(parent.width - 32, saveErrorRow.implicitWidth + 24)
                 height: saveErrorRow.implicitHeight + 16
                 radius: 10
-                color: Theme.colors.danger
+                color: Theme.colors.surface
+                border.color: Theme.colors.danger
+                border.width: 1.5
 
                 RowLayout {
                     id: saveErrorRow
@@ -79,7 +81,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.viewModel.appState.saveErrorMessage
                         wrapMode: Text.WordWrap
-                        color: "white"
+                        color: Theme.colors.textPrimary
                         font: Theme.fonts.subheadlineSemibold
                     }
                     Controls.Button {
