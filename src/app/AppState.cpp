@@ -12,6 +12,8 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace tessaro {
@@ -19,6 +21,8 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAppState, "com.orvanta.tessaro.App")
 
 // Assigns and notifies only when the value changes.
 template <class T, class Signal>
@@ -232,10 +236,13 @@ void AppState::recoverInterruptedRecordings()
         return;
     const QString interrupted =
         QCoreApplication::translate("AppState", "The recording was interrupted before any audio could be saved.");
-    auto markFailed = [&](Meeting& meeting) {
-        meeting.status = MeetingStatus::failed;
-        meeting.failureReason = interrupted;
-        meeting.updatedAt = QDateTime::currentDateTimeUtc();
+    std::vector<std::shared_ptr<Meeting>> changed;
+    std::vector<QUuid> toProcess;
+    auto markFailed = [&](const std::shared_ptr<Meeting>& meeting) {
+        meeting->set(&Meeting::status, MeetingStatus::failed);
+        meeting->set(&Meeting::failureReason, interrupted);
+        meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+        changed.push_back(meeting);
     };
     for (const auto& meeting : *meetings) {
         switch (meeting->status) {
@@ -245,9 +252,9 @@ void AppState::recoverInterruptedRecordings()
                 break;
             const bool canResume = hasLocalAudio(*meeting, m_fileStore) || !meeting->segments().empty();
             if (!canResume)
-                markFailed(*meeting); // nothing left to process: it would wait forever
+                markFailed(meeting); // nothing left to process: it would wait forever
             else if (m_processing)
-                m_processing->process(meeting);
+                toProcess.push_back(meeting->id);
             break;
         }
         case MeetingStatus::recording:
@@ -256,11 +263,12 @@ void AppState::recoverInterruptedRecordings()
             const bool hasTrack = std::any_of(recordings.begin(), recordings.end(),
                                               [](const auto& recording) { return !recording->tracksStorage.empty(); });
             if (!hasTrack || !hasLocalAudio(*meeting, m_fileStore)) {
-                markFailed(*meeting); // the audio it names never reached the disk
+                markFailed(meeting); // the audio it names never reached the disk
             } else if (m_processing) {
-                meeting->status = MeetingStatus::processingTranscription;
-                m_processing->process(meeting);
-                meeting->updatedAt = QDateTime::currentDateTimeUtc();
+                meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
+                meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+                changed.push_back(meeting);
+                toProcess.push_back(meeting->id);
             }
             break;
         }
@@ -270,7 +278,31 @@ void AppState::recoverInterruptedRecordings()
             break;
         }
     }
-    (void)m_store.save();
+    if (auto saved = m_store.save(); !saved) {
+        for (const auto& meeting : changed)
+            meeting->discardChanges();
+        reportSaveError(saved.error());
+    }
+    // Processing reads the meetings from the store, as saved.
+    for (const QUuid& id : toProcess)
+        m_processing->process(id);
+}
+
+void AppState::reportSaveError(const StoreError& error)
+{
+    qCWarning(lcAppState) << "No se pudo guardar:" << error.description();
+    if (m_saveErrorMessage == error.message())
+        return;
+    m_saveErrorMessage = error.message();
+    Q_EMIT saveErrorMessageChanged();
+}
+
+void AppState::dismissSaveError()
+{
+    if (m_saveErrorMessage.isEmpty())
+        return;
+    m_saveErrorMessage.clear();
+    Q_EMIT saveErrorMessageChanged();
 }
 
 void AppState::startEventMonitor()
@@ -310,7 +342,7 @@ void AppState::finishRecording(const std::shared_ptr<Meeting>& meeting)
     QTimer::singleShot(0, this, [this, meeting, event] {
         attachCalendarEvent(*meeting, event);
         if (m_processing)
-            m_processing->process(meeting);
+            m_processing->process(meeting->id);
     });
 }
 
@@ -332,10 +364,13 @@ void AppState::attachCalendarEvent(Meeting& meeting, const std::optional<Upcomin
         platform = rawValue(*chosen->platform);
     meeting.calendarRef.set(std::make_shared<CalendarEventRef>(QUuid::createUuid(), chosen->eventIdentifier,
                                                                chosen->calendarTitle, chosen->attendees, platform));
-    meeting.title = chosen->title;
-    meeting.titleIsAutomatic = false;
-    meeting.updatedAt = QDateTime::currentDateTimeUtc();
-    (void)m_store.save();
+    meeting.set(&Meeting::title, chosen->title);
+    meeting.set(&Meeting::titleIsAutomatic, false);
+    meeting.set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+    if (auto saved = m_store.save(); !saved) {
+        meeting.discardChanges();
+        reportSaveError(saved.error());
+    }
 }
 
 void AppState::importAudio(const QString& filePath, std::function<void(std::optional<QString>)> done)
@@ -364,14 +399,15 @@ void AppState::importAudio(const QString& filePath, std::function<void(std::opti
         m_store.context().insert(meeting);
         if (auto saved = m_store.save(); !saved) {
             // The meeting does not exist without its record: its copied audio goes too.
-            m_store.context().remove(meeting);
-            (void)m_fileStore.removeDirectory(meeting->id);
+            meeting->discardChanges();
+            if (auto removed = m_fileStore.removeDirectory(meeting->id); !removed)
+                qCWarning(lcAppState) << "No se pudo borrar el audio importado:" << removed.error().description();
             done(saved.error().message());
             return;
         }
         setPendingTeamContext(std::nullopt);
         if (m_processing)
-            m_processing->process(meeting);
+            m_processing->process(meeting->id);
         setSidebarSelection(SidebarSection::meetings);
         done(std::nullopt);
     });

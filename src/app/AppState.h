@@ -92,6 +92,8 @@ class AppState : public QObject {
     Q_PROPERTY(QString settingsPage READ settingsPageName NOTIFY settingsPageChanged)
     /// True while a recording is starting, running, paused or stopping.
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    /// The message of the last change that could not be saved (and was taken back); "" for none.
+    Q_PROPERTY(QString saveErrorMessage READ saveErrorMessage NOTIFY saveErrorMessageChanged)
 
 public:
     AppState(PersistenceStore& store, FileStore fileStore, MeetingProcessor* processing, QObject* parent = nullptr);
@@ -185,6 +187,9 @@ public:
     /// to the calendar's event that overlaps the meeting longest, if a calendar is connected.
     void attachCalendarEvent(Meeting& meeting, const std::optional<UpcomingEvent>& event);
 
+    QString saveErrorMessage() const { return m_saveErrorMessage; }
+    Q_INVOKABLE void dismissSaveError();
+
     /// Finds the calendar event that best matches a span of time.
     using EventMatcher = std::function<std::optional<UpcomingEvent>(const QDateTime& start, const QDateTime& end)>;
     void setEventMatcher(EventMatcher matcher) { m_eventMatcher = std::move(matcher); }
@@ -206,12 +211,16 @@ Q_SIGNALS:
     void askAllMeetingsRequestChanged();
     void imminentEventChanged();
     void activeRecordingChanged();
+    void saveErrorMessageChanged();
 
 private:
+    void reportSaveError(const StoreError& error);
+
     PersistenceStore& m_store;
     FileStore m_fileStore;
     MeetingProcessor* m_processing;
 
+    QString m_saveErrorMessage;
     std::optional<SidebarSection> m_sidebarSelection = SidebarSection::home;
     QString m_meetingSearchText;
     QUuid m_navigationResetID = QUuid::createUuid();

@@ -23,7 +23,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QWindow>
 #include <QSettings>
 #include <QUrl>
 
@@ -32,6 +34,8 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTessaroApp, "com.orvanta.tessaro.App")
 
 [[noreturn]] void stopForPersistence(const QString& description)
 {
@@ -133,6 +137,21 @@ bool TessaroApp::showMainWindow()
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();
+}
+
+void TessaroApp::raiseMainWindow()
+{
+    qCInfo(lcTessaroApp) << "Ventana principal al frente";
+    for (QObject* root : m_engine.rootObjects()) {
+        if (auto* window = qobject_cast<QWindow*>(root)) {
+            if (window->visibility() == QWindow::Minimized)
+                window->showNormal();
+            else
+                window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    }
 }
 
 } // namespace tessaro

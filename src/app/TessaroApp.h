@@ -37,6 +37,8 @@ public:
 
     /// Opens the main window; false when its content could not be loaded.
     bool showMainWindow();
+    /// Shows the main window and brings it to the front (a second launch asked for it).
+    void raiseMainWindow();
 
 private:
     SystemInformation m_system;

@@ -1,7 +1,9 @@
 #include "app/AppVersion.h"
 #include "app/LaunchMode.h"
+#include "app/SingleInstance.h"
 #include "app/TessaroApp.h"
 #include "platform/PluralForms.h"
+#include "store/ModelContainerStore.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -70,8 +72,13 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(u"tessaro"_s);
     tessaro::installPluralForms();
 
+    // One process writes a library: a second launch hands its command line to it and exits.
+    tessaro::SingleInstance instance(tessaro::ModelContainerStore::defaultDatabasePath());
+    if (!instance.claim(app.arguments()))
+        return 0;
     tessaro::TessaroApp tessaro(mode);
     if (!tessaro.showMainWindow())
         return 1;
+    QObject::connect(&instance, &tessaro::SingleInstance::activated, [&tessaro] { tessaro.raiseMainWindow(); });
     return app.exec();
 }

@@ -16,8 +16,10 @@ public:
 
     /// True while a processing run of the meeting is going on.
     virtual bool isProcessing(const QUuid& meetingID) const = 0;
-    /// Starts processing the meeting unless a run of it is going on; returns at once.
-    virtual void process(const std::shared_ptr<Meeting>& meeting) = 0;
+    /// Starts processing the meeting unless a run of it is going on; returns at once. The run
+    /// reads the meeting from the store by its identifier and works on value snapshots, never
+    /// on the live records of the GUI thread.
+    virtual void process(const QUuid& meetingID) = 0;
     /// Stops the meeting's run, if any.
     virtual void cancel(const QUuid& meetingID) = 0;
 };

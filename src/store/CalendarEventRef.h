@@ -24,7 +24,7 @@ public:
     CalendarEventRef(QUuid id, QString eventIdentifier, std::optional<QString> calendarTitle, QStringList attendees,
                      std::optional<QString> platform);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString eventIdentifier; ///< "" counts as none
     std::optional<QString> calendarTitle;
     QStringList attendees;
@@ -44,7 +44,7 @@ class ContactLink final : public StoredRecord<ContactLink> {
 public:
     ContactLink() = default;
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString name;
     QString contactIdentifier;
     QString displayName;

@@ -18,7 +18,7 @@ public:
     Summary() = default;
     Summary(QUuid id, QString tldr, QStringList bullets, bool edited);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString tldr;
     QStringList bullets;
     bool edited = false; ///< saved by the user in the summary editor
@@ -35,7 +35,7 @@ public:
     Topic() = default;
     Topic(QUuid id, QString title, QStringList points, qint64 order);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString title;
     QStringList points;
     qint64 order = 0;
@@ -52,7 +52,7 @@ public:
     Minutes() = default;
     Minutes(QUuid id, QString title, QStringList participants, QStringList decisionsText, std::optional<QString> notes);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString title;
     QStringList participants;
     QStringList decisionsText; ///< independent of the meeting's `Decision` records
@@ -81,7 +81,7 @@ public:
     ActionItem(QUuid id, QString text, std::optional<QString> assignee, std::optional<QDateTime> dueDate,
                Priority priority, bool done);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString text;
     std::optional<QString> assignee;
     std::optional<QDateTime> dueDate;
@@ -105,7 +105,7 @@ public:
     Decision() = default;
     Decision(QUuid id, QString statement, std::optional<QString> rationale, std::optional<QString> owner);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString statement;
     std::optional<QString> rationale;
     std::optional<QString> owner;

@@ -44,6 +44,67 @@ QString FileStore::folderPath(const QUuid& meetingID) const
     return m_baseURL + u'/' + uuidText(meetingID);
 }
 
+namespace {
+
+const QString kTrashPrefix = u".trash-"_s;
+
+std::expected<void, FileStoreError> removePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (!removed)
+        return std::unexpected(FileStoreError{FileStoreError::Code::removeFailed, path});
+    return {};
+}
+
+std::expected<void, FileStoreError> renamePath(const QString& from, const QString& to)
+{
+    const QFileInfo info(from);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (QFileInfo::exists(to) || !QDir().rename(from, to))
+        return std::unexpected(FileStoreError{FileStoreError::Code::removeFailed, from});
+    return {};
+}
+
+} // namespace
+
+QString FileStore::trashPath(const QUuid& meetingID) const
+{
+    return m_baseURL + u'/' + kTrashPrefix + uuidText(meetingID);
+}
+
+std::expected<void, FileStoreError> FileStore::moveToTrash(const QUuid& meetingID) const
+{
+    return renamePath(folderPath(meetingID), trashPath(meetingID));
+}
+
+std::expected<void, FileStoreError> FileStore::restoreFromTrash(const QUuid& meetingID) const
+{
+    return renamePath(trashPath(meetingID), folderPath(meetingID));
+}
+
+std::expected<void, FileStoreError> FileStore::emptyTrash(const QUuid& meetingID) const
+{
+    return removePath(trashPath(meetingID));
+}
+
+QList<QUuid> FileStore::trashedMeetings() const
+{
+    QList<QUuid> meetings;
+    const QStringList names = QDir(m_baseURL).entryList({kTrashPrefix + u'*'},
+                                                        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QUuid id = QUuid::fromString(QStringView(name).mid(kTrashPrefix.size()));
+        // Only names the store made: the prefix and an identifier in its canonical text.
+        if (!id.isNull() && uuidText(id) == name.mid(kTrashPrefix.size()))
+            meetings.append(id);
+    }
+    return meetings;
+}
+
 std::expected<QString, FileStoreError> FileStore::directory(const QUuid& meetingID) const
 {
     const QString path = folderPath(meetingID);
@@ -78,14 +139,7 @@ QString FileStore::absolutePath(const QString& relativePath) const
 
 std::expected<void, FileStoreError> FileStore::removeDirectory(const QUuid& meetingID) const
 {
-    const QString path = folderPath(meetingID);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return {};
-    const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
-    if (!removed)
-        return std::unexpected(FileStoreError{FileStoreError::Code::removeFailed, path});
-    return {};
+    return removePath(folderPath(meetingID));
 }
 
 } // namespace tessaro

@@ -46,12 +46,23 @@ public:
     /// Deletes the meeting's folder and its contents; nothing happens when there is none.
     std::expected<void, FileStoreError> removeDirectory(const QUuid& meetingID) const;
 
+    /// Renames the meeting's folder to a hidden trash name beside it, so that it can be put
+    /// back when the deletion of the meeting fails; nothing happens when there is none.
+    std::expected<void, FileStoreError> moveToTrash(const QUuid& meetingID) const;
+    /// Renames the meeting's trash folder back to the meeting's folder.
+    std::expected<void, FileStoreError> restoreFromTrash(const QUuid& meetingID) const;
+    /// Deletes the meeting's trash folder.
+    std::expected<void, FileStoreError> emptyTrash(const QUuid& meetingID) const;
+    /// The meetings whose trash folders are still there (a crash after moving them).
+    QList<QUuid> trashedMeetings() const;
+
 private:
     explicit FileStore(QString baseURL)
         : m_baseURL(std::move(baseURL))
     {
     }
     QString folderPath(const QUuid& meetingID) const;
+    QString trashPath(const QUuid& meetingID) const;
 
     QString m_baseURL;
 };

@@ -178,7 +178,7 @@ std::optional<LanguageSource> Meeting::languageSource() const
 
 void Meeting::setLanguageSource(std::optional<LanguageSource> source)
 {
-    languageSourceRaw = source ? std::optional<QString>(rawValue(*source)) : std::nullopt;
+    set(&Meeting::languageSourceRaw, source ? std::optional<QString>(rawValue(*source)) : std::nullopt);
 }
 
 std::optional<QString> Meeting::detectedLanguage() const

@@ -27,7 +27,7 @@ public:
             MeetingStatus status, std::optional<QString> failureReason, std::optional<QString> language,
             std::optional<QString> contextNotes, bool titleIsAutomatic);
 
-    QUuid id = QUuid::createUuid(); ///< also names the meeting's folder of files
+    QUuid id = newRecordID(); ///< also names the meeting's folder of files
     QString title;
     QDateTime startedAt = QDateTime::currentDateTimeUtc();
     std::optional<QDateTime> endedAt;

@@ -31,7 +31,7 @@ public:
     MeetingInsights(QUuid id, QStringList questions, QStringList risks, QStringList peopleMentioned,
                     QStringList keyIdeas, QStringList toApply, QStringList resources, bool edited);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QStringList questions;
     QStringList risks;
     QStringList peopleMentioned;
@@ -57,7 +57,7 @@ public:
     FollowUp(QUuid id, QString text, std::optional<QDateTime> date, std::optional<QString> owner, FollowUpKind kind,
              qint64 order);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString text;
     std::optional<QDateTime> date;
     std::optional<QString> owner;
@@ -80,7 +80,7 @@ public:
     KeyQuote(QUuid id, QString text, std::optional<QString> speakerLabel, std::optional<double> offsetSeconds,
              qint64 order);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString text;
     std::optional<QString> speakerLabel;
     std::optional<double> offsetSeconds;
@@ -98,7 +98,7 @@ public:
     TimelineEntry(QUuid id, double offsetSeconds, QString label, std::optional<QString> detail,
                   TimelineEntryKind kind);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     double offsetSeconds = 0;
     QString label;
     std::optional<QString> detail;

@@ -52,7 +52,7 @@ public:
     /// An automatic marker ("autoWatch"), not yet attached to a meeting.
     explicit MeetingMarker(const AutoMarker& autoMarker);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString kindRaw = QStringLiteral("important");
     double offsetSeconds = 0;
     std::optional<QString> note;

@@ -64,7 +64,7 @@ void Meeting::setSpeakerNames(const std::map<qint64, QString>& names)
         if (!trimmed.isEmpty())
             object.insert(QString::number(index), trimmed);
     }
-    speakerNamesStorage = encoded(object);
+    set(&Meeting::speakerNamesStorage, encoded(object));
 }
 
 std::map<qint64, SpeakerSuggestion> Meeting::speakerSuggestions() const
@@ -88,7 +88,7 @@ void Meeting::setSpeakerSuggestions(const std::map<qint64, SpeakerSuggestion>& s
         if (index > 0)
             object.insert(QString::number(index), suggestion.toJson());
     }
-    speakerSuggestionsStorage = encoded(object);
+    set(&Meeting::speakerSuggestionsStorage, encoded(object));
 }
 
 std::optional<QString> Meeting::speakerName(qint64 index) const
@@ -188,22 +188,22 @@ void Meeting::setSpeakerName(const QString& name, qint64 index)
     setSpeakerNames(names);
     if (speakerNames().contains(index)) {
         if (meSpeakerIndex == index)
-            meSpeakerIndex = 0;
+            set(&Meeting::meSpeakerIndex, qint64(0));
         removeSpeakerSuggestion(index);
     }
-    updatedAt = QDateTime::currentDateTimeUtc();
+    set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
 }
 
 void Meeting::markSpeakerAsMe(qint64 index)
 {
     if (index <= 0)
         return;
-    meSpeakerIndex = index;
+    set(&Meeting::meSpeakerIndex, index);
     auto names = speakerNames();
     names.erase(index);
     setSpeakerNames(names);
     removeSpeakerSuggestion(index);
-    updatedAt = QDateTime::currentDateTimeUtc();
+    set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
 }
 
 std::optional<SpeakerSuggestion> Meeting::acceptSpeakerSuggestion(qint64 index)
@@ -221,7 +221,7 @@ void Meeting::dismissSpeakerSuggestion(qint64 index)
     if (!speakerSuggestions().contains(index))
         return;
     removeSpeakerSuggestion(index);
-    updatedAt = QDateTime::currentDateTimeUtc();
+    set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
 }
 
 void Meeting::removeSpeakerSuggestion(qint64 index)

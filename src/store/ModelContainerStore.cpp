@@ -25,7 +25,7 @@ StoreError openError(const QString& detail)
 
 QString ModelContainerStore::schemaVersion()
 {
-    return QLatin1String(TessaroSchemaV1::version);
+    return QLatin1String(TessaroSchema::version);
 }
 
 QString ModelContainerStore::defaultDatabasePath()
@@ -63,12 +63,33 @@ std::expected<std::unique_ptr<ModelContainerStore>, StoreError> ModelContainerSt
     if (options.readOnly && !options.inMemory) {
         if (stored->isEmpty())
             return std::unexpected(openError(u"%1 no es una biblioteca de reuniones"_s.arg(path)));
-    } else if (auto created = createSchema(**database); !created) {
-        return std::unexpected(openError(created.error()));
+    } else if (auto prepared = prepareSchema(**database, *stored); !prepared) {
+        return std::unexpected(openError(prepared.error()));
     }
 
     auto context = std::make_unique<ModelContext>(std::move(*database), options.readOnly);
-    return std::unique_ptr<ModelContainerStore>(new ModelContainerStore(std::move(fileStore), std::move(context)));
+    // Tests turn on the full comparison, so that a change that bypasses tracking fails them.
+    context->setChecksTracking(qEnvironmentVariableIsSet("TESSARO_STORE_CHECKS_TRACKING"));
+    std::unique_ptr<ModelContainerStore> store(new ModelContainerStore(std::move(fileStore), std::move(context)));
+    if (!options.readOnly && !options.inMemory)
+        store->settleTrashedFolders();
+    return store;
+}
+
+void ModelContainerStore::settleTrashedFolders()
+{
+    // A folder moved aside by a deletion that did not reach its end: the meeting is either
+    // gone (the commit happened) or still there (it did not).
+    for (const QUuid& id : m_fileStore.trashedMeetings()) {
+        auto existing = meeting(id);
+        if (!existing) {
+            qCWarning(lcStore) << "No se pudo comprobar la carpeta apartada de" << id << ":" << existing.error().detail;
+            continue;
+        }
+        const auto settled = *existing ? m_fileStore.restoreFromTrash(id) : m_fileStore.emptyTrash(id);
+        if (!settled)
+            qCWarning(lcStore) << "No se pudo resolver la carpeta apartada:" << settled.error().path;
+    }
 }
 
 ModelContainerStore::ModelContainerStore(FileStore fileStore, std::unique_ptr<ModelContext> context)
@@ -79,9 +100,10 @@ ModelContainerStore::ModelContainerStore(FileStore fileStore, std::unique_ptr<Mo
 
 ModelContainerStore::~ModelContainerStore() = default;
 
-std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> ModelContainerStore::fetchMeetings()
+std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError>
+ModelContainerStore::fetchMeetings(std::optional<int> limit)
 {
-    return m_context->fetch<Meeting>(FetchDescriptor{{}, {SortDescriptor{u"startedAt"_s, false}}, std::nullopt});
+    return m_context->fetch<Meeting>(FetchDescriptor{{}, {SortDescriptor{u"startedAt"_s, false}}, limit});
 }
 
 std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> ModelContainerStore::meetings(const QDateTime& from,
@@ -107,11 +129,29 @@ std::expected<std::shared_ptr<Meeting>, StoreError> ModelContainerStore::meeting
 
 std::expected<void, StoreError> ModelContainerStore::deleteMeeting(const std::shared_ptr<Meeting>& meeting)
 {
+    if (!m_context->isOnOwnThread("deleteMeeting"))
+        return std::unexpected(StoreError{StoreError::Code::wrongThread, u"deleteMeeting"_s});
     const QUuid id = meeting->id;
+    // The folder is named by the identifier, which only a stored meeting holds for sure.
+    const bool ownsFolder = meeting->persistentID() != 0;
     m_context->remove(meeting);
-    if (auto saved = m_context->save(); !saved)
+    if (ownsFolder) {
+        if (auto moved = m_fileStore.moveToTrash(id); !moved) {
+            meeting->discardChanges();
+            return std::unexpected(StoreError{StoreError::Code::fileStoreFailed, moved.error().description()});
+        }
+    }
+    if (auto saved = m_context->save(); !saved) {
+        meeting->discardChanges();
+        if (ownsFolder) {
+            if (auto restored = m_fileStore.restoreFromTrash(id); !restored)
+                qCCritical(lcStore) << "No se pudo devolver la carpeta de la reunión:" << restored.error().path;
+        }
         return saved;
-    if (auto removed = m_fileStore.removeDirectory(id); !removed)
+    }
+    if (!ownsFolder)
+        return {};
+    if (auto removed = m_fileStore.emptyTrash(id); !removed)
         return std::unexpected(StoreError{StoreError::Code::fileStoreFailed, removed.error().description()});
     return {};
 }

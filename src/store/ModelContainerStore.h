@@ -36,7 +36,8 @@ public:
     const FileStore& fileStore() const { return m_fileStore; }
 
     ModelContext& context() override { return *m_context; }
-    std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings() override;
+    std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings(
+        std::optional<int> limit = std::nullopt) override;
     std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> meetings(const QDateTime& from,
                                                                               const QDateTime& to) override;
     std::expected<std::shared_ptr<Meeting>, StoreError> meeting(const QUuid& id) override;
@@ -45,6 +46,7 @@ public:
 
 private:
     ModelContainerStore(FileStore fileStore, std::unique_ptr<ModelContext> context);
+    void settleTrashedFolders();
 
     FileStore m_fileStore;
     std::unique_ptr<ModelContext> m_context;

@@ -22,8 +22,9 @@ public:
     /// tell observers which meetings changed.
     virtual ModelContext& context() = 0;
 
-    /// Every meeting, newest `startedAt` first.
-    virtual std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings() = 0;
+    /// Every meeting (or the first `limit`), newest `startedAt` first.
+    virtual std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings(
+        std::optional<int> limit = std::nullopt) = 0;
 
     /// The meetings that started in [from, to), newest first.
     virtual std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> meetings(const QDateTime& from,
@@ -32,8 +33,9 @@ public:
     /// The meeting with this identifier; null when there is none.
     virtual std::expected<std::shared_ptr<Meeting>, StoreError> meeting(const QUuid& id) = 0;
 
-    /// Deletes the meeting with everything it owns, saves, then removes its folder of files.
-    /// A failed save leaves the folder in place; a failed removal is reported after the save.
+    /// Deletes the meeting with everything it owns and saves; its folder of files is moved aside
+    /// before the commit and removed after it. A failed save restores the meeting and its
+    /// folder; a failed removal is reported after the save (and retried at the next launch).
     virtual std::expected<void, StoreError> deleteMeeting(const std::shared_ptr<Meeting>& meeting) = 0;
 
     /// Saves the main context.

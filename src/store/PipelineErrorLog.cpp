@@ -49,20 +49,23 @@ PipelineErrorLog& PipelineErrorLog::shared()
     return log;
 }
 
-std::vector<QByteArray> PipelineErrorLog::readLines() const
+std::vector<QByteArray> PipelineErrorLog::readLines(Undecodable undecodable) const
 {
     QFile file(m_fileURL);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray text = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = decoder.decode(text); // converting runs the check
-    if (decoder.hasError())
-        return {};
     std::vector<QByteArray> lines;
-    for (const QByteArray& piece : text.split('\n')) {
-        if (!piece.isEmpty())
-            lines.push_back(piece);
+    for (const QByteArray& piece : file.readAll().split('\n')) {
+        if (piece.isEmpty())
+            continue;
+        // One damaged line costs only itself, never the lines around it.
+        if (undecodable == Undecodable::drop) {
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            [[maybe_unused]] const QString decoded = decoder.decode(piece); // converting runs the check
+            if (decoder.hasError())
+                continue;
+        }
+        lines.push_back(piece);
     }
     return lines;
 }
@@ -71,7 +74,7 @@ void PipelineErrorLog::append(const PipelineErrorEvent& event)
 {
     const QByteArray line = event.toJsonLine();
     std::lock_guard guard(m_lock);
-    std::vector<QByteArray> lines = readLines();
+    std::vector<QByteArray> lines = readLines(Undecodable::drop);
     lines.push_back(line);
     if (lines.size() > std::size_t(maxEvents))
         lines.erase(lines.begin(), lines.end() - maxEvents);
@@ -95,7 +98,7 @@ std::vector<PipelineErrorEvent> PipelineErrorLog::events() const
     std::vector<QByteArray> lines;
     {
         std::lock_guard guard(m_lock);
-        lines = readLines();
+        lines = readLines(Undecodable::drop);
     }
     std::vector<PipelineErrorEvent> events;
     events.reserve(lines.size());
@@ -108,6 +111,7 @@ std::vector<PipelineErrorEvent> PipelineErrorLog::events() const
 
 std::expected<void, QString> PipelineErrorLog::clear()
 {
+    std::lock_guard guard(m_lock);
     QFile file(m_fileURL);
     if (file.exists() && !file.remove())
         return std::unexpected(file.errorString());
@@ -119,7 +123,7 @@ std::expected<PipelineErrorLog::ExportedFile, QString> PipelineErrorLog::exportF
     std::vector<QByteArray> lines;
     {
         std::lock_guard guard(m_lock);
-        lines = readLines();
+        lines = readLines(Undecodable::keep);
     }
     auto folder = std::make_shared<QTemporaryDir>(QDir::tempPath() + u"/PipelineErrorLog-XXXXXX"_s);
     if (!folder->isValid())

@@ -33,10 +33,11 @@ public:
     /// kept. A write failure is only logged for developers.
     void append(const PipelineErrorEvent& event);
 
-    /// The lines that can be read, oldest first; a missing or unreadable file gives none.
+    /// The lines that can be read, oldest first; a missing file gives none, and a line that is
+    /// not UTF-8 or not an event is skipped (appending drops it too, keeping the others).
     std::vector<PipelineErrorEvent> events() const;
 
-    /// Deletes the file; the folder stays.
+    /// Deletes the file; the folder stays. Never runs in the middle of an append.
     std::expected<void, QString> clear();
 
     /// A copy of the log in a fresh private temporary folder, which lives as long as this value.
@@ -51,7 +52,8 @@ public:
     static std::expected<void, QString> copyReplacing(const QString& from, const QString& to);
 
 private:
-    std::vector<QByteArray> readLines() const;
+    enum class Undecodable { drop, keep };
+    std::vector<QByteArray> readLines(Undecodable undecodable) const;
 
     QString m_fileURL;
     mutable std::mutex m_lock;

@@ -42,6 +42,10 @@ struct Entity {
 /// record, so pointer equality is persistent identity. Records are always held by
 /// `std::shared_ptr` (create them with `std::make_shared`); owners hold what they own strongly
 /// and are referred to weakly.
+///
+/// Members of a record that is not stored yet are written directly. A stored record is changed
+/// through `set()`, or `willChange()` before writing members in place: that marks it dirty, keeps
+/// its stored values for `discardChanges()` and makes its context hold it until the next save.
 class Record : public std::enable_shared_from_this<Record> {
 public:
     Record(const Record&) = delete;
@@ -52,18 +56,36 @@ public:
 
     /// The store's identity of the record; 0 until it was first saved.
     qint64 persistentID() const { return m_pk; }
-    /// True once the record was deleted from its context.
+    /// The stored row's version: 0 until saved, then one more at each save that changed it.
+    qint64 version() const { return m_version; }
+    /// True once the record was deleted from its context (or taken out of its owner).
     bool isDeleted() const { return m_deleted; }
+    /// True while the record has changes that the next save writes.
+    bool isDirty() const { return m_dirty; }
+
+    /// Call before changing members in place: the context keeps the record and its stored
+    /// values until the next save. Refused (and logged) off the context's thread.
+    bool willChange();
+    /// Gives the record its stored values back; a pending insert leaves its context and a
+    /// pending removal is undone.
+    void discardChanges();
 
 protected:
     Record() = default;
 
     virtual Row attributeRow() const = 0;
-    virtual void applyAttributeRow(const Row& row) = 0;
+    /// Loads the members from a stored row; returns the columns whose stored value reads as
+    /// something else (an enumeration string this build does not know).
+    virtual std::vector<int> applyAttributeRow(const Row& row) = 0;
     /// The relationships this record declares (the owning side), for cascade and faulting.
     virtual std::vector<RelationBase*> relationships() { return {}; }
     /// The owner, faulted in from the store when it is not live.
     std::shared_ptr<Record> ownerRecord() const;
+
+    bool hasUnreadableValues() const { return !m_unreadable.empty(); }
+    bool isUnreadable(int column) const;
+    /// The member at `column` was written: its new value replaces the stored one at the save.
+    void forgetUnreadable(int column);
 
 private:
     friend class ModelContext;
@@ -71,18 +93,26 @@ private:
 
     qint64 ownerPersistentID() const;
     Row fullRow() const;
+    /// The row as the store holds it: the row before the first change, with stored strings
+    /// that no member can hold put back.
+    Row storedRowOf(Row row) const;
 
     ModelContext* m_context = nullptr;
     std::weak_ptr<Record> m_owner;
     qint64 m_ownerPk = 0; // the stored owner while it is not live
     qint64 m_pk = 0;
-    Row m_snapshot;       // the row as the store holds it
+    qint64 m_version = 0;
+    Row m_storedRow;   // while dirty: the row as the store holds it
+    Row m_checkRow;    // only while the context checks tracking: the row as last loaded or saved
+    std::vector<std::pair<int, QVariant>> m_unreadable; // stored values no member can hold
     bool m_deleted = false;
+    bool m_dirty = false;
 };
 
 /// The owning side of a relationship. Its contents are faulted in from the store on first use;
-/// attaching a record sets the record's owner, and taking it out clears the owner but leaves
-/// the record in the store. Deleting the owner deletes what it holds.
+/// attaching a record sets the record's owner. A record taken out of its owner (removed or
+/// replaced) is deleted at the next save, unless it was attached to an owner again by then.
+/// Deleting the owner deletes what it holds.
 class RelationBase {
 public:
     RelationBase(const RelationBase&) = delete;
@@ -102,6 +132,8 @@ protected:
     void ensureLoaded() const;
     void attach(const std::shared_ptr<Record>& record);
     void detach(const std::shared_ptr<Record>& record);
+    /// Marks the owner changed before the contents change; false when the change is refused.
+    bool willChangeContents();
 
 private:
     friend class ModelContext;
@@ -111,10 +143,12 @@ private:
     virtual void adopt(std::vector<std::shared_ptr<Record>> records) = 0;
     /// Drops a record from the contents without touching its owner.
     virtual void erase(const Record* record) = 0;
+    virtual void clear() = 0;
 
     Record& m_owner;
     const Entity& m_target;
     mutable bool m_loaded = true;
+    bool m_changed = false; // contents changed since the last save
 };
 
 /// A to-many relationship: an unordered list in the store's order.
@@ -139,14 +173,18 @@ public:
     void append(std::shared_ptr<T> item)
     {
         ensureLoaded();
+        if (!willChangeContents())
+            return;
         attach(item);
         m_items.push_back(std::move(item));
     }
 
-    /// Replaces the whole list; records left out stay in the store without an owner.
+    /// Replaces the whole list; records left out are deleted at the next save.
     void assign(std::vector<std::shared_ptr<T>> items)
     {
         ensureLoaded();
+        if (!willChangeContents())
+            return;
         const auto old = m_items;
         for (const auto& item : old) {
             if (std::find(items.begin(), items.end(), item) == items.end())
@@ -157,12 +195,12 @@ public:
         m_items = std::move(items);
     }
 
-    /// Takes a record out of the list; it stays in the store without an owner.
+    /// Takes a record out of the list; it is deleted at the next save.
     bool remove(const std::shared_ptr<T>& item)
     {
         ensureLoaded();
         const auto it = std::find(m_items.begin(), m_items.end(), item);
-        if (it == m_items.end())
+        if (it == m_items.end() || !willChangeContents())
             return false;
         detach(item);
         return true;
@@ -179,6 +217,7 @@ private:
     {
         std::erase_if(m_items, [record](const auto& item) { return item.get() == record; });
     }
+    void clear() override { m_items.clear(); }
 
     std::vector<std::shared_ptr<T>> m_items;
 };
@@ -200,11 +239,11 @@ public:
     T* operator->() const { return get().get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-    /// Puts `item` in place; a record it replaces stays in the store without an owner.
+    /// Puts `item` in place; a record it replaces is deleted at the next save.
     void set(std::shared_ptr<T> item)
     {
         ensureLoaded();
-        if (m_item == item)
+        if (m_item == item || !willChangeContents())
             return;
         if (m_item)
             detach(m_item);
@@ -230,6 +269,7 @@ private:
         if (m_item.get() == record)
             m_item.reset();
     }
+    void clear() override { m_item.reset(); }
 
     std::shared_ptr<T> m_item;
 };
@@ -241,6 +281,44 @@ class StoredRecord : public Record {
 public:
     const Entity& entity() const override { return Derived::staticEntity(); }
 
+    /// Writes one stored member, marking the record changed when the value differs.
+    template <class T, class V>
+    void set(T Derived::*member, V&& value)
+    {
+        T& slot = static_cast<Derived&>(*this).*member;
+        const int index = hasUnreadableValues() ? columnIndex(member) : -1;
+        const bool replacesUnreadable = index >= 0 && isUnreadable(index);
+        if ((slot == value && !replacesUnreadable) || !willChange())
+            return;
+        if (replacesUnreadable)
+            forgetUnreadable(index);
+        slot = std::forward<V>(value);
+    }
+
+    /// The position of `member` in `fields()`, which is its column's position in the entity.
+    template <class T>
+    static int columnIndex(T Derived::*member)
+    {
+        static Derived prototype;
+        const void* address = &(prototype.*member);
+        int index = 0;
+        int found = -1;
+        std::apply(
+            [&](auto&... each) {
+                ((found = static_cast<const void*>(&each) == address ? index : found, ++index), ...);
+            },
+            prototype.fields());
+        Q_ASSERT_X(found >= 0, "StoredRecord::columnIndex", "not a stored member");
+        return found;
+    }
+
+    /// The column that stores `member`.
+    template <class T>
+    static const Column& column(T Derived::*member)
+    {
+        return Derived::staticEntity().columns.at(std::size_t(columnIndex(member)));
+    }
+
 protected:
     Row attributeRow() const override
     {
@@ -248,11 +326,17 @@ protected:
         return std::apply([](const auto&... member) { return Row{storedValue(member)...}; }, self.fields());
     }
 
-    void applyAttributeRow(const Row& row) override
+    std::vector<int> applyAttributeRow(const Row& row) override
     {
-        std::size_t column = 0;
-        std::apply([&](auto&... member) { (loadStored(row[column++], member), ...); },
-                   static_cast<Derived&>(*this).fields());
+        std::vector<int> unreadable;
+        int column = 0;
+        std::apply(
+            [&](auto&... member) {
+                ((loadStored(row[std::size_t(column)], member) ? void() : unreadable.push_back(column), ++column),
+                 ...);
+            },
+            static_cast<Derived&>(*this).fields());
+        return unreadable;
     }
 
     /// Builds the entity description from the member types of `fields()`.

@@ -17,7 +17,7 @@ public:
     AudioTrack() = default;
     AudioTrack(QUuid id, TrackKind kind, QString relativePath, QString format, qint64 sampleRate, qint64 channels);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     TrackKind kind = TrackKind::microphone;
     QString relativePath;
     QString format;      ///< "caf" for captured tracks, "m4a" for an imported recording
@@ -38,7 +38,7 @@ public:
     Recording(QUuid id, QDateTime startedAt, std::optional<QDateTime> endedAt, double durationSeconds,
               std::optional<QString> sourceDeviceName);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QDateTime startedAt = QDateTime::currentDateTimeUtc();
     std::optional<QDateTime> endedAt;
     double durationSeconds = 0;

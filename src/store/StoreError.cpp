@@ -20,6 +20,13 @@ QString StoreError::message() const
         return QCoreApplication::translate("StoreError", "The changes couldn't be saved.");
     case Code::fileStoreFailed:
         return QCoreApplication::translate("StoreError", "The meeting's files couldn't be changed.");
+    case Code::wrongThread:
+        return QCoreApplication::translate("StoreError", "The meeting library was used from the wrong thread.");
+    case Code::conflict:
+        return QCoreApplication::translate(
+            "StoreError", "The meeting was changed elsewhere in the meantime. Open it again and repeat the change.");
+    case Code::invalidValue:
+        return QCoreApplication::translate("StoreError", "A value couldn't be saved because it isn't a valid number.");
     }
     return {};
 }

@@ -13,6 +13,9 @@ struct StoreError {
         fetchFailed,         ///< a query failed
         saveFailed,          ///< a save failed and was rolled back
         fileStoreFailed,     ///< the meeting's folder could not be created or removed
+        wrongThread,         ///< the store was called from a thread other than its own
+        conflict,            ///< another process changed or deleted a row since it was read
+        invalidValue,        ///< a member holds a value the database cannot keep (a non-finite number)
     };
 
     Code code;

@@ -21,6 +21,30 @@ using Row = std::vector<QVariant>;
 /// The storage class of a column.
 enum class ColumnType { Text, Integer, Real };
 
+/// While alive on a thread, records made there are about to be loaded from a row: they get no
+/// identifier of their own (making one costs a system call per record).
+class RecordLoading {
+public:
+    RecordLoading() { ++depth(); }
+    ~RecordLoading() { --depth(); }
+    RecordLoading(const RecordLoading&) = delete;
+    RecordLoading& operator=(const RecordLoading&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth()
+    {
+        thread_local int value = 0;
+        return value;
+    }
+};
+
+/// The identifier of a new record: a random one, or none for a record about to be loaded.
+inline QUuid newRecordID()
+{
+    return RecordLoading::active() ? QUuid() : QUuid::createUuid();
+}
+
 /// The canonical text of an identifier: 36 upper-case hexadecimal characters with hyphens.
 inline QString uuidText(const QUuid& id)
 {
@@ -115,8 +139,6 @@ struct StoredField<E> {
     static constexpr ColumnType type = ColumnType::Text;
     static constexpr bool nullable = false;
     static QVariant store(E v) { return rawValue(v); }
-    // A stored string that names no case reads as the member's initial value.
-    static E load(const QVariant& v, E initial) { return fromRawValue<E>(v.toString()).value_or(initial); }
 };
 
 template <class T>
@@ -139,13 +161,20 @@ QVariant storedValue(const T& value)
     return StoredField<T>::store(value);
 }
 
+/// Loads a member from its column; false when the stored value names no case of an
+/// enumeration (the member keeps its initial value and the stored string stays as it is).
 template <class T>
-void loadStored(const QVariant& value, T& member)
+bool loadStored(const QVariant& value, T& member)
 {
-    if constexpr (StoredEnum<T>)
-        member = StoredField<T>::load(value, member);
-    else
+    if constexpr (StoredEnum<T>) {
+        const auto decoded = fromRawValue<T>(value.toString());
+        if (decoded)
+            member = *decoded;
+        return decoded.has_value();
+    } else {
         member = StoredField<T>::load(value);
+        return true;
+    }
 }
 
 } // namespace tessaro

@@ -23,7 +23,7 @@ public:
     TranscriptSegment(QUuid id, QString text, double startTime, double endTime, Speaker speaker,
                       qint64 speakerIndex, bool edited);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString text;
     double startTime = 0; ///< seconds from the start of the recording
     double endTime = 0;

@@ -13,7 +13,7 @@ public:
     VocabularyTerm() = default;
     VocabularyTerm(QUuid id, QString term, std::optional<QString> hint, QDateTime createdAt);
 
-    QUuid id = QUuid::createUuid();
+    QUuid id = newRecordID();
     QString term;
     std::optional<QString> hint;
     QDateTime createdAt = QDateTime::currentDateTimeUtc();

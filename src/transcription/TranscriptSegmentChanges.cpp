@@ -25,19 +25,18 @@ bool applyTextEdit(TranscriptSegment& segment, const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed == segment.text)
         return false;
-    segment.text = trimmed;
-    segment.edited = true;
+    segment.set(&TranscriptSegment::text, trimmed);
+    segment.set(&TranscriptSegment::edited, true);
     return true;
 }
 
 void resetTranscriptTranslation(Meeting& meeting, const std::optional<QString>& language, const QDateTime& now)
 {
-    meeting.transcriptTranslationLanguage = language ? minimalLanguageIdentifier(*language) : std::nullopt;
-    for (const auto& segment : meeting.segments()) {
-        if (!segment->translatedText.isEmpty())
-            segment->translatedText.clear();
-    }
-    meeting.updatedAt = now;
+    meeting.set(&Meeting::transcriptTranslationLanguage,
+                language ? minimalLanguageIdentifier(*language) : std::nullopt);
+    for (const auto& segment : meeting.segments())
+        segment->set(&TranscriptSegment::translatedText, QString());
+    meeting.set(&Meeting::updatedAt, now);
 }
 
 std::optional<QString> minimalLanguageIdentifier(const QString& code)

@@ -58,6 +58,40 @@ Item {
                 id: unavailable
                 SectionUnavailable { section: root.viewModel.detailScreen }
             }
+
+            // A change that could not be saved was taken back: say so until dismissed.
+            Rectangle {
+                objectName: "root.saveError"
+                visible: root.viewModel.appState.saveErrorMessage.length > 0
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottomMargin: 16
+                width: Math.min(parent.width - 32, saveErrorRow.implicitWidth + 24)
+                height: saveErrorRow.implicitHeight + 16
+                radius: 10
+                color: Theme.colors.surface
+                border.color: Theme.colors.danger
+                border.width: 1.5
+
+                RowLayout {
+                    id: saveErrorRow
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    anchors.leftMargin: 12
+                    spacing: 8
+                    Text {
+                        Layout.fillWidth: true
+                        text: root.viewModel.appState.saveErrorMessage
+                        wrapMode: Text.WordWrap
+                        color: Theme.colors.textPrimary
+                        font: Theme.fonts.subheadlineSemibold
+                    }
+                    Controls.Button {
+                        text: qsTr("Dismiss")
+                        onClicked: root.viewModel.appState.dismissSaveError()
+                    }
+                }
+            }
         }
     }
 

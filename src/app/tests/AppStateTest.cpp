@@ -172,7 +172,7 @@ TEST_F(AppStateTest, AttachCalendarEvent_KeepsAnExistingLinkAndUsesTheMatcher)
         return std::optional<UpcomingEvent>(event(u"Matched"_s));
     });
 
-    meeting->endedAt = meeting->startedAt.addSecs(-10);
+    meeting->set(&Meeting::endedAt, meeting->startedAt.addSecs(-10));
     state->attachCalendarEvent(*meeting, std::nullopt);
     EXPECT_EQ(askedEnd, askedStart); // an end before the start counts as the start
     EXPECT_EQ(meeting->title, u"Matched"_s);

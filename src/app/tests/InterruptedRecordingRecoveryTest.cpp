@@ -21,12 +21,16 @@ public:
     std::set<QUuid> running;
     std::vector<QUuid> processed;
     std::vector<MeetingStatus> statusWhenProcessed;
+    PersistenceStore* store = nullptr; // where a run reads the meeting
 
     bool isProcessing(const QUuid& id) const override { return running.contains(id); }
-    void process(const std::shared_ptr<Meeting>& meeting) override
+    void process(const QUuid& meetingID) override
     {
-        processed.push_back(meeting->id);
-        statusWhenProcessed.push_back(meeting->status);
+        processed.push_back(meetingID);
+        if (store) {
+            if (const auto meeting = store->meeting(meetingID).value_or(nullptr))
+                statusWhenProcessed.push_back(meeting->status);
+        }
     }
     void cancel(const QUuid&) override {}
 };
@@ -136,11 +140,13 @@ TEST_F(RecoveryTest, BringsEachInterruptedMeetingToASoundState)
 TEST_F(RecoveryTest, StatusIsSetBeforeProcessingStarts)
 {
     addMeeting(MeetingStatus::recording, Audio::trackWithFile, false);
+    processor.store = m_store.get();
     AppState state(*m_store, *m_files, &processor);
 
     state.recoverInterruptedRecordings();
 
     ASSERT_EQ(processor.statusWhenProcessed.size(), 1u);
+    EXPECT_FALSE(m_store->context().hasChanges()) << "the status is saved before the run starts";
     EXPECT_EQ(processor.statusWhenProcessed[0], MeetingStatus::processingTranscription);
 }
 

@@ -1,6 +1,8 @@
+#include "app/AppState.h"
 #include "app/AppVersion.h"
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
+#include "app/view/RootViewModel.h"
 #include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 #include "store/PipelineErrorLog.h"
@@ -23,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -231,6 +235,47 @@ TEST_F(MainWindowTest, OpensOnTheHomeScreenWithTheFiveNewestMeetings)
     rows.sort();
     EXPECT_EQ(rows, (QStringList{u"sidebar.calendar"_s, u"sidebar.home"_s, u"sidebar.meetings"_s, u"sidebar.record"_s,
                                  u"sidebar.settings"_s}));
+}
+
+TEST_F(MainWindowTest, RefusedSaveIsTakenBackAndShownUntilDismissed)
+{
+    // Given a meeting, and a library that refuses links to calendar events
+    addMeetings(1);
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+    QQuickItem* rootView = item(window, u"root.view"_s);
+    ASSERT_TRUE(rootView);
+    auto* viewModel = rootView->property("viewModel").value<RootViewModel*>();
+    ASSERT_TRUE(viewModel);
+    AppState& state = *viewModel->appState();
+    const auto meeting = state.store().fetchMeetings().value().front();
+    sqlite3* db = nullptr;
+    sqlite3_open(ModelContainerStore::defaultDatabasePath().toUtf8().constData(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON CalendarEventRef "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    // When the meeting is linked to an event
+    state.attachCalendarEvent(*meeting, UpcomingEvent{u"EV-1"_s, u"Board review"_s, {}, {}, std::nullopt, {}, {}});
+
+    // Then the link is taken back and the window says so, readable in both appearances
+    EXPECT_EQ(meeting->title, u"Meeting 1"_s);
+    EXPECT_FALSE(meeting->calendarRef);
+    EXPECT_FALSE(state.store().context().hasChanges());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"root.saveError"_s) != nullptr; }, 5000));
+    auto* theme = qmlEngine(rootView)->singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+    ASSERT_TRUE(theme);
+    for (const QString& appearance : QStringList{u"light"_s, u"dark"_s}) {
+        theme->settings()->setAppearance(appearance);
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->update();
+        EXPECT_TRUE(frame.wait(5000));
+        saveScreenshot(window, u"main-window-save-error-%1.png"_s.arg(appearance));
+    }
+
+    // And the message goes when dismissed
+    state.dismissSaveError();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"root.saveError"_s) == nullptr; }, 5000));
 }
 
 TEST_F(MainWindowTest, EmptyLibraryInvitesTheFirstRecording)

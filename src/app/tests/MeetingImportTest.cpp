@@ -22,7 +22,7 @@ class CountingProcessor : public MeetingProcessor {
 public:
     std::vector<QUuid> processed;
     bool isProcessing(const QUuid&) const override { return false; }
-    void process(const std::shared_ptr<Meeting>& meeting) override { processed.push_back(meeting->id); }
+    void process(const QUuid& meetingID) override { processed.push_back(meetingID); }
     void cancel(const QUuid&) override {}
 };
 

@@ -95,7 +95,8 @@ RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const Meeting& meeting)
 
 void RecentMeetingsModel::reload()
 {
-    auto meetings = m_appState.store().fetchMeetings();
+    // Only the rows shown are read, however many meetings the library holds.
+    auto meetings = m_appState.store().fetchMeetings(limit);
     if (!meetings) {
         qCWarning(lcHome) << "No se pudieron leer las reuniones recientes:" << meetings.error().description();
         setErrorMessage(meetings.error().message());

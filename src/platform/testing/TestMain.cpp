@@ -45,6 +45,9 @@ int main(int argc, char** argv)
     pointXdgFoldersAt(rootFolder()->path());
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Every store a test opens compares all it loaded at each save, so that a change that
+    // bypasses the store's tracking fails the test.
+    ::setenv("TESSARO_STORE_CHECKS_TRACKING", "1", 1);
 
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));

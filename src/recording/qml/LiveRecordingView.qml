@@ -120,6 +120,17 @@ Item {
                 }
             }
 
+            // A change of the session that could not be saved (a pause, a marker) was taken back.
+            Text {
+                objectName: "record.saveError"
+                Layout.fillWidth: true
+                visible: root.session.saveErrorMessage.length > 0
+                text: root.session.saveErrorMessage
+                wrapMode: Text.WordWrap
+                font: Theme.fonts.subheadlineSemibold
+                color: Theme.colors.danger
+            }
+
             LevelCard {
                 objectName: "record.micCard"
                 Layout.fillWidth: true

@@ -105,9 +105,10 @@ void RecordingViewModel::start(const std::optional<QString>& title)
     m_store.context().insert(meeting);
     if (const auto saved = m_store.save(); !saved) {
         qCWarning(lcRecording) << "No se pudo guardar la reunión nueva:" << saved.error().description();
-        // The insert stays pending in the context until taken back, and a later save would write it.
-        m_store.context().remove(meeting);
-        (void)m_fileStore.removeDirectory(meeting->id);
+        // Taken back, so that no later save by anyone writes it.
+        meeting->discardChanges();
+        if (const auto removed = m_fileStore.removeDirectory(meeting->id); !removed)
+            qCWarning(lcRecording) << "No se pudo borrar la carpeta:" << removed.error().description();
         failStart(saved.error().message());
         return;
     }
@@ -144,9 +145,9 @@ void RecordingViewModel::pause()
         return;
     }
     setPhase(Phase::paused);
-    m_meeting->status = MeetingStatus::paused;
-    m_meeting->updatedAt = m_environment.now();
-    saveIgnoringFailure("la pausa");
+    m_meeting->set(&Meeting::status, MeetingStatus::paused);
+    m_meeting->set(&Meeting::updatedAt, m_environment.now());
+    saveOrTakeBack("la pausa");
 }
 
 void RecordingViewModel::resume()
@@ -158,9 +159,9 @@ void RecordingViewModel::resume()
         return;
     }
     setPhase(Phase::recording);
-    m_meeting->status = MeetingStatus::recording;
-    m_meeting->updatedAt = m_environment.now();
-    saveIgnoringFailure("la reanudación");
+    m_meeting->set(&Meeting::status, MeetingStatus::recording);
+    m_meeting->set(&Meeting::updatedAt, m_environment.now());
+    saveOrTakeBack("la reanudación");
 }
 
 void RecordingViewModel::stop()
@@ -201,13 +202,15 @@ void RecordingViewModel::finish(const CaptureResult& result, const QString& inte
                                                                      track.format, track.sampleRate, track.channels));
     }
     m_meeting->recordingsStorage.append(recording);
-    m_meeting->endedAt = now;
-    m_meeting->status = MeetingStatus::processingTranscription;
-    m_meeting->updatedAt = now;
+    m_meeting->set(&Meeting::endedAt, now);
+    m_meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
+    m_meeting->set(&Meeting::updatedAt, now);
 
     if (const auto saved = m_store.save(); !saved) {
-        // The recording stays on the meeting in memory; the next successful save writes it.
+        // Taken back: the audio files stay in the meeting's folder, and the meeting is found
+        // as an interrupted recording at the next launch.
         qCWarning(lcRecording) << "No se pudo guardar la grabación terminada:" << saved.error().description();
+        m_meeting->discardChanges();
         setPhase(Phase::failed, saved.error().message());
         return;
     }
@@ -261,9 +264,9 @@ void RecordingViewModel::addMarker(MarkerKind kind, std::optional<QString> note,
     auto marker = std::make_shared<MeetingMarker>(QUuid::createUuid(), kind, seconds, std::move(note),
                                                   MarkerSource::mac, now);
     m_meeting->markersStorage.append(marker);
-    m_meeting->updatedAt = now;
-    // A failed save keeps the marker on the meeting; the next successful save writes it.
-    saveIgnoringFailure("una marca");
+    m_meeting->set(&Meeting::updatedAt, now);
+    if (!saveOrTakeBack("una marca"))
+        return;
 
     ++m_markerCounts[kind];
     m_liveMarkers.append({marker->id, kind, seconds});
@@ -324,10 +327,18 @@ void RecordingViewModel::clearSessionState()
     }
 }
 
-void RecordingViewModel::saveIgnoringFailure(const char* what)
+bool RecordingViewModel::saveOrTakeBack(const char* what)
 {
-    if (const auto saved = m_store.save(); !saved)
-        qCWarning(lcRecording) << "No se pudo guardar tras" << what << ":" << saved.error().description();
+    const auto saved = m_store.save();
+    if (saved)
+        return true;
+    qCWarning(lcRecording) << "No se pudo guardar tras" << what << ":" << saved.error().description();
+    m_meeting->discardChanges();
+    if (m_saveErrorMessage != saved.error().message()) {
+        m_saveErrorMessage = saved.error().message();
+        Q_EMIT saveErrorMessageChanged();
+    }
+    return false;
 }
 
 void RecordingViewModel::setPhase(Phase phase, const QString& failureMessage)

@@ -55,6 +55,9 @@ class RecordingViewModel : public QObject {
     Q_PROPERTY(bool recordsSystemAudio READ recordsSystemAudio CONSTANT)
     /// The identifier of the session's meeting; null while there is none.
     Q_PROPERTY(QUuid meetingID READ meetingID NOTIFY meetingIDChanged)
+    /// The message of the last change of the session that could not be saved (a pause, a
+    /// marker); the change was taken back and recording goes on. "" for none.
+    Q_PROPERTY(QString saveErrorMessage READ saveErrorMessage NOTIFY saveErrorMessageChanged)
 
 public:
     /// The life of one session.
@@ -106,6 +109,7 @@ public:
 
     Phase phase() const { return m_phase; }
     const QString& failureMessage() const { return m_failureMessage; }
+    const QString& saveErrorMessage() const { return m_saveErrorMessage; }
     double elapsed() const { return m_elapsed; }
     const QList<float>& micLevels() const { return m_micLevels; }
     const QList<float>& systemLevels() const { return m_systemLevels; }
@@ -173,6 +177,7 @@ public:
 Q_SIGNALS:
     void phaseChanged();
     void failureMessageChanged();
+    void saveErrorMessageChanged();
     void elapsedChanged();
     void micLevelsChanged();
     void systemLevelsChanged();
@@ -195,7 +200,8 @@ private:
     void stopBeat();
     void finish(const CaptureResult& result, const QString& interruptionMessage = {});
     void clearSessionState();
-    void saveIgnoringFailure(const char* what);
+    /// Saves the session's change; a refused save takes it back and says so.
+    bool saveOrTakeBack(const char* what);
 
     const MeetingMode m_mode;
     AudioCaptureService& m_capture;
@@ -205,6 +211,7 @@ private:
 
     Phase m_phase = Phase::idle;
     QString m_failureMessage;
+    QString m_saveErrorMessage;
     double m_elapsed = 0;
     QList<float> m_micLevels;
     QList<float> m_systemLevels;

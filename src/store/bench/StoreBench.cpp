@@ -1,5 +1,6 @@
 // Measures the meeting store on a real database file: saving meetings with their transcripts,
-// listing them by date and reading one back with its segments.
+// listing them by date, reading one back with its segments, loading every transcript, and
+// saving one change (or none) while 1,000 meetings of 200 segments are loaded.
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
 
@@ -121,6 +122,62 @@ void BM_FetchMeetingWithSegments(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FetchMeetingWithSegments)->Unit(benchmark::kMicrosecond);
+
+/// Every meeting with all its segments, read with one query per 500 meetings.
+std::vector<std::shared_ptr<Meeting>> loadEverything(ModelContainerStore& store, benchmark::State& state)
+{
+    auto meetings = store.fetchMeetings().value();
+    if (!store.context().prefetch(meetings, &Meeting::segmentsStorage))
+        state.SkipWithError("prefetch failed");
+    std::size_t segments = 0;
+    for (const auto& meeting : meetings)
+        segments += meeting->segments().size();
+    if (segments != std::size_t(kMeetings) * kSegments)
+        state.SkipWithError("wrong segment count");
+    return meetings;
+}
+
+void BM_LoadAllSegments(benchmark::State& state)
+{
+    const Library& library = filledLibrary();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = library.open();
+        state.ResumeTiming();
+        auto meetings = loadEverything(*store, state);
+        benchmark::DoNotOptimize(meetings.data());
+        state.PauseTiming();
+        meetings.clear();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAllSegments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveNothingChangedWithEverythingLoaded(benchmark::State& state)
+{
+    auto store = filledLibrary().open();
+    const auto meetings = loadEverything(*store, state);
+    for (auto _ : state) {
+        if (!store->save())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveNothingChangedWithEverythingLoaded)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveOneEditedSegmentWithEverythingLoaded(benchmark::State& state)
+{
+    auto store = filledLibrary().open();
+    const auto meetings = loadEverything(*store, state);
+    int n = 0;
+    for (auto _ : state) {
+        const auto& segment = meetings[std::size_t(n % kMeetings)]->segments()[std::size_t(n % kSegments)];
+        segment->set(&TranscriptSegment::text, u"Edited phrase %1"_s.arg(n++));
+        if (!store->save())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveOneEditedSegmentWithEverythingLoaded)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -47,19 +47,23 @@ QString defaultLiteral(const QVariant& value, const Column& column)
     return {};
 }
 
+QString columnDefinition(const Entity& entity, std::size_t index, const Row& initial)
+{
+    const Column& column = entity.columns[index];
+    QString definition = quoted(column.name) + u' ' + sqlType(column.type);
+    if (!column.nullable)
+        definition += u" NOT NULL"_s;
+    if (const QString literal = defaultLiteral(initial[index], column); !literal.isEmpty())
+        definition += u" DEFAULT "_s + literal;
+    return definition;
+}
+
 QStringList tableStatements(const Entity& entity)
 {
     const Row initial = entity.initialRow();
-    QStringList columns{u"pk INTEGER PRIMARY KEY"_s};
-    for (std::size_t i = 0; i < entity.columns.size(); ++i) {
-        const Column& column = entity.columns[i];
-        QString definition = quoted(column.name) + u' ' + sqlType(column.type);
-        if (!column.nullable)
-            definition += u" NOT NULL"_s;
-        if (const QString literal = defaultLiteral(initial[i], column); !literal.isEmpty())
-            definition += u" DEFAULT "_s + literal;
-        columns.append(definition);
-    }
+    QStringList columns{u"pk INTEGER PRIMARY KEY"_s, u"version INTEGER NOT NULL DEFAULT 1"_s};
+    for (std::size_t i = 0; i < entity.columns.size(); ++i)
+        columns.append(columnDefinition(entity, i, initial));
     QStringList statements;
     if (!entity.ownerColumn.isEmpty()) {
         columns.append(u"%1 INTEGER REFERENCES %2(pk) ON DELETE CASCADE"_s.arg(quoted(entity.ownerColumn),
@@ -73,9 +77,54 @@ QStringList tableStatements(const Entity& entity)
     return statements;
 }
 
+QString uniqueMeetingIDIndex()
+{
+    return u"CREATE UNIQUE INDEX IF NOT EXISTS \"Meeting_id\" ON \"Meeting\"(\"id\")"_s;
+}
+
+/// 1.1.0: a version in every row, no rows without their owner, one meeting per identifier.
+QStringList rowVersionsAndUniqueMeetings()
+{
+    QStringList statements;
+    for (const Entity* entity : TessaroSchema::entities())
+        statements.append(u"ALTER TABLE %1 ADD COLUMN version INTEGER NOT NULL DEFAULT 1"_s.arg(quoted(entity->name)));
+    // Records taken out of their owner were kept by earlier versions; nothing can reach them.
+    for (const Entity* entity : TessaroSchema::entities()) {
+        if (!entity->ownerColumn.isEmpty())
+            statements.append(
+                u"DELETE FROM %1 WHERE %2 IS NULL"_s.arg(quoted(entity->name), quoted(entity->ownerColumn)));
+    }
+    statements.append(u"DROP INDEX IF EXISTS \"Meeting_id\""_s);
+    statements.append(uniqueMeetingIDIndex());
+    return statements;
+}
+
+std::expected<void, QString> runInTransaction(SqliteDatabase& database, const QStringList& statements)
+{
+    if (auto begun = database.execute(u"BEGIN IMMEDIATE"_s); !begun)
+        return begun;
+    for (const QString& statement : statements) {
+        if (auto ok = database.execute(statement); !ok) {
+            (void)database.execute(u"ROLLBACK"_s);
+            return std::unexpected(u"%1 (%2)"_s.arg(ok.error(), statement));
+        }
+    }
+    if (auto committed = database.execute(u"COMMIT"_s); !committed) {
+        (void)database.execute(u"ROLLBACK"_s);
+        return committed;
+    }
+    return {};
+}
+
+QString versionStamp(const char* version)
+{
+    return u"INSERT OR REPLACE INTO StoreMetadata (key, value) VALUES ('schemaVersion', '%1')"_s.arg(
+        QLatin1String(version));
+}
+
 } // namespace
 
-const std::vector<const Entity*>& TessaroSchemaV1::entities()
+const std::vector<const Entity*>& TessaroSchema::entities()
 {
     static const std::vector<const Entity*> list{
         &Meeting::staticEntity(),          &Recording::staticEntity(),       &AudioTrack::staticEntity(),
@@ -116,22 +165,33 @@ std::expected<QString, QString> storedSchemaVersion(SqliteDatabase& database)
     return query->textOrNull(0).toString();
 }
 
-std::expected<void, QString> createSchema(SqliteDatabase& database)
+const std::vector<Migration>& migrations()
 {
-    QStringList statements{u"BEGIN IMMEDIATE"_s,
-                           u"CREATE TABLE IF NOT EXISTS StoreMetadata (key TEXT PRIMARY KEY, value TEXT NOT NULL)"_s};
-    for (const Entity* entity : TessaroSchemaV1::entities())
-        statements += tableStatements(*entity);
-    statements.append(u"CREATE INDEX IF NOT EXISTS \"Meeting_startedAt\" ON \"Meeting\"(\"startedAt\")"_s);
-    statements.append(u"CREATE INDEX IF NOT EXISTS \"Meeting_id\" ON \"Meeting\"(\"id\")"_s);
-    statements.append(u"INSERT OR REPLACE INTO StoreMetadata (key, value) VALUES ('schemaVersion', '%1')"_s.arg(
-        QLatin1String(TessaroSchemaV1::version)));
-    statements.append(u"COMMIT"_s);
-    if (auto ok = database.execute(statements.join(u";\n"_s)); !ok) {
-        (void)database.execute(u"ROLLBACK"_s);
-        return ok;
+    static const std::vector<Migration> list{
+        {"1.1.0", rowVersionsAndUniqueMeetings},
+    };
+    return list;
+}
+
+std::expected<void, QString> prepareSchema(SqliteDatabase& database, const QString& storedVersion)
+{
+    QStringList statements;
+    if (storedVersion.isEmpty()) {
+        statements.append(u"CREATE TABLE IF NOT EXISTS StoreMetadata (key TEXT PRIMARY KEY, value TEXT NOT NULL)"_s);
+        for (const Entity* entity : TessaroSchema::entities())
+            statements += tableStatements(*entity);
+        statements.append(u"CREATE INDEX IF NOT EXISTS \"Meeting_startedAt\" ON \"Meeting\"(\"startedAt\")"_s);
+        statements.append(uniqueMeetingIDIndex());
+    } else {
+        if (compareVersions(storedVersion, QLatin1String(TessaroSchema::version)) == 0)
+            return {};
+        for (const Migration& migration : migrations()) {
+            if (compareVersions(QLatin1String(migration.version), storedVersion) > 0)
+                statements += migration.statements();
+        }
     }
-    return {};
+    statements.append(versionStamp(TessaroSchema::version));
+    return runInTransaction(database, statements);
 }
 
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #include "store/Record.h"
 
 #include <expected>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,10 +12,20 @@ namespace tessaro {
 class SqliteDatabase;
 
 /// The record types of the store, in schema order, and the version this build writes.
-struct TessaroSchemaV1 {
-    static constexpr const char* version = "1.0.0";
+struct TessaroSchema {
+    static constexpr const char* version = "1.1.0";
     static const std::vector<const Entity*>& entities();
 };
+
+/// One step from the previous schema version to `version`: statements run in order inside the
+/// opening transaction (adding a column with its initial value, a table, an index).
+struct Migration {
+    const char* version;
+    std::function<QStringList()> statements;
+};
+
+/// Every migration, oldest first; the last one leads to `TessaroSchema::version`.
+const std::vector<Migration>& migrations();
 
 /// Compares two "major.minor.patch" versions: negative, zero or positive.
 int compareVersions(const QString& a, const QString& b);
@@ -22,7 +33,9 @@ int compareVersions(const QString& a, const QString& b);
 /// The schema version recorded in the database; empty when none was recorded yet.
 std::expected<QString, QString> storedSchemaVersion(SqliteDatabase& database);
 
-/// Creates every missing table and index and records the version, in one transaction.
-std::expected<void, QString> createSchema(SqliteDatabase& database);
+/// Brings the database to this build's schema in one transaction: creates every table of an
+/// empty database, or runs the migrations after `storedVersion`; the version is recorded only
+/// when all of them succeeded.
+std::expected<void, QString> prepareSchema(SqliteDatabase& database, const QString& storedVersion);
 
 } // namespace tessaro

@@ -112,7 +112,8 @@ QString SqliteStatement::error() const
 
 std::expected<std::shared_ptr<SqliteDatabase>, QString> SqliteDatabase::open(const QString& path, Mode mode)
 {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // One connection per context, used only on the context's thread (checked there).
+    int flags = SQLITE_OPEN_NOMUTEX;
     QByteArray name = QFile::encodeName(path);
     switch (mode) {
     case Mode::readWrite:
@@ -134,8 +135,12 @@ std::expected<std::shared_ptr<SqliteDatabase>, QString> SqliteDatabase::open(con
         return std::unexpected(message);
     }
     sqlite3_busy_timeout(db, 5000);
+    // A quoted name that matches no column is an error, never read as a string literal.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     std::shared_ptr<SqliteDatabase> database(new SqliteDatabase(db));
-    if (auto ok = database->execute(QStringLiteral("PRAGMA foreign_keys = ON")); !ok)
+    // Deleted text is overwritten, not left in free pages of the file.
+    if (auto ok = database->execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON")); !ok)
         return std::unexpected(ok.error());
     if (mode == Mode::readWrite) {
         if (auto ok = database->execute(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"));
@@ -179,6 +184,11 @@ std::expected<void, QString> SqliteDatabase::execute(const QString& sql)
 qint64 SqliteDatabase::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(m_db);
+}
+
+qint64 SqliteDatabase::changes() const
+{
+    return sqlite3_changes64(m_db);
 }
 
 QString SqliteDatabase::lastError() const

@@ -63,6 +63,8 @@ public:
     /// Runs statements without parameters (schema, pragmas, transactions).
     std::expected<void, QString> execute(const QString& sql);
     qint64 lastInsertRowId() const;
+    /// Rows changed by the last INSERT, UPDATE or DELETE.
+    qint64 changes() const;
     QString lastError() const;
 
 private:

@@ -155,7 +155,7 @@ TEST_F(ModelContainerStoreTest, FullMeeting_SurvivesReopen_AndDeletesWithoutTrac
     ASSERT_TRUE(store().deleteMeeting(meeting).has_value());
 
     // Then no row of it is left, and neither is its folder
-    for (const Entity* entity : TessaroSchemaV1::entities())
+    for (const Entity* entity : TessaroSchema::entities())
         EXPECT_EQ(rowCount(databasePath(), entity->name), 0) << entity->name.toStdString();
     EXPECT_FALSE(QDir(fileStore().baseURL() + u'/' + uuidText(id)).exists());
     EXPECT_FALSE(store().meeting(id).value());
@@ -192,20 +192,25 @@ TEST_F(ModelContainerStoreTest, Fetch_ReturnsTheSameLiveObject)
     EXPECT_EQ(store().fetchMeetings().value().front(), meeting);
 }
 
-TEST_F(ModelContainerStoreTest, EqualIdentifiers_AreStillTwoRecords)
+TEST_F(ModelContainerStoreTest, EqualIdentifiers_SecondInsertIsRefused)
 {
     auto first = makeMeeting(u"One"_s, kStart);
+    store().context().insert(first);
+    ASSERT_TRUE(store().save().has_value());
     auto second = makeMeeting(u"Two"_s, kStart.addSecs(1));
     second->id = first->id;
-    store().context().insert(first);
     store().context().insert(second);
-    ASSERT_TRUE(store().save().has_value());
-    reopen();
 
+    auto saved = store().save();
+
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().code, StoreError::Code::saveFailed);
+    second->discardChanges();
+    EXPECT_FALSE(store().context().hasChanges());
+    reopen();
     const auto meetings = store().fetchMeetings().value();
-    ASSERT_EQ(meetings.size(), 2u);
-    EXPECT_NE(meetings[0], meetings[1]);
-    EXPECT_EQ(meetings[0]->id, meetings[1]->id);
+    ASSERT_EQ(meetings.size(), 1u);
+    EXPECT_EQ(meetings[0]->title, u"One"_s);
 }
 
 TEST_F(ModelContainerStoreTest, ChangesInPlace_AreSavedAndAnnounced)
@@ -219,8 +224,8 @@ TEST_F(ModelContainerStoreTest, ChangesInPlace_AreSavedAndAnnounced)
     QSignalSpy listChanged(&store().context(), &ModelContext::meetingsChanged);
 
     // When a segment's text and the status change in place
-    meeting->segments().front()->text = u"Edited"_s;
-    meeting->status = MeetingStatus::failed;
+    meeting->segments().front()->set(&TranscriptSegment::text, u"Edited"_s);
+    meeting->set(&Meeting::status, MeetingStatus::failed);
     ASSERT_TRUE(store().context().hasChanges());
     ASSERT_TRUE(store().save().has_value());
 
@@ -257,7 +262,7 @@ TEST_F(ModelContainerStoreTest, DeletingOwnedRecords_FollowsTheirRules)
     store().context().remove(meeting->minutes.get());
     // A summary deleted alone leaves the meeting without one.
     store().context().remove(meeting->summary.get());
-    // A follow-up taken out of the list stays in the store, owned by nobody.
+    // A follow-up taken out of the list is deleted with the save.
     meeting->followUpsStorage.remove(meeting->followUps().front());
     ASSERT_TRUE(store().save().has_value());
     meeting.reset();
@@ -272,11 +277,11 @@ TEST_F(ModelContainerStoreTest, DeletingOwnedRecords_FollowsTheirRules)
     EXPECT_FALSE(reread->summary);
     EXPECT_FALSE(reread->hasSummary());
     EXPECT_TRUE(reread->followUps().empty());
-    EXPECT_EQ(rowCount(databasePath(), u"FollowUp"_s), 1);
+    EXPECT_EQ(rowCount(databasePath(), u"FollowUp"_s), 0);
     EXPECT_EQ(reread->segments().size(), 40u);
 }
 
-TEST_F(ModelContainerStoreTest, ReplacingToOne_KeepsTheOldRecordUnowned)
+TEST_F(ModelContainerStoreTest, ReplacingToOne_DeletesTheOldRecord)
 {
     auto meeting = makeMeeting(u"Insights"_s, kStart);
     meeting->insights.set(std::make_shared<MeetingInsights>());
@@ -287,8 +292,9 @@ TEST_F(ModelContainerStoreTest, ReplacingToOne_KeepsTheOldRecordUnowned)
     meeting->insights.set(std::make_shared<MeetingInsights>());
     ASSERT_TRUE(store().save().has_value());
 
-    EXPECT_FALSE(old->meeting());
-    EXPECT_EQ(rowCount(databasePath(), u"MeetingInsights"_s), 2);
+    EXPECT_TRUE(old->isDeleted());
+    EXPECT_EQ(meeting->insights->persistentID() != 0, true);
+    EXPECT_EQ(rowCount(databasePath(), u"MeetingInsights"_s), 1);
 }
 
 TEST_F(ModelContainerStoreTest, DeletingAMeetingWithoutFolder_Succeeds)
@@ -330,7 +336,7 @@ TEST_F(ModelContainerStoreTest, ReadOnly_ReadsButNeverWrites)
     openStore(/*readOnly=*/true);
     auto reread = store().fetchMeetings().value();
     ASSERT_EQ(reread.size(), 1u);
-    reread.front()->title = u"Changed"_s;
+    reread.front()->set(&Meeting::title, u"Changed"_s);
 
     auto saved = store().save();
     ASSERT_FALSE(saved.has_value());
@@ -357,7 +363,7 @@ TEST_F(ModelContainerStoreTest, Database_UsesWriteAheadLogAndRecordsTheVersion)
     sqlite3_finalize(statement);
     sqlite3_prepare_v2(db, "SELECT value FROM StoreMetadata WHERE key = 'schemaVersion'", -1, &statement, nullptr);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "1.0.0");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), TessaroSchema::version);
     sqlite3_finalize(statement);
     sqlite3_close(db);
 }
@@ -386,7 +392,7 @@ TEST_F(ModelContainerStoreTest, SegmentFetchedAlone_KeepsItsMeeting)
     // When a segment is fetched and changed while its meeting is not loaded
     auto segments = store().context().fetch<TranscriptSegment>({{}, {}, 1}).value();
     ASSERT_EQ(segments.size(), 1u);
-    segments.front()->translatedText = u"Traducido"_s;
+    segments.front()->set(&TranscriptSegment::translatedText, u"Traducido"_s);
     QSignalSpy changed(&store().context(), &ModelContext::meetingChanged);
     ASSERT_TRUE(store().save().has_value());
 

@@ -184,6 +184,23 @@ TEST_F(PipelineErrorLogTest, Events_MissingOrInvalidFileReadsAsEmpty)
     EXPECT_EQ(lines().size(), 1);
 }
 
+TEST_F(PipelineErrorLogTest, DamagedLine_CostsOnlyItself)
+{
+    log.append(event(1));
+    log.append(event(2));
+    const QList<QByteArray> good = lines();
+    writeFile(good[0] + "\n{\"broken\": \"\xc3\x28\"}\n" + good[1] + "\n");
+
+    EXPECT_EQ(log.events().size(), 2u);
+    log.append(event(3));
+
+    const QList<QByteArray> kept = lines();
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ(kept[0], good[0]);
+    EXPECT_EQ(kept[1], good[1]);
+    EXPECT_EQ(log.events().size(), 3u);
+}
+
 TEST_F(PipelineErrorLogTest, Export_WritesRawLinesToAPrivateFolder)
 {
     const auto empty = log.exportFile();

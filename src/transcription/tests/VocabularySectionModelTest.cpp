@@ -160,7 +160,7 @@ TEST_F(VocabularySectionModelTest, TermMessage_FollowsTheStoredTerms)
     EXPECT_EQ(message.count(), 2);
 }
 
-TEST_F(VocabularySectionModelTest, Add_FailedSaveStillClearsFields)
+TEST_F(VocabularySectionModelTest, Add_FailedSaveKeepsTheEntryAndLeavesNothingPending)
 {
     // Given a store that refuses every save
     store(u"Existing"_s);
@@ -171,10 +171,12 @@ TEST_F(VocabularySectionModelTest, Add_FailedSaveStillClearsFields)
     // When added
     model().add();
 
-    // Then nothing is shown, no row appears, and both fields are empty
-    EXPECT_TRUE(model().newTerm().isEmpty());
-    EXPECT_TRUE(model().newHint().isEmpty());
+    // Then no row appears, the typed entry is still there to try again, and the refused term
+    // is not left for a later save to write
+    EXPECT_EQ(model().newTerm(), u"Orvanta"_s);
+    EXPECT_EQ(model().newHint(), u"the company"_s);
     EXPECT_EQ(rowTerms(), QStringList{u"Existing"_s});
+    EXPECT_FALSE(m_store->context().hasChanges());
 }
 
 TEST_F(VocabularySectionModelTest, Rows_AreRawRecordsWhileEntriesAreCleaned)

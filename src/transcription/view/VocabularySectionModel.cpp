@@ -2,11 +2,17 @@
 
 #include "store/ModelContext.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+Q_LOGGING_CATEGORY(lcVocabularySection, "com.orvanta.tessaro.Vocabulary")
+}
 
 VocabularySectionModel::VocabularySectionModel(ModelContext& context, std::function<QDateTime()> now, QObject* parent)
     : QAbstractListModel(parent)
@@ -119,10 +125,15 @@ void VocabularySectionModel::add()
     if (!canAdd())
         return;
     const QString hint = m_newHint.trimmed();
-    m_context.insert(std::make_shared<VocabularyTerm>(QUuid::createUuid(), m_newTerm.trimmed(),
-                                                      hint.isEmpty() ? std::nullopt : std::optional(hint), m_now()));
-    // A refused save leaves the term pending in the context; the section shows no error.
-    (void)m_context.save();
+    const auto term = std::make_shared<VocabularyTerm>(QUuid::createUuid(), m_newTerm.trimmed(),
+                                                       hint.isEmpty() ? std::nullopt : std::optional(hint), m_now());
+    m_context.insert(term);
+    // A refused save takes the term back, so that no later save by anyone writes it.
+    if (const auto saved = m_context.save(); !saved) {
+        qCWarning(lcVocabularySection) << "No se pudo guardar el término:" << saved.error().description();
+        term->discardChanges();
+        return;
+    }
     setNewTerm(QString());
     setNewHint(QString());
 }
@@ -131,8 +142,12 @@ void VocabularySectionModel::remove(int row)
 {
     if (row < 0 || std::size_t(row) >= m_terms.size() || m_glossaryIDs.contains(m_terms[std::size_t(row)]->id))
         return;
-    m_context.remove(m_terms[std::size_t(row)]);
-    (void)m_context.save();
+    const auto term = m_terms[std::size_t(row)];
+    m_context.remove(term);
+    if (const auto saved = m_context.save(); !saved) {
+        qCWarning(lcVocabularySection) << "No se pudo borrar el término:" << saved.error().description();
+        term->discardChanges();
+    }
 }
 
 void VocabularySectionModel::reload()
