@@ -42,6 +42,13 @@ Item {
 
     implicitWidth: scrolls ? row.width : widestSegment * options.length + 6
     implicitHeight: stacked ? column.height : row.height
+    // The labels' baseline in the single-row layout, so that a labelled settings row lines the
+    // picker up with its label; the stacked column has no one baseline and keeps its top there.
+    baselineOffset: stacked ? 0 : 3 + (Math.max(22, labelMetrics.height) - labelMetrics.height) / 2 + labelMetrics.ascent
+    FontMetrics {
+        id: labelMetrics
+        font: Theme.fonts.subheadlineSemibold
+    }
     Accessible.role: Accessible.PageTabList
 
     component Segment: T.Button {
