@@ -75,6 +75,7 @@ MacCristalBackground {
         objectName: "record.importDialog"
         title: qsTr("Import audio file")
         nameFilters: root.model.importNameFilters
+        currentFolder: root.model.importFolder
         fileMode: FileDialog.OpenFile
         onAccepted: root.model.importFile(selectedFile)
     }

@@ -7,6 +7,7 @@
 #include "recording/view/RecordingConsentFlow.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -381,6 +382,22 @@ TEST_F(RecordScreenModelTest, Import_FilterListsTheSupportedExtensions)
     for (const QString& extension : AudioImporter::supportedExtensions())
         EXPECT_TRUE(filters.first().contains(u"*."_s + extension + u' ') || filters.first().contains(u"*."_s + extension + u')'))
             << extension.toStdString();
+}
+
+TEST_F(RecordScreenModelTest, Import_PickerOpensAtHomeThenWhereTheLastFileWas)
+{
+    // Given a model whose picker has not been used
+    const auto model = makeModel();
+    EXPECT_EQ(model->importFolder(), QUrl::fromLocalFile(QDir::homePath()));
+    QSignalSpy folder(model.get(), &RecordScreenModel::importFolderChanged);
+
+    // When a file from another folder is imported
+    model->importFile(QUrl::fromLocalFile(u"/srv/recordings/memo.m4a"_s));
+    pendingImport(std::nullopt);
+
+    // Then the next import starts in that file's folder
+    EXPECT_EQ(model->importFolder(), QUrl::fromLocalFile(u"/srv/recordings"_s));
+    EXPECT_EQ(folder.count(), 1);
 }
 
 struct MeterCase {

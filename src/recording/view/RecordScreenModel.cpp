@@ -6,6 +6,8 @@
 #include "recording/internal/RecordingLogging.h"
 #include "recording/view/RecordingConsentFlow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -41,6 +43,7 @@ RecordScreenModel::RecordScreenModel(AudioInputDevices* devices, MicrophoneLevel
     , m_consent(std::move(consent))
     , m_startRecording(std::move(startRecording))
     , m_importAudio(std::move(importAudio))
+    , m_importFolder(QUrl::fromLocalFile(QDir::homePath()))
 {
     Q_ASSERT(m_startRecording && m_importAudio && m_consent.context && m_consent.cancelled);
     connect(&m_consent.flow, &RecordingConsentFlow::sheetChanged, this, &RecordScreenModel::followConsentSheet);
@@ -259,6 +262,11 @@ void RecordScreenModel::importFile(const QUrl& file)
     if (!m_canImport || !file.isLocalFile()) {
         qCInfo(lcRecording) << "Importación rechazada: hay una importación o una grabación en curso, o no es un archivo local";
         return;
+    }
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
+    if (folder != m_importFolder) {
+        m_importFolder = folder;
+        Q_EMIT importFolderChanged();
     }
     setImporting(true);
     setImportError({});

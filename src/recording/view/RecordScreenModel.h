@@ -71,6 +71,8 @@ class RecordScreenModel : public QObject {
     Q_PROPERTY(QString importError READ importError NOTIFY importErrorChanged)
     /// Name filters of the file picker: the audio and video files the import reads.
     Q_PROPERTY(QStringList importNameFilters READ importNameFilters CONSTANT)
+    /// Folder the file picker opens in: the folder of the last file chosen, at first the home folder.
+    Q_PROPERTY(QUrl importFolder READ importFolder NOTIFY importFolderChanged)
 
 public:
     /// The kind of recording, as the screen's cards show it.
@@ -121,6 +123,7 @@ public:
     bool canImport() const;
     QString importError() const { return m_importError; }
     QStringList importNameFilters() const;
+    QUrl importFolder() const { return m_importFolder; }
 
     /// The owner tells whether a recording session runs; start and import wait for its end.
     void setRecordingRunning(bool running);
@@ -154,6 +157,7 @@ public:
     Q_INVOKABLE void dismissImportError();
 
 Q_SIGNALS:
+    void importFolderChanged();
     void modeChanged();
     void selectedDeviceIndexChanged();
     void gainChanged();
@@ -201,6 +205,7 @@ private:
     bool m_launcherVisible = false;
     bool m_isStarting = false;
     bool m_isImporting = false;
+    QUrl m_importFolder;
     bool m_canStart = false;
     bool m_canImport = true;
     bool m_ready = false;
