@@ -55,5 +55,33 @@ TEST(PulseAudioInputDevices_List, NoInputsIsAnEmptyList)
     EXPECT_TRUE((*devices)->defaultDeviceUID().isEmpty());
 }
 
+TEST(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComesBack)
+{
+    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
+    if (!server)
+        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+
+    // Given the device list of a reachable server, trying again every 100 ms once lost
+    auto devices = PulseAudioInputDevices::create(nullptr, std::chrono::milliseconds(100));
+    ASSERT_TRUE(devices.has_value());
+    ASSERT_TRUE((*devices)->serverReachable());
+
+    // When the server dies
+    (*server)->kill();
+
+    // Then the server is unreachable and no input is listed
+    ASSERT_TRUE(testing::waitUntil([&] { return !(*devices)->serverReachable(); }));
+    EXPECT_TRUE((*devices)->inputDevices().isEmpty());
+    EXPECT_TRUE((*devices)->defaultDeviceUID().isEmpty());
+
+    // When it starts again
+    ASSERT_TRUE((*server)->restart());
+
+    // Then it is reachable again with its input
+    ASSERT_TRUE(testing::waitUntil([&] { return (*devices)->serverReachable(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return (*devices)->inputDevices().size() == 1; }));
+    EXPECT_EQ((*devices)->defaultDeviceUID(), u"testmic"_s);
+}
+
 } // namespace
 } // namespace tessaro
