@@ -182,6 +182,8 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     if (c.screen == Screen::soundServerLost) {
         Q_EMIT capture.captureFailed(CaptureError::of(CaptureError::Code::soundServerLost));
         ASSERT_EQ(session->phase(), RecordingViewModel::Phase::finished);
+        // The session's own report of the interruption is expected; the screen must add none.
+        m_warnings->clear();
     }
     testing::ScriptedSpeakerPrompts prompts;
     if (c.screen == Screen::prompt) {
