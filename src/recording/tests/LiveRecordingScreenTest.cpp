@@ -1,5 +1,6 @@
 #include "platform/testing/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
+#include "recording/tests/FileSizeLimit.h"
 #include "recording/tests/LiveSessionFixture.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
 #include "recording/tests/doubles/ScriptedSpeakerPrompts.h"
@@ -58,7 +59,7 @@ Item {
 }
 )";
 
-enum class Screen { live, paused, consent, prompt, soundServerLost };
+enum class Screen { live, paused, consent, prompt, soundServerLost, saveFailed };
 
 struct ScreenCase {
     const char* name;
@@ -185,6 +186,16 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
         // The session's own report of the interruption is expected; the screen must add none.
         m_warnings->clear();
     }
+    if (c.screen == Screen::saveFailed) {
+        // The library's volume is full when the recording is stopped.
+        {
+            testing::FileSizeLimit full(1);
+            ASSERT_TRUE(full.applied());
+            session->stop();
+        }
+        ASSERT_EQ(session->phase(), RecordingViewModel::Phase::failed);
+        m_warnings->clear();
+    }
     testing::ScriptedSpeakerPrompts prompts;
     if (c.screen == Screen::prompt) {
         session->setLiveSpeakers(&prompts, &prompts);
@@ -206,13 +217,15 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
         EXPECT_TRUE(item(name)->isVisible() || name == u"record.stop"_s) << name.toStdString();
     }
     // A recording that ended on its own says why, and offers no control of a running one
-    const bool ended = c.screen == Screen::soundServerLost;
+    const bool ended = c.screen == Screen::soundServerLost || c.screen == Screen::saveFailed;
     ASSERT_TRUE(item(u"record.endedNote"_s));
     EXPECT_EQ(item(u"record.endedNote"_s)->isVisible(), ended);
     EXPECT_EQ(item(u"record.stop"_s)->isVisible(), !ended);
     if (ended) {
         EXPECT_EQ(item(u"record.endedNote"_s)->property("message").toString(),
-                  CaptureError::of(CaptureError::Code::soundServerLost).message());
+                  c.screen == Screen::saveFailed ? session->failureMessage()
+                                                 : CaptureError::of(CaptureError::Code::soundServerLost).message());
+        EXPECT_FALSE(item(u"record.endedNote"_s)->property("message").toString().isEmpty());
         EXPECT_FALSE(item(u"record.markImportant"_s)->isEnabled());
     }
     auto* strip = item(u"record.live.list"_s);
@@ -242,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingScreenTest,
                                            ScreenCase{"consent_light", "light", Screen::consent},
                                            ScreenCase{"consent_dark", "dark", Screen::consent},
                                            ScreenCase{"soundServerLost_light", "light", Screen::soundServerLost},
-                                           ScreenCase{"soundServerLost_dark", "dark", Screen::soundServerLost}),
+                                           ScreenCase{"soundServerLost_dark", "dark", Screen::soundServerLost},
+                                           ScreenCase{"saveFailed_light", "light", Screen::saveFailed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LiveRecordingAnnouncementTest : public LiveRecordingScreenTest {};

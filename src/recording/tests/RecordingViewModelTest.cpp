@@ -446,6 +446,26 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCaptur
     EXPECT_TRUE(m_finished.empty());
 }
 
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_ASaveRefusedByAFullDiskIsShown)
+{
+    // Given a running recording
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+    ASSERT_EQ(session->phase(), Phase::recording);
+
+    // When it stops on a volume that is full
+    {
+        testing::FileSizeLimit full(1);
+        ASSERT_TRUE(full.applied());
+        session->stop();
+    }
+
+    // Then the session failed with the library's message and no one was handed a meeting
+    EXPECT_EQ(session->phase(), Phase::failed);
+    EXPECT_FALSE(session->failureMessage().isEmpty());
+    EXPECT_TRUE(m_finished.empty());
+}
+
 TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Start_KeepsAGivenTitleAsGiven)
 {
     struct Case {
