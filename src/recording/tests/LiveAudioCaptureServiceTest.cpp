@@ -306,8 +306,19 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_FreeSpace_BelowTheMi
     EXPECT_TRUE(testing::TrackFile::read(result.tracks[0].filePath).has_value());
 }
 
-TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_WriteFailure_StopsWithOutOfSpaceAndKeepsEveryFrameWritten)
+/// What ends a running capture on its own, and the error it reports.
+struct CaptureEndCase {
+    const char* name;
+    enum class Cause { diskFills, soundServerDies } cause;
+    CaptureError error;
+};
+
+class LiveAudioCaptureServiceEndTest : public LiveAudioCaptureServiceTest,
+                                       public ::testing::WithParamInterface<CaptureEndCase> {};
+
+TEST_P(LiveAudioCaptureServiceEndTest, LiveAudioCaptureService_EndsOnItsOwn_ReportsWhyAndKeepsEveryFrameWritten)
 {
+    const CaptureEndCase& c = GetParam();
     startServer(PulseTestServer::Inputs::microphone);
     if (IsSkipped())
         return;
@@ -320,15 +331,20 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_WriteFailure_StopsWi
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(track).size() > 16000; }));
     CaptureResult result;
     {
-        // When the volume fills up: the track may grow by about a second more
-        testing::FileSizeLimit limit(rlim_t(QFileInfo(track).size() + 32000));
-        ASSERT_TRUE(limit.applied());
+        // When the case's cause strikes: a full volume leaves the track about a second to grow
+        std::optional<testing::FileSizeLimit> limit;
+        if (c.cause == CaptureEndCase::Cause::diskFills) {
+            limit.emplace(rlim_t(QFileInfo(track).size() + 32000));
+            ASSERT_TRUE(limit->applied());
+        } else {
+            m_server->kill();
+        }
 
-        // Then the capture reports it as out of space
+        // Then the capture reports why
         ASSERT_TRUE(failed.wait(20000));
         result = service->stop(true);
     }
-    EXPECT_EQ(failed.first().first().value<CaptureError>(), CaptureError::of(CaptureError::Code::noDiskSpace));
+    EXPECT_EQ(failed.first().first().value<CaptureError>(), c.error);
 
     // And the track keeps every frame the recording counted
     ASSERT_EQ(result.tracks.size(), 1);
@@ -338,31 +354,12 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_WriteFailure_StopsWi
     EXPECT_GE(double(mic->samples.size()) / 16000.0, result.duration);
 }
 
-TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_SoundServerLost_ReportsItAndKeepsTheTrack)
-{
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
-        return;
-
-    // Given an in-person recording that wrote a while
-    auto service = makeService();
-    QSignalSpy failed(service.get(), &AudioCaptureService::captureFailed);
-    ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
-    const QString track = QDir(m_directory).filePath(u"mic.caf"_s);
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(track).size() > 16000; }));
-
-    // When the sound server dies
-    m_server->kill();
-
-    // Then the capture says so, and the stopped recording keeps what it wrote
-    ASSERT_TRUE(failed.wait(20000));
-    EXPECT_EQ(failed.first().first().value<CaptureError>(), CaptureError::of(CaptureError::Code::soundServerLost));
-    const CaptureResult result = service->stop(true);
-    ASSERT_EQ(result.tracks.size(), 1);
-    const auto mic = testing::TrackFile::read(result.tracks[0].filePath);
-    ASSERT_TRUE(mic.has_value());
-    EXPECT_GT(mic->samples.size(), 8000u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    LiveAudioCaptureService, LiveAudioCaptureServiceEndTest,
+    ::testing::Values(CaptureEndCase{"diskFills", CaptureEndCase::Cause::diskFills, CaptureError::of(CaptureError::Code::noDiskSpace)},
+                      CaptureEndCase{"soundServerDies", CaptureEndCase::Cause::soundServerDies,
+                                     CaptureError::of(CaptureError::Code::soundServerLost)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tessaro
