@@ -46,9 +46,9 @@ RecordSection::RecordSection(AppState& appState, bool forceConsent, Intelligence
     , m_noticeSharing(makeNoticeSharing())
     , m_consentFlow(std::make_unique<RecordingConsentFlow>(*m_noticeSharing))
 {
-    // Without a sound server the launcher still shows, and says that no input is ready.
-    if (auto devices = makeAudioInputDevices())
-        m_devices = std::move(*devices);
+    // Without a sound server the launcher still shows, and says that no input is ready until
+    // the server is there.
+    m_devices = makeAudioInputDevices();
     m_monitor = std::make_unique<MicrophoneLevelMonitor>([] { return makeMicrophoneLevelSource(); });
     m_capture = makeAudioCaptureService(m_permissions, m_appState.fileStore().baseURL());
     m_launcher = std::make_unique<RecordScreenModel>(

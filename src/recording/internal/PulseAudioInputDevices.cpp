@@ -1,6 +1,5 @@
 #include "recording/internal/PulseAudioInputDevices.h"
 
-#include "recording/CaptureError.h"
 #include "recording/internal/PulseSources.h"
 #include "recording/internal/RecordingLogging.h"
 
@@ -12,16 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace tessaro {
 
-std::expected<std::unique_ptr<PulseAudioInputDevices>, CaptureError>
-PulseAudioInputDevices::create(QObject* parent, std::chrono::milliseconds reconnectInterval)
+std::unique_ptr<PulseAudioInputDevices> PulseAudioInputDevices::create(QObject* parent,
+                                                                       std::chrono::milliseconds reconnectInterval)
 {
     auto connection = PulseConnection::open(u"Velmora devices"_s);
-    if (!connection) {
-        qCWarning(lcRecording) << "No hay servidor de sonido para listar entradas:" << connection.error();
-        return std::unexpected(CaptureError::stream(connection.error()));
-    }
+    if (!connection)
+        qCWarning(lcRecording) << "No hay servidor de sonido para listar entradas; se reintentará:" << connection.error();
     return std::unique_ptr<PulseAudioInputDevices>(
-        new PulseAudioInputDevices(std::move(*connection), reconnectInterval, parent));
+        new PulseAudioInputDevices(connection ? std::move(*connection) : nullptr, reconnectInterval, parent));
 }
 
 PulseAudioInputDevices::PulseAudioInputDevices(std::unique_ptr<PulseConnection> connection,
@@ -30,6 +27,10 @@ PulseAudioInputDevices::PulseAudioInputDevices(std::unique_ptr<PulseConnection> 
 {
     m_reconnect.setInterval(reconnectInterval);
     connect(&m_reconnect, &QTimer::timeout, this, &PulseAudioInputDevices::reconnect);
+    if (!connection) {
+        m_reconnect.start();
+        return;
+    }
     follow(std::move(connection));
     PulseConnection::Lock lock(*m_connection);
     m_devices = PulseSources::inputs(*m_connection);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "recording/AudioInputDevices.h"
-#include "recording/CaptureError.h"
 #include "recording/internal/PulseConnection.h"
 
 #include <QTimer>
 
 #include <chrono>
-#include <expected>
 #include <memory>
 
 namespace tessaro {
@@ -19,8 +17,8 @@ namespace tessaro {
 class PulseAudioInputDevices final : public AudioInputDevices {
     Q_OBJECT
 public:
-    /// Connects and reads the list; fails with `streamFailed` when there is no server.
-    static std::expected<std::unique_ptr<PulseAudioInputDevices>, CaptureError>
+    /// Connects and reads the list; without a server it starts unreachable and keeps trying.
+    static std::unique_ptr<PulseAudioInputDevices>
     create(QObject* parent = nullptr, std::chrono::milliseconds reconnectInterval = std::chrono::seconds(2));
     ~PulseAudioInputDevices() override;
 
