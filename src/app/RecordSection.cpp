@@ -46,9 +46,9 @@ RecordSection::RecordSection(AppState& appState, bool forceConsent, Intelligence
     , m_noticeSharing(makeNoticeSharing())
     , m_consentFlow(std::make_unique<RecordingConsentFlow>(*m_noticeSharing))
 {
-    // Without a sound server the launcher still shows, and says that no input is ready.
-    if (auto devices = makeAudioInputDevices())
-        m_devices = std::move(*devices);
+    // Without a sound server the launcher still shows, and says that no input is ready until
+    // the server is there.
+    m_devices = makeAudioInputDevices();
     m_monitor = std::make_unique<MicrophoneLevelMonitor>([] { return makeMicrophoneLevelSource(); });
     m_capture = makeAudioCaptureService(m_permissions, m_appState.fileStore().baseURL());
     m_launcher = std::make_unique<RecordScreenModel>(
@@ -133,7 +133,9 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
         RecordingViewModel::Environment::system([this] { return m_appState.transcriptionLanguage(); }));
     m_session->setOnFinished([this](const std::shared_ptr<Meeting>& meeting) {
         m_appState.finishRecording(meeting);
-        settle();
+        // A recording that ended on its own keeps its screen, with the reason, until dismissed.
+        if (!m_session->wasInterrupted())
+            settle();
     });
     m_adapter = std::make_unique<RecordingSessionAdapter>(*m_session, m_appState);
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
@@ -155,12 +157,11 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
     // no workspace, so only the fact is noted.
     if (consent)
         qCInfo(lcRecordSection) << "Grabación iniciada con consentimiento, método:" << consent->method;
-    // Once the session failed or was discarded the launcher comes back; later, since the session
-    // is still inside its own call when it reports the change. A stored one ends with its settle.
+    // Once the session was discarded the launcher comes back; later, since the session is still
+    // inside its own call when it reports the change. A stored one ends with its settle, a
+    // failed one when the user dismissed its message.
     connect(m_session.get(), &RecordingViewModel::phaseChanged, this, [this] {
-        using Phase = RecordingViewModel::Phase;
-        const Phase phase = m_session->phase();
-        if (phase == Phase::failed || phase == Phase::idle)
+        if (m_session->phase() == RecordingViewModel::Phase::idle)
             QTimer::singleShot(0, this, &RecordSection::endSession);
     });
     done(std::nullopt);
@@ -174,6 +175,19 @@ void RecordSection::settle()
         endSession();
         m_appState.setSidebarSelection(SidebarSection::meetings);
     });
+}
+
+void RecordSection::dismissLive()
+{
+    if (!m_session)
+        return;
+    using Phase = RecordingViewModel::Phase;
+    const Phase phase = m_session->phase();
+    if (phase != Phase::finished && phase != Phase::failed)
+        return;
+    endSession();
+    if (phase == Phase::finished)
+        m_appState.setSidebarSelection(SidebarSection::meetings);
 }
 
 void RecordSection::endSession()

@@ -41,7 +41,8 @@ struct RecordingSettle {
 };
 
 /// The record section of the main window: the launcher while no recording runs, the live
-/// recording screen while one does (and for the settle delay after it finished). Owns the capture
+/// recording screen while one does (and for the settle delay after it finished, or until the
+/// user dismissed the reason of a recording that ended early or failed). Owns the capture
 /// service and the one live session.
 class RecordSection : public QObject {
     Q_OBJECT
@@ -68,6 +69,11 @@ public:
     LiveRecordingScreenModel* live() const { return m_live.get(); }
     OnDeviceAIReadiness* intelligence() const { return m_intelligence.get(); }
     bool showsLive() const { return m_showsLive; }
+
+    /// The user read why the shown session ended early (a lost sound server, a full disk, a
+    /// save that failed): the launcher comes back, and the meetings are shown when the session
+    /// stored its recording.
+    Q_INVOKABLE void dismissLive();
 
 Q_SIGNALS:
     void liveChanged();

@@ -25,9 +25,11 @@ public:
     virtual QList<InputDevice> inputDevices() const = 0;
     /// The uid of the system default input, empty when the default is no input of the list.
     virtual QString defaultDeviceUID() const = 0;
+    /// False while the sound server cannot be reached; the list is empty then.
+    virtual bool serverReachable() const { return true; }
 
 Q_SIGNALS:
-    /// The list or the default input changed.
+    /// The list, the default input or the server's reachability changed.
     void devicesChanged();
 };
 

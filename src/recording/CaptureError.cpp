@@ -33,6 +33,10 @@ QString CaptureError::message() const
         return QCoreApplication::translate("CaptureError", "A recording is already in progress.");
     case Code::notRecording:
         return QCoreApplication::translate("CaptureError", "There is no recording in progress.");
+    case Code::soundServerLost:
+        return QCoreApplication::translate("CaptureError",
+                                           "The recording stopped because the sound system (PulseAudio or PipeWire) "
+                                           "went away. Everything recorded until then was kept.");
     }
     return {};
 }

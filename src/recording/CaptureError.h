@@ -17,6 +17,7 @@ struct CaptureError {
         noDisplayAvailable,  ///< no display to capture system audio from
         alreadyRecording,    ///< a recording runs already
         notRecording,        ///< nothing records
+        soundServerLost,     ///< the sound server went away during the recording
     };
 
     Code code = Code::streamFailed;

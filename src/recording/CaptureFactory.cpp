@@ -20,7 +20,7 @@ std::expected<std::unique_ptr<SystemAudioCapture>, CaptureError> makeSystemAudio
     return PulseSystemAudioCapture::create(directory, quality);
 }
 
-std::expected<std::unique_ptr<AudioInputDevices>, CaptureError> makeAudioInputDevices(QObject* parent)
+std::unique_ptr<AudioInputDevices> makeAudioInputDevices(QObject* parent)
 {
     return PulseAudioInputDevices::create(parent);
 }

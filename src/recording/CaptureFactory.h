@@ -24,8 +24,9 @@ makeMicrophoneCapture(const QString& directory, AudioQuality quality, const QStr
 std::expected<std::unique_ptr<SystemAudioCapture>, CaptureError>
 makeSystemAudioCapture(const QString& directory, AudioQuality quality);
 
-/// The sound server's inputs; fails with `streamFailed` when the server cannot be reached.
-std::expected<std::unique_ptr<AudioInputDevices>, CaptureError> makeAudioInputDevices(QObject* parent = nullptr);
+/// The sound server's inputs, followed while the server goes away and comes back (also when it
+/// cannot be reached yet).
+std::unique_ptr<AudioInputDevices> makeAudioInputDevices(QObject* parent = nullptr);
 
 /// The capture service of live recordings through the sound server; free space is measured on
 /// the volume of `recordingsFolder`. `permissions` must outlive the service.

@@ -25,6 +25,9 @@ Item {
 
     Component {
         id: liveScreen
-        LiveRecordingView { screen: root.section.live }
+        LiveRecordingView {
+            screen: root.section.live
+            onDismissed: root.section.dismissLive()
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "app/RecordSection.h"
 #include "app/tests/doubles/FixedIntelligenceStatus.h"
 
+#include "recording/view/LiveRecordingScreenModel.h"
+#include "recording/view/RecordScreenModel.h"
 #include "recording/view/RecordingViewModel.h"
 #include "store/ModelContainerStore.h"
 
@@ -103,6 +105,51 @@ TEST_P(RecordSectionTest, FinishedRecording_CarriesTheSettingsLanguageAndSettles
     m_settleDone();
     EXPECT_FALSE(section->live());
     EXPECT_EQ(m_state->sidebarSelection(), SidebarSection::meetings);
+}
+
+TEST_F(RecordSectionTest, SoundServerLost_TheLiveScreenStaysWithTheReasonAndTheLauncherWaitsForTheServer)
+{
+    // Given a call recording started from the launcher
+    const auto section = makeSection(false);
+    m_state->setSidebarSelection(SidebarSection::record);
+    RecordScreenModel& launcher = *section->launcher();
+    launcher.chooseMode(RecordScreenModel::Mode::VideoCall);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.canStart(); }, 20000)) << "the microphone never became ready";
+    launcher.beginRecording();
+    ASSERT_TRUE(section->live());
+    RecordingViewModel& session = *section->live()->session();
+    ASSERT_EQ(session.phase(), RecordingViewModel::Phase::recording) << session.failureMessage().toStdString();
+    QTest::qWait(500);
+
+    // When the sound server dies
+    m_server->kill();
+
+    // Then the recording is stored, and the live screen stays with the reason instead of settling
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.phase() == RecordingViewModel::Phase::finished; }, 20000));
+    EXPECT_EQ(session.interruptionMessage(), CaptureError::of(CaptureError::Code::soundServerLost).message());
+    const auto meetings = m_store->fetchMeetings().value();
+    ASSERT_EQ(meetings.size(), 1u);
+    EXPECT_EQ(meetings.front()->status, MeetingStatus::processingTranscription);
+    QTest::qWait(100);
+    EXPECT_TRUE(m_settleDelays.empty());
+    EXPECT_TRUE(section->showsLive());
+
+    // And the launcher shows the sound server missing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !launcher.ready(); }, 20000));
+    for (const ReadinessItem& item : launcher.readiness()->items())
+        EXPECT_FALSE(item.ready) << item.title.toStdString();
+
+    // When the user dismisses the reason
+    section->dismissLive();
+
+    // Then the launcher comes back and the meetings are shown
+    EXPECT_FALSE(section->showsLive());
+    EXPECT_FALSE(section->live());
+    EXPECT_EQ(m_state->sidebarSelection(), SidebarSection::meetings);
+
+    // And once the server is back, the launcher is ready again
+    ASSERT_TRUE(m_server->restart());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.ready(); }, 20000));
 }
 
 INSTANTIATE_TEST_SUITE_P(

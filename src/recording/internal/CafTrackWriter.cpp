@@ -4,6 +4,7 @@
 
 #include <sndfile.h>
 
+#include <cerrno>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -55,13 +56,20 @@ CafTrackWriter::~CafTrackWriter()
     close();
 }
 
-std::expected<void, QString> CafTrackWriter::append(std::span<const float> samples)
+std::expected<void, CaptureError> CafTrackWriter::append(std::span<const float> samples)
 {
     if (!m_file)
-        return std::unexpected(u"file closed"_s);
+        return std::unexpected(CaptureError::writer(u"file closed"_s));
     const auto count = static_cast<sf_count_t>(samples.size());
-    if (sf_writef_float(m_file, samples.data(), count) != count)
-        return std::unexpected(QString::fromUtf8(sf_strerror(m_file)));
+    errno = 0;
+    if (sf_writef_float(m_file, samples.data(), count) != count) {
+        // The system's reason is still in errno: a full volume (or a quota, or a size limit) is
+        // the out-of-space failure the user can act on.
+        const int reason = errno;
+        if (reason == ENOSPC || reason == EDQUOT || reason == EFBIG)
+            return std::unexpected(CaptureError::of(CaptureError::Code::noDiskSpace));
+        return std::unexpected(CaptureError::writer(QString::fromUtf8(sf_strerror(m_file))));
+    }
     return {};
 }
 

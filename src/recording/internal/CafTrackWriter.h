@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/CaptureError.h"
+
 #include <QString>
 
 #include <expected>
@@ -22,8 +24,10 @@ public:
     CafTrackWriter& operator=(const CafTrackWriter&) = delete;
     ~CafTrackWriter();
 
-    /// Appends float samples (-1 ... 1; beyond is clipped); fails with the library's reason.
-    std::expected<void, QString> append(std::span<const float> samples);
+    /// Appends float samples (-1 ... 1; beyond is clipped). Fails with `noDiskSpace` when the
+    /// volume is full or the file may grow no more, otherwise with `writerFailed` and the
+    /// library's reason.
+    std::expected<void, CaptureError> append(std::span<const float> samples);
     /// Completes the header and closes the file; later appends fail.
     void close();
 

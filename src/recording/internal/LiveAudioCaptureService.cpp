@@ -21,6 +21,8 @@ LiveAudioCaptureService::LiveAudioCaptureService(const CapturePermissions& permi
     , m_permissions(permissions)
     , m_environment(std::move(environment))
 {
+    m_freeSpaceCheck.setInterval(m_environment.freeSpaceCheckInterval);
+    connect(&m_freeSpaceCheck, &QTimer::timeout, this, &LiveAudioCaptureService::checkFreeSpace);
 }
 
 LiveAudioCaptureService::~LiveAudioCaptureService()
@@ -77,8 +79,19 @@ std::expected<void, CaptureError> LiveAudioCaptureService::start(MeetingMode mod
     }
     m_microphone = std::move(*microphone);
     m_systemAudio = std::move(systemAudio);
+    m_freeSpaceCheck.start();
     qCInfo(lcRecording) << "Captura iniciada en" << directory;
     return {};
+}
+
+void LiveAudioCaptureService::checkFreeSpace()
+{
+    const std::optional<qint64> available = m_environment.availableBytes();
+    if (!m_microphone || checkFreeSpaceForRecording(available))
+        return;
+    m_freeSpaceCheck.stop();
+    qCWarning(lcRecording) << "Queda poco espacio libre (" << *available << "bytes); la grabación se detiene.";
+    Q_EMIT captureFailed(CaptureError::of(CaptureError::Code::noDiskSpace));
 }
 
 CaptureCallbacks LiveAudioCaptureService::callbacksFor(TrackKind track)
@@ -141,6 +154,7 @@ void LiveAudioCaptureService::setMicGain(double micGainSetting)
 
 CaptureResult LiveAudioCaptureService::stop(bool interrupted)
 {
+    m_freeSpaceCheck.stop();
     CaptureResult result;
     result.wasInterrupted = interrupted;
     if (!m_microphone)

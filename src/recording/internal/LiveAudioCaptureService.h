@@ -5,6 +5,9 @@
 #include "recording/MicrophoneCapture.h"
 #include "recording/SystemAudioCapture.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -19,10 +22,14 @@ struct CaptureEnvironment {
         makeSystemAudio;
     /// Bytes free on the recordings volume; absent when unreadable.
     std::function<std::optional<qint64>()> availableBytes;
+    /// How often free space is measured while recording.
+    std::chrono::milliseconds freeSpaceCheckInterval{5000};
 };
 
 /// `AudioCaptureService` over a microphone and a system-audio engine. The quality, the preferred
-/// microphone and the gain are read from the settings once per start.
+/// microphone and the gain are read from the settings once per start. Free space is measured
+/// again while recording: below the minimum a recording needs, the capture reports `noDiskSpace`,
+/// so that the recording stops with room left for its files and the library.
 class LiveAudioCaptureService final : public AudioCaptureService {
     Q_OBJECT
 public:
@@ -42,6 +49,7 @@ private:
     CaptureCallbacks callbacksFor(TrackKind track);
     void setLevel(TrackKind track, float level);
     std::expected<void, CaptureError> setPaused(bool paused);
+    void checkFreeSpace();
 
     const CapturePermissions& m_permissions;
     const CaptureEnvironment m_environment;
@@ -50,6 +58,7 @@ private:
     std::optional<QString> m_directory;
     CaptureLevels m_levels;
     AudioConsumer m_consumer;
+    QTimer m_freeSpaceCheck;
 };
 
 } // namespace tessaro

@@ -8,22 +8,23 @@ using namespace Qt::StringLiterals;
 
 namespace tessaro {
 
-namespace {
-
-void onContextState(pa_context* context, void* userdata)
+void PulseConnection::onContextState(pa_context* context, void* userdata)
 {
+    auto* connection = static_cast<PulseConnection*>(userdata);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
+        pa_threaded_mainloop_signal(connection->m_loop, 0);
+        break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(userdata), 0);
+        pa_threaded_mainloop_signal(connection->m_loop, 0);
+        if (connection->m_onLost)
+            connection->m_onLost();
         break;
     default:
         break;
     }
 }
-
-} // namespace
 
 std::expected<std::unique_ptr<PulseConnection>, QString> PulseConnection::open(const QString& clientName)
 {
@@ -34,7 +35,7 @@ std::expected<std::unique_ptr<PulseConnection>, QString> PulseConnection::open(c
     connection->m_context = pa_context_new(pa_threaded_mainloop_get_api(connection->m_loop), clientName.toUtf8().constData());
     if (!connection->m_context)
         return std::unexpected(u"no context"_s);
-    pa_context_set_state_callback(connection->m_context, onContextState, connection->m_loop);
+    pa_context_set_state_callback(connection->m_context, onContextState, connection.get());
     if (pa_threaded_mainloop_start(connection->m_loop) < 0)
         return std::unexpected(u"no event thread"_s);
 
@@ -93,6 +94,11 @@ void PulseConnection::await(pa_operation* operation)
         pa_threaded_mainloop_wait(m_loop);
     }
     pa_operation_unref(operation);
+}
+
+bool PulseConnection::isConnected() const
+{
+    return PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context));
 }
 
 void PulseConnection::signal()

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
 #include <memory>
 
 struct pa_threaded_mainloop;
@@ -47,12 +48,19 @@ public:
 
     /// The server's last error as text.
     QString lastError() const;
+    /// False once the server went away (it quit, crashed or dropped this client); under `Lock`.
+    bool isConnected() const;
+    /// Called on the event thread when the server goes away; set under `Lock`. It must not
+    /// destroy the connection there.
+    void setOnLost(std::function<void()> onLost) { m_onLost = std::move(onLost); }
 
 private:
     PulseConnection() = default;
+    static void onContextState(pa_context* context, void* userdata);
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
+    std::function<void()> m_onLost;
 };
 
 } // namespace tessaro

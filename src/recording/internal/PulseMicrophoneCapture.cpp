@@ -51,8 +51,7 @@ void PulseMicrophoneCapture::setOrigin(Clock::time_point origin)
 void PulseMicrophoneCapture::setCallbacks(CaptureCallbacks callbacks)
 {
     m_callbacks = callbacks;
-    // The mixer reports what it writes; failures come from the capture itself.
-    callbacks.onFailure = {};
+    // The mixer reports what it writes and a write that fails; the capture reports a lost device.
     m_mixer.setCallbacks(std::move(callbacks));
 }
 
@@ -240,6 +239,12 @@ void PulseMicrophoneCapture::recoverOnDefaultInput(QString lostSource)
     PulseConnection::Lock lock(*m_connection);
     if (m_stopped)
         return;
+    if (!m_connection->isConnected()) {
+        qCWarning(lcRecording) << "El servidor de sonido desapareció; la grabación conserva lo capturado.";
+        if (m_callbacks.onFailure)
+            m_callbacks.onFailure(CaptureError::of(CaptureError::Code::soundServerLost));
+        return;
+    }
     if (!m_switchedToDefault) {
         m_switchedToDefault = true;
         const auto fallback = PulseSources::input(*m_connection, PulseSources::defaultSourceName(*m_connection));

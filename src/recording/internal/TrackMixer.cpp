@@ -48,7 +48,7 @@ void TrackMixer::deliver(SourceId id, std::span<const float> samples, quint64 na
 {
     auto found = m_sources.find(id);
     // Audio played while paused is not part of the meeting, and is not measured either.
-    if (found == m_sources.end() || found->second.ended || m_finished || !m_clock.started() || m_clock.paused() || samples.empty())
+    if (found == m_sources.end() || found->second.ended || m_finished || m_writeFailed || !m_clock.started() || m_clock.paused() || samples.empty())
         return;
     Source& source = found->second;
     if (const auto correction = source.meter.correctedRate(qint64(samples.size()), nanos, source.rate)) {
@@ -100,7 +100,7 @@ void TrackMixer::place(Source& source, qint64 frames, quint64 nanos)
 
 void TrackMixer::mix(Clock::time_point now)
 {
-    if (m_finished || !m_clock.started() || m_clock.paused())
+    if (m_finished || m_writeFailed || !m_clock.started() || m_clock.paused())
         return;
     mixAt(now - m_delay);
 }
@@ -108,7 +108,7 @@ void TrackMixer::mix(Clock::time_point now)
 double TrackMixer::finish(Clock::time_point now)
 {
     // Audio delivered before a pause in progress still belongs to the meeting.
-    if (!m_finished && m_clock.started())
+    if (!m_finished && !m_writeFailed && m_clock.started())
         mixAt(now);
     m_finished = true;
     m_sources.clear();
@@ -157,7 +157,6 @@ void TrackMixer::writeUntil(qint64 end)
         }
         for (float& sample : m_mixBuffer)
             sample = std::clamp(sample, -1.0f, 1.0f);
-        // A failed write ends this pass; a later one covers the time again.
         if (!append(m_mixBuffer, !sound))
             return;
         from = until;
@@ -171,15 +170,21 @@ bool TrackMixer::append(std::span<const float> samples, bool silence)
         m_writtenFrames.fetch_add(qint64(samples.size()));
         if (m_callbacks.onWrite)
             m_callbacks.onWrite(samples);
-    } else if (silence) {
-        qCWarning(lcRecording) << "No se pudo escribir silencio de relleno:" << written.error();
     } else {
-        qCWarning(lcRecording) << "No se pudo escribir el buffer del sistema:" << written.error();
+        // Writing on would leave holes in the track (or fill the volume to the last byte): the
+        // track ends with what it holds, and the recording is told.
+        qCWarning(lcRecording) << "No se pudo escribir" << (silence ? "silencio de relleno" : "audio") << "en"
+                               << m_writer.path() << "; la pista termina aquí:" << written.error().message();
+        m_writeFailed = true;
+        m_sources.clear();
+        if (m_callbacks.onFailure)
+            m_callbacks.onFailure(written.error());
+        return false;
     }
     // Silence is reported too, so that the meter falls when the other side goes quiet.
     if (const auto level = normalizedLevel(samples); level && m_callbacks.onLevel)
         m_callbacks.onLevel(*level);
-    return bool(written);
+    return true;
 }
 
 } // namespace tessaro

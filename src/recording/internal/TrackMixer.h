@@ -26,6 +26,9 @@ namespace tessaro {
 /// second (nothing playing, a stalled or switched device) is filled with silence, so that a
 /// second of the file is a second of the meeting and all tracks of a recording share one clock.
 ///
+/// A write that fails ends the track: nothing more is written, what was written stays in the
+/// file, and `onFailure` reports the error once.
+///
 /// Not thread-safe: its owner calls it from one thread at a time. Callbacks run on that thread.
 class TrackMixer {
 public:
@@ -58,6 +61,8 @@ public:
 
     const QString& path() const { return m_writer.path(); }
     int sampleRate() const { return m_writer.sampleRate(); }
+    /// True once a write failed: the track ends there.
+    bool writeFailed() const { return m_writeFailed; }
     /// Frames appended so far, audio and silence; readable from any thread.
     qint64 writtenFrames() const { return m_writtenFrames.load(); }
 
@@ -82,6 +87,7 @@ private:
     TrackClock m_clock;
     Clock::duration m_delay;
     bool m_finished = false;
+    bool m_writeFailed = false;
     std::map<SourceId, Source> m_sources;
     SourceId m_nextSource = 1;
     std::vector<float> m_mixBuffer;

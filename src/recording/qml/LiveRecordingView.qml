@@ -15,6 +15,12 @@ Item {
     /// The screen model of the session shown.
     required property LiveRecordingScreenModel screen
     readonly property RecordingViewModel session: screen.session
+    /// The session ended on its own (a lost sound server, a full disk) or could not store its
+    /// recording: the screen stays with the reason until the user dismisses it.
+    readonly property bool ended: session.interruptionMessage.length > 0 || session.failureMessage.length > 0
+
+    /// The user read why the session ended.
+    signal dismissed()
 
     MacCristalBackground {
         anchors.fill: parent
@@ -76,17 +82,18 @@ Item {
                         id: pill
                         anchors.centerIn: parent
                         spacing: 6
-                        readonly property color tint: root.screen.paused ? Theme.colors.warning : Theme.colors.recordText
+                        readonly property color tint: root.ended ? Theme.colors.textSecondary
+                                                      : root.screen.paused ? Theme.colors.warning : Theme.colors.recordText
 
                         SymbolImage {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: root.screen.paused ? "pause.circle.fill" : "circle.fill"
+                            name: root.screen.paused && !root.ended ? "pause.circle.fill" : "circle.fill"
                             color: pill.tint
-                            size: root.screen.paused ? 13 : 9
+                            size: root.screen.paused && !root.ended ? 13 : 9
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.screen.paused ? qsTr("Paused") : qsTr("Recording")
+                            text: root.ended ? qsTr("Stopped") : root.screen.paused ? qsTr("Paused") : qsTr("Recording")
                             font: Theme.fonts.subheadlineSemibold
                             color: pill.tint
                         }
@@ -118,6 +125,17 @@ Item {
                     Accessible.name: root.screen.paused ? qsTr("Recording paused") : qsTr("Recording")
                     Accessible.description: text
                 }
+            }
+
+            ErrorNote {
+                objectName: "record.endedNote"
+                Layout.fillWidth: true
+                visible: root.ended
+                title: root.session.failureMessage.length > 0 ? qsTr("The recording could not be finished")
+                                                              : qsTr("Recording stopped")
+                message: root.session.failureMessage.length > 0 ? root.session.failureMessage
+                                                                : root.session.interruptionMessage
+                onDismissed: root.dismissed()
             }
 
             // A change of the session that could not be saved (a pause, a marker) was taken back.
@@ -199,10 +217,12 @@ Item {
                 onNoteRequested: offset => noteDialog.ask(offset)
             }
 
+            // An ended session has nothing left to pause, stop or discard.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 spacing: 12
+                visible: !root.ended
 
                 CristalButtonStyle {
                     objectName: "record.discard"

@@ -1,5 +1,6 @@
 #include "recording/internal/CafTrackWriter.h"
 
+#include "FileSizeLimit.h"
 #include "TrackFile.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,34 @@ TEST(CafTrackWriter_File, SamplesBeyondFullScaleAreClipped)
     EXPECT_NEAR(track->samples[1], -1.0f, 1e-3);
     EXPECT_NEAR(track->samples[2], 0.25f, 1e-3);
     EXPECT_FALSE(writer->append(std::vector<float>{0.1f}).has_value());
+}
+
+TEST(CafTrackWriter_File, AFileThatCannotGrowIsOutOfSpaceAndKeepsWhatWasWritten)
+{
+    // Given a writer that wrote one second, on a volume with room for little more
+    QTemporaryDir folder;
+    auto writer = CafTrackWriter::create(folder.filePath(u"mic.caf"_s), 16000);
+    ASSERT_TRUE(writer.has_value());
+    const std::vector<float> second(16000, 0.25f);
+    ASSERT_TRUE(writer->append(second).has_value());
+    std::expected<void, CaptureError> appended;
+    {
+        testing::FileSizeLimit limit(40'000);
+        ASSERT_TRUE(limit.applied());
+
+        // When the next second is appended
+        appended = writer->append(second);
+        writer->close();
+    }
+
+    // Then the write fails as a full disk does, and the file still reads back whole
+    ASSERT_FALSE(appended.has_value());
+    EXPECT_EQ(appended.error(), CaptureError::of(CaptureError::Code::noDiskSpace));
+    const auto track = testing::TrackFile::read(folder.filePath(u"mic.caf"_s));
+    ASSERT_TRUE(track.has_value());
+    EXPECT_GE(track->samples.size(), second.size());
+    EXPECT_LT(track->samples.size(), 2 * second.size());
+    EXPECT_NEAR(track->samples.front(), 0.25f, 1e-3);
 }
 
 TEST(CafTrackWriter_File, UnwritableFolderFails)

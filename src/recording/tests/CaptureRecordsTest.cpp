@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"no_disk_space", CaptureError::of(CaptureError::Code::noDiskSpace), u"There is not enough free disk space to start a recording."_s},
         MessageCase{"no_display", CaptureError::of(CaptureError::Code::noDisplayAvailable), u"No display is available to capture system audio from."_s},
         MessageCase{"already_recording", CaptureError::of(CaptureError::Code::alreadyRecording), u"A recording is already in progress."_s},
-        MessageCase{"not_recording", CaptureError::of(CaptureError::Code::notRecording), u"There is no recording in progress."_s}),
+        MessageCase{"not_recording", CaptureError::of(CaptureError::Code::notRecording), u"There is no recording in progress."_s},
+        MessageCase{"sound_server_lost", CaptureError::of(CaptureError::Code::soundServerLost),
+                    u"The recording stopped because the sound system (PulseAudio or PipeWire) went away. "
+                    "Everything recorded until then was kept."_s}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AudioQuality_RawValue, UnknownValuesCountAsHigh)

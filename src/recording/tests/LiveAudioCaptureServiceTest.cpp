@@ -1,13 +1,16 @@
 #include "recording/internal/LiveAudioCaptureService.h"
 
 #include "recording/CaptureFactory.h"
+#include "recording/RecordingDiskSpace.h"
 
+#include "FileSizeLimit.h"
 #include "PulseTestServer.h"
 #include "TrackFile.h"
 #include "doubles/FixedCapturePermissions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,7 +78,8 @@ protected:
         m_server = std::move(*server);
     }
 
-    std::unique_ptr<LiveAudioCaptureService> makeService(std::chrono::milliseconds microphoneLateBy = {})
+    std::unique_ptr<LiveAudioCaptureService> makeService(std::chrono::milliseconds microphoneLateBy = {},
+                                                         std::chrono::milliseconds freeSpaceCheckInterval = std::chrono::seconds(5))
     {
         auto makeMicrophone = [microphoneLateBy](const QString& directory, AudioQuality quality, const QString& preferred)
             -> std::expected<std::unique_ptr<MicrophoneCapture>, CaptureError> {
@@ -88,6 +92,7 @@ protected:
             .makeMicrophone = makeMicrophone,
             .makeSystemAudio = makeSystemAudioCapture,
             .availableBytes = [this] { return m_availableBytes; },
+            .freeSpaceCheckInterval = freeSpaceCheckInterval,
         };
         return std::make_unique<LiveAudioCaptureService>(m_permissions, std::move(environment));
     }
@@ -274,6 +279,87 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_DeviceLost_ReportsOn
     EXPECT_EQ(failed.first().first().value<CaptureError>(), CaptureError::stream(u"input device disconnected"_s));
     EXPECT_EQ(service->stop(true).tracks.size(), 1);
 }
+
+TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_FreeSpace_BelowTheMinimumWhileRecordingStopsIt)
+{
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given a recording whose free space is measured every 50 ms, with just the minimum left
+    auto service = makeService({}, std::chrono::milliseconds(50));
+    QSignalSpy failed(service.get(), &AudioCaptureService::captureFailed);
+    m_availableBytes = minimumFreeBytesForRecording;
+    ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
+    EXPECT_FALSE(failed.wait(300)) << "the minimum itself is enough";
+
+    // When one byte less is left
+    m_availableBytes = minimumFreeBytesForRecording - 1;
+
+    // Then the capture reports the lack of space once, and the stopped recording keeps its track
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.first().first().value<CaptureError>(), CaptureError::of(CaptureError::Code::noDiskSpace));
+    EXPECT_FALSE(failed.wait(300));
+    EXPECT_EQ(failed.size(), 1);
+    const CaptureResult result = service->stop(true);
+    ASSERT_EQ(result.tracks.size(), 1);
+    EXPECT_TRUE(testing::TrackFile::read(result.tracks[0].filePath).has_value());
+}
+
+/// What ends a running capture on its own, and the error it reports.
+struct CaptureEndCase {
+    const char* name;
+    enum class Cause { diskFills, soundServerDies } cause;
+    CaptureError error;
+};
+
+class LiveAudioCaptureServiceEndTest : public LiveAudioCaptureServiceTest,
+                                       public ::testing::WithParamInterface<CaptureEndCase> {};
+
+TEST_P(LiveAudioCaptureServiceEndTest, LiveAudioCaptureService_EndsOnItsOwn_ReportsWhyAndKeepsEveryFrameWritten)
+{
+    const CaptureEndCase& c = GetParam();
+    startServer(PulseTestServer::Inputs::microphone);
+    if (IsSkipped())
+        return;
+
+    // Given an in-person recording that wrote a while
+    auto service = makeService();
+    QSignalSpy failed(service.get(), &AudioCaptureService::captureFailed);
+    ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
+    const QString track = QDir(m_directory).filePath(u"mic.caf"_s);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(track).size() > 16000; }));
+    CaptureResult result;
+    {
+        // When the case's cause strikes: a full volume leaves the track about a second to grow
+        std::optional<testing::FileSizeLimit> limit;
+        if (c.cause == CaptureEndCase::Cause::diskFills) {
+            limit.emplace(rlim_t(QFileInfo(track).size() + 32000));
+            ASSERT_TRUE(limit->applied());
+        } else {
+            m_server->kill();
+        }
+
+        // Then the capture reports why
+        ASSERT_TRUE(failed.wait(20000));
+        result = service->stop(true);
+    }
+    EXPECT_EQ(failed.first().first().value<CaptureError>(), c.error);
+
+    // And the track keeps every frame the recording counted
+    ASSERT_EQ(result.tracks.size(), 1);
+    const auto mic = testing::TrackFile::read(result.tracks[0].filePath);
+    ASSERT_TRUE(mic.has_value());
+    EXPECT_GT(result.duration, 0.5);
+    EXPECT_GE(double(mic->samples.size()) / 16000.0, result.duration);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiveAudioCaptureService, LiveAudioCaptureServiceEndTest,
+    ::testing::Values(CaptureEndCase{"diskFills", CaptureEndCase::Cause::diskFills, CaptureError::of(CaptureError::Code::noDiskSpace)},
+                      CaptureEndCase{"soundServerDies", CaptureEndCase::Cause::soundServerDies,
+                                     CaptureError::of(CaptureError::Code::soundServerLost)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #include "platform/testing/ScreenTesting.h"
 #include "designsystem/view/Theme.h"
+#include "recording/tests/FileSizeLimit.h"
 #include "recording/tests/LiveSessionFixture.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
 #include "recording/tests/doubles/ScriptedSpeakerPrompts.h"
@@ -58,7 +59,7 @@ Item {
 }
 )";
 
-enum class Screen { live, paused, consent, prompt };
+enum class Screen { live, paused, consent, prompt, soundServerLost, saveFailed };
 
 struct ScreenCase {
     const char* name;
@@ -179,6 +180,22 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     recordACall(*session);
     if (c.screen == Screen::paused)
         session->pause();
+    if (c.screen == Screen::soundServerLost) {
+        Q_EMIT capture.captureFailed(CaptureError::of(CaptureError::Code::soundServerLost));
+        ASSERT_EQ(session->phase(), RecordingViewModel::Phase::finished);
+        // The session's own report of the interruption is expected; the screen must add none.
+        m_warnings->clear();
+    }
+    if (c.screen == Screen::saveFailed) {
+        // The library's volume is full when the recording is stopped.
+        {
+            testing::FileSizeLimit full(1);
+            ASSERT_TRUE(full.applied());
+            session->stop();
+        }
+        ASSERT_EQ(session->phase(), RecordingViewModel::Phase::failed);
+        m_warnings->clear();
+    }
     testing::ScriptedSpeakerPrompts prompts;
     if (c.screen == Screen::prompt) {
         session->setLiveSpeakers(&prompts, &prompts);
@@ -197,14 +214,26 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     for (const QString& name : {u"record.micCard"_s, u"record.othersCard"_s, u"recording.interviewMode"_s,
                                 u"record.timeline"_s, u"record.markImportant"_s, u"record.stop"_s}) {
         ASSERT_TRUE(item(name)) << name.toStdString();
-        EXPECT_TRUE(item(name)->isVisible()) << name.toStdString();
+        EXPECT_TRUE(item(name)->isVisible() || name == u"record.stop"_s) << name.toStdString();
+    }
+    // A recording that ended on its own says why, and offers no control of a running one
+    const bool ended = c.screen == Screen::soundServerLost || c.screen == Screen::saveFailed;
+    ASSERT_TRUE(item(u"record.endedNote"_s));
+    EXPECT_EQ(item(u"record.endedNote"_s)->isVisible(), ended);
+    EXPECT_EQ(item(u"record.stop"_s)->isVisible(), !ended);
+    if (ended) {
+        EXPECT_EQ(item(u"record.endedNote"_s)->property("message").toString(),
+                  c.screen == Screen::saveFailed ? session->failureMessage()
+                                                 : CaptureError::of(CaptureError::Code::soundServerLost).message());
+        EXPECT_FALSE(item(u"record.endedNote"_s)->property("message").toString().isEmpty());
+        EXPECT_FALSE(item(u"record.markImportant"_s)->isEnabled());
     }
     auto* strip = item(u"record.live.list"_s);
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->property("count").toInt(), 4);
     const bool paused = c.screen == Screen::paused;
     EXPECT_TRUE(item(paused ? u"record.resume"_s : u"record.pause"_s));
-    EXPECT_TRUE(item(u"record.markImportant"_s)->isEnabled());
+    EXPECT_EQ(item(u"record.markImportant"_s)->isEnabled(), !ended);
     // Each source's waveform draws its bars; the who-is-speaking card only while asked
     EXPECT_EQ(testing::namedItems(m_root.get(), u"wave.bars"_s).size(), 2);
     auto* card = item(u"recording.whoIsSpeaking"_s);
@@ -224,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingScreenTest,
                                            ScreenCase{"prompt_light", "light", Screen::prompt},
                                            ScreenCase{"prompt_dark", "dark", Screen::prompt},
                                            ScreenCase{"consent_light", "light", Screen::consent},
-                                           ScreenCase{"consent_dark", "dark", Screen::consent}),
+                                           ScreenCase{"consent_dark", "dark", Screen::consent},
+                                           ScreenCase{"soundServerLost_light", "light", Screen::soundServerLost},
+                                           ScreenCase{"soundServerLost_dark", "dark", Screen::soundServerLost},
+                                           ScreenCase{"saveFailed_light", "light", Screen::saveFailed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LiveRecordingAnnouncementTest : public LiveRecordingScreenTest {};

@@ -64,6 +64,17 @@ std::expected<std::unique_ptr<PulseTestServer>, QString> PulseTestServer::start(
         return std::unexpected(u"cannot write the server script"_s);
     scriptFile.close();
 
+    server->m_script = scriptFile.fileName();
+    if (auto launched = server->launch(); !launched)
+        return std::unexpected(launched.error());
+    server->m_previousServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QString(u"unix:"_s + server->m_socket).toUtf8());
+    return server;
+}
+
+std::expected<void, QString> PulseTestServer::launch()
+{
+    const QString root = m_folder.path();
     // A home and runtime folder of its own: the server finds no user configuration, and tests
     // running side by side never share a socket.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -72,22 +83,31 @@ std::expected<std::unique_ptr<PulseTestServer>, QString> PulseTestServer::start(
     environment.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
     environment.insert(u"PULSE_RUNTIME_PATH"_s, root + u"/runtime"_s);
     environment.insert(u"PULSE_STATE_PATH"_s, root + u"/state"_s);
-    server->m_server.setProcessEnvironment(environment);
-    server->m_server.setProcessChannelMode(QProcess::MergedChannels);
+    m_server.setProcessEnvironment(environment);
+    m_server.setProcessChannelMode(QProcess::MergedChannels);
     // Tests run as root here: --system=false keeps it a per-user server despite its warning.
-    server->m_server.start(u"pulseaudio"_s, {u"--daemonize=no"_s, u"-n"_s, u"-F"_s, scriptFile.fileName(),
-                                             u"--exit-idle-time=-1"_s, u"--system=false"_s, u"--use-pid-file=false"_s,
-                                             u"--disallow-module-loading=false"_s, u"--log-target=stderr"_s});
-    if (!server->m_server.waitForStarted(10000))
-        return std::unexpected(u"pulseaudio did not start: %1"_s.arg(server->m_server.errorString()));
-    const bool ready = waitUntil([&] {
-        return server->m_server.state() != QProcess::Running || server->pactl({u"info"_s});
-    }, 15.0);
-    if (!ready || server->m_server.state() != QProcess::Running)
-        return std::unexpected(u"pulseaudio is not serving: %1"_s.arg(QString::fromLocal8Bit(server->m_server.readAll().right(600))));
-    server->m_previousServer = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", QString(u"unix:"_s + server->m_socket).toUtf8());
-    return server;
+    m_server.start(u"pulseaudio"_s, {u"--daemonize=no"_s, u"-n"_s, u"-F"_s, m_script, u"--exit-idle-time=-1"_s,
+                                     u"--system=false"_s, u"--use-pid-file=false"_s,
+                                     u"--disallow-module-loading=false"_s, u"--log-target=stderr"_s});
+    if (!m_server.waitForStarted(10000))
+        return std::unexpected(u"pulseaudio did not start: %1"_s.arg(m_server.errorString()));
+    const bool ready = waitUntil([&] { return m_server.state() != QProcess::Running || pactl({u"info"_s}); }, 15.0);
+    if (!ready || m_server.state() != QProcess::Running)
+        return std::unexpected(u"pulseaudio is not serving: %1"_s.arg(QString::fromLocal8Bit(m_server.readAll().right(600))));
+    return {};
+}
+
+void PulseTestServer::kill()
+{
+    m_server.kill();
+    m_server.waitForFinished(5000);
+}
+
+bool PulseTestServer::restart()
+{
+    // A killed server leaves its socket file behind.
+    QFile::remove(m_socket);
+    return launch().has_value();
 }
 
 PulseTestServer::~PulseTestServer()

@@ -24,6 +24,11 @@ public:
     static std::expected<std::unique_ptr<PulseTestServer>, QString> start(Inputs inputs);
     ~PulseTestServer();
 
+    /// Kills the server at once, as a crash does; its clients lose it.
+    void kill();
+    /// Starts the server again on the same socket after `kill()`; false when it does not serve.
+    bool restart();
+
     /// Runs pactl against the server; false when it fails.
     bool pactl(const QStringList& arguments) const;
     /// Starts playing `wav` into `sink` from a separate process.
@@ -43,9 +48,12 @@ public:
 private:
     PulseTestServer() = default;
     QProcessEnvironment clientEnvironment() const;
+    /// Runs pulseaudio with the script; the reason when it does not serve.
+    std::expected<void, QString> launch();
 
     QTemporaryDir m_folder;
     QString m_socket;
+    QString m_script;
     QProcess m_server;
     QByteArray m_previousServer;
 };

@@ -138,6 +138,30 @@ TEST_F(RecordScreenModelTest, Readiness_MicrophoneUnplugged_StartIsWithdrawn)
     EXPECT_EQ(canStart.count(), 1);
 }
 
+TEST_F(RecordScreenModelTest, Readiness_SoundServerLost_IsMissingUntilItReturns)
+{
+    // Given a ready call-mode model
+    const auto model = makeModel();
+    model->chooseMode(Mode::VideoCall);
+    ASSERT_TRUE(model->canStart());
+
+    // When the sound server goes away
+    devices.setServerReachable(false);
+
+    // Then both rows say the server cannot be reached and start is withdrawn
+    EXPECT_EQ(readinessRows(*model), (QStringList{u"Microphone missing"_s, u"System audio (meeting audio) missing"_s}));
+    for (const ReadinessItem& item : model->readiness()->items())
+        EXPECT_EQ(item.detail, u"The sound server (PulseAudio or PipeWire) cannot be reached."_s);
+    EXPECT_FALSE(model->canStart());
+
+    // When it comes back with its inputs
+    devices.setServerReachable(true, {builtIn});
+
+    // Then the computer is ready again
+    EXPECT_EQ(readinessRows(*model), (QStringList{u"Microphone ok"_s, u"System audio (meeting audio) ok"_s}));
+    EXPECT_TRUE(model->canStart());
+}
+
 struct GainCase {
     const char* name;
     double asked;

@@ -78,6 +78,7 @@ struct ScreenCase {
     const char* name;
     const char* appearance;
     bool withMeter;   ///< microphones connected and the meter showing a voice
+    bool serverGone;  ///< the sound server went away
 };
 
 class RecordScreenTest : public ::testing::TestWithParam<ScreenCase> {
@@ -159,6 +160,8 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
     testing::InMemoryAudioInputDevices devices;
     if (c.withMeter)
         devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}, {u"bluez_input.headset"_s, u"Headset"_s}});
+    if (c.serverGone)
+        devices.setServerReachable(false);
     auto log = std::make_shared<testing::LevelSourceLog>();
     MicrophoneLevelMonitor monitor([log] { return std::make_unique<testing::ScriptedMicrophoneLevelSource>(log); });
     testing::RecordingNoticeSharing sharing;
@@ -196,8 +199,10 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenTest,
-                         ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true},
-                                           ScreenCase{"light-noMicrophone", "light", false}),
+                         ::testing::Values(ScreenCase{"light", "light", true, false}, ScreenCase{"dark", "dark", true, false},
+                                           ScreenCase{"light-noMicrophone", "light", false, false},
+                                           ScreenCase{"light-soundServerGone", "light", false, true},
+                                           ScreenCase{"dark-soundServerGone", "dark", false, true}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -399,7 +404,7 @@ TEST_P(RecordScreenStartTest, Import_WithholdsStartWhileItRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordScreen, RecordScreenStartTest,
-                         ::testing::Values(ScreenCase{"light", "light", true}, ScreenCase{"dark", "dark", true}),
+                         ::testing::Values(ScreenCase{"light", "light", true, false}, ScreenCase{"dark", "dark", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "recording/internal/LiveAudioCaptureService.h"
 #include "store/ModelContainerStore.h"
 
+#include "FileSizeLimit.h"
 #include "PulseTestServer.h"
 #include "TrackFile.h"
 #include "doubles/FixedCapturePermissions.h"
 #include "doubles/ScriptedAudioCaptureService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -274,8 +276,33 @@ TEST_F(RecordingViewModelTest, RecordingViewModel_Discard_LeavesNoMeetingAndNoFo
     EXPECT_TRUE(m_finished.empty());
 }
 
-TEST_F(RecordingViewModelTest, RecordingViewModel_CaptureFailure_FinishesWithWhatWasCaptured)
+/// How a running capture ends on its own, and the reason the session gives.
+struct CaptureEndCase {
+    const char* name;
+    enum class Cause { microphoneUnplugged, soundServerDies, diskFills } cause;
+    CaptureError error;
+};
+
+class RecordingViewModelCaptureEndTest : public RecordingViewModelTest, public ::testing::WithParamInterface<CaptureEndCase> {
+protected:
+    /// The largest file of the library but the session's track: the store must still be
+    /// able to grow when the track no longer can.
+    qint64 largestLibraryFile(const QString& track) const
+    {
+        qint64 largest = 0;
+        QDirIterator files(m_folder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file = files.nextFileInfo();
+            if (file.absoluteFilePath() != QFileInfo(track).absoluteFilePath())
+                largest = std::max(largest, file.size());
+        }
+        return largest;
+    }
+};
+
+TEST_P(RecordingViewModelCaptureEndTest, RecordingViewModel_CaptureEnds_FinishesWithWhatWasCaptured)
 {
+    const CaptureEndCase& c = GetParam();
     startServer();
     if (IsSkipped())
         return;
@@ -286,30 +313,61 @@ TEST_F(RecordingViewModelTest, RecordingViewModel_CaptureFailure_FinishesWithWha
     session->start();
     ASSERT_EQ(session->phase(), Phase::recording) << session->failureMessage().toStdString();
     ASSERT_TRUE(levels.wait(20000));
+    const QString track = QDir(m_fileStore->baseURL()).filePath(session->meetingID().toString(QUuid::WithoutBraces).toUpper() + u"/mic.caf"_s);
 
-    // When the microphone goes away
-    ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+    // When the case's cause ends the capture
+    std::optional<testing::FileSizeLimit> limit;
+    switch (c.cause) {
+    case CaptureEndCase::Cause::microphoneUnplugged:
+        ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+        break;
+    case CaptureEndCase::Cause::soundServerDies:
+        m_server->kill();
+        break;
+    case CaptureEndCase::Cause::diskFills:
+        // The track may grow by about a second more; the library keeps room for its rows.
+        ASSERT_TRUE(QFileInfo::exists(track)) << track.toStdString();
+        limit.emplace(rlim_t(std::max(QFileInfo(track).size() + 96'000, largestLibraryFile(track) + 512'000)));
+        ASSERT_TRUE(limit->applied());
+        break;
+    }
 
     // Then the session finishes on its own, marked interrupted with the reason, and the meeting
     // goes to transcription with the track captured until then
-    ASSERT_TRUE(waitUntil([&] { return session->phase() != Phase::recording; }));
+    ASSERT_TRUE(waitUntil([&] { return session->phase() != Phase::recording; }, 60.0));
+    limit.reset();
     ASSERT_EQ(session->phase(), Phase::finished) << session->failureMessage().toStdString();
     EXPECT_TRUE(session->wasInterrupted());
-    EXPECT_EQ(session->interruptionMessage(), CaptureError::stream(u"input device disconnected"_s).message());
+    EXPECT_EQ(session->interruptionMessage(), c.error.message());
     EXPECT_EQ(m_finished.size(), 1u);
     const auto meetings = storedMeetings();
     ASSERT_EQ(meetings.size(), 1u);
     EXPECT_EQ(meetings.front()->status, MeetingStatus::processingTranscription);
     ASSERT_EQ(meetings.front()->recordingsStorage.size(), 1u);
-    const auto& tracks = meetings.front()->recordingsStorage.items().front()->tracksStorage.items();
+    const auto& recording = meetings.front()->recordingsStorage.items().front();
+    const auto& tracks = recording->tracksStorage.items();
     ASSERT_EQ(tracks.size(), 1u);
-    EXPECT_TRUE(testing::TrackFile::read(m_fileStore->absolutePath(tracks.front()->relativePath)).has_value());
+    const auto written = testing::TrackFile::read(m_fileStore->absolutePath(tracks.front()->relativePath));
+    ASSERT_TRUE(written.has_value());
+    // Every frame the recording counted is in the file.
+    EXPECT_GT(recording->durationSeconds, 0.0);
+    EXPECT_GE(double(written->samples.size()) / double(written->sampleRate), recording->durationSeconds - 1e-9);
 
     // And a reset forgets the interruption but keeps the meeting
     session->reset();
     EXPECT_FALSE(session->wasInterrupted());
     EXPECT_EQ(storedMeetings().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingViewModel, RecordingViewModelCaptureEndTest,
+    ::testing::Values(CaptureEndCase{"microphoneUnplugged", CaptureEndCase::Cause::microphoneUnplugged,
+                                     CaptureError::stream(u"input device disconnected"_s)},
+                      CaptureEndCase{"soundServerDies", CaptureEndCase::Cause::soundServerDies,
+                                     CaptureError::of(CaptureError::Code::soundServerLost)},
+                      CaptureEndCase{"diskFills", CaptureEndCase::Cause::diskFills,
+                                     CaptureError::of(CaptureError::Code::noDiskSpace)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- With a scripted capture
 
@@ -385,6 +443,26 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCaptur
     // Then it failed with the capture's text and no one was handed a meeting
     EXPECT_EQ(session->phase(), Phase::failed);
     EXPECT_EQ(session->failureMessage(), CaptureError::of(CaptureError::Code::notRecording).message());
+    EXPECT_TRUE(m_finished.empty());
+}
+
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_ASaveRefusedByAFullDiskIsShown)
+{
+    // Given a running recording
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+    ASSERT_EQ(session->phase(), Phase::recording);
+
+    // When it stops on a volume that is full
+    {
+        testing::FileSizeLimit full(1);
+        ASSERT_TRUE(full.applied());
+        session->stop();
+    }
+
+    // Then the session failed with the library's message and no one was handed a meeting
+    EXPECT_EQ(session->phase(), Phase::failed);
+    EXPECT_FALSE(session->failureMessage().isEmpty());
     EXPECT_TRUE(m_finished.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "recording/internal/TrackMixer.h"
 
+#include "FileSizeLimit.h"
 #include "TrackFile.h"
 
 #include <QTemporaryDir>
@@ -54,7 +55,9 @@ protected:
         auto writer = CafTrackWriter::create(path(), sampleRate);
         EXPECT_TRUE(writer.has_value());
         m_mixer.emplace(std::move(*writer), delay);
-        m_mixer->setCallbacks({.onLevel = {}, .onWrite = [this](std::span<const float> samples) { m_writes.push_back(samples.size()); }, .onFailure = {}});
+        m_mixer->setCallbacks({.onLevel = {},
+                               .onWrite = [this](std::span<const float> samples) { m_writes.push_back(samples.size()); },
+                               .onFailure = [this](const CaptureError& error) { m_failures.push_back(error); }});
         return *m_mixer;
     }
 
@@ -63,7 +66,43 @@ protected:
     QTemporaryDir m_folder;
     std::optional<TrackMixer> m_mixer;
     std::vector<std::size_t> m_writes;
+    std::vector<CaptureError> m_failures;
 };
+
+TEST_F(TrackMixerTest, WriteFailure_EndsTheTrackOnceAndKeepsWhatWasWritten)
+{
+    // Given a 16 kHz mix that wrote two seconds of a stream
+    auto& mixer = makeMixer(16000);
+    mixer.start(t0);
+    const auto source = mixer.addSource();
+    mixer.deliver(source, tone(32000), nanosAt(t0 + 2s));
+    mixer.mix(t0 + 2s);
+    ASSERT_EQ(mixer.writtenFrames(), 32000);
+    double duration = 0;
+    {
+        // When the volume fills up (the file may grow by about half a second) and the stream goes on
+        testing::FileSizeLimit limit(80'000);
+        ASSERT_TRUE(limit.applied());
+        for (int second = 3; second <= 6; ++second) {
+            mixer.deliver(source, tone(16000), nanosAt(t0 + std::chrono::seconds(second)));
+            mixer.mix(t0 + std::chrono::seconds(second));
+        }
+        duration = mixer.finish(t0 + 6s);
+    }
+
+    // Then the failure was reported once, as out of space, and nothing more was written
+    ASSERT_EQ(m_failures.size(), 1u);
+    EXPECT_EQ(m_failures.front(), CaptureError::of(CaptureError::Code::noDiskSpace));
+    EXPECT_TRUE(mixer.writeFailed());
+    EXPECT_EQ(mixer.writtenFrames(), 32000);
+    EXPECT_DOUBLE_EQ(duration, 2.0);
+
+    // And the file holds every frame counted as written
+    const auto track = TrackFile::read(path());
+    ASSERT_TRUE(track.has_value());
+    EXPECT_GE(track->samples.size(), 32000u);
+    EXPECT_GT(rmsOf(*track, 0, 32000), 0.3);
+}
 
 TEST_F(TrackMixerTest, Padding_AGapOfThreeSecondsIsSilenceInChunksOfASecond)
 {

@@ -38,7 +38,6 @@ RecordScreenModel::RecordScreenModel(AudioInputDevices* devices, MicrophoneLevel
                                      StartRecording startRecording, ImportAudio importAudio, QObject* parent)
     : QObject(parent)
     , m_inputDevices(devices)
-    , m_serverReachable(devices != nullptr)
     , m_monitor(monitor)
     , m_consent(std::move(consent))
     , m_startRecording(std::move(startRecording))
@@ -292,6 +291,8 @@ void RecordScreenModel::dismissImportError()
 void RecordScreenModel::refresh()
 {
     const QList<InputDevice> inputs = m_inputDevices ? m_inputDevices->inputDevices() : QList<InputDevice>{};
+    // The server may go away and come back while the screen lives.
+    m_serverReachable = m_inputDevices && m_inputDevices->serverReachable();
     m_devices.setDevices(inputs);
     const int selected = m_devices.rowOf(storedMicrophone());
     if (selected != m_selectedDeviceIndex) {

@@ -188,7 +188,7 @@ private:
     void setImportError(const QString& message);
 
     const QPointer<AudioInputDevices> m_inputDevices;
-    const bool m_serverReachable;
+    bool m_serverReachable = false;
     MicrophoneLevelMonitor& m_monitor;
     const ConsentStep m_consent;
     const StartRecording m_startRecording;
