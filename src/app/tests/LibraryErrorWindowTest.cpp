@@ -1,7 +1,6 @@
 // A library that cannot be opened is shown, not crashed on: the application over a damaged, empty
 // or unwritable library, in the test's private data folder, with the library's bytes checked.
-#include "app/LaunchMode.h"
-#include "app/TessaroApp.h"
+#include "app/tests/StartedApplication.h"
 #include "platform/testing/ScreenTesting.h"
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
@@ -66,14 +65,7 @@ protected:
     /// Starts the application and waits for the first frame of its one window.
     QQuickWindow* start()
     {
-        m_app = std::make_unique<TessaroApp>(LaunchMode{});
-        EXPECT_TRUE(m_app->showMainWindow());
-        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
-        if (!window)
-            return nullptr;
-        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
-        EXPECT_TRUE(frame.wait(10000));
-        return window;
+        return testing::startApplication(m_app);
     }
 
     static QQuickItem* item(QQuickWindow* window, const QString& name)
