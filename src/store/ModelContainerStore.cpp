@@ -85,7 +85,7 @@ std::expected<std::unique_ptr<ModelContainerStore>, StoreError> ModelContainerSt
         return std::unexpected(openError(prepared.error()));
     }
 
-    auto context = std::make_unique<ModelContext>(std::move(*database), readOnly);
+    auto context = std::make_unique<ModelContext>(std::move(*database), readOnly || options.readOnly);
     // Tests turn on the full comparison, so that a change that bypasses tracking fails them.
     context->setChecksTracking(qEnvironmentVariableIsSet("TESSARO_STORE_CHECKS_TRACKING"));
     std::unique_ptr<ModelContainerStore> store(new ModelContainerStore(std::move(fileStore), std::move(context)));
