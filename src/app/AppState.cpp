@@ -231,6 +231,12 @@ std::expected<void, StoreError> AppState::deleteMeeting(const std::shared_ptr<Me
 
 void AppState::recoverInterruptedRecordings()
 {
+    // A library opened read-only is damaged: what recovery reads from it cannot be trusted, and
+    // nothing may be written to it.
+    if (m_store.context().isReadOnly()) {
+        qCInfo(lcAppState) << "Biblioteca abierta solo para lectura: no se recuperan grabaciones interrumpidas";
+        return;
+    }
     const auto meetings = m_store.fetchMeetings();
     if (!meetings)
         return;

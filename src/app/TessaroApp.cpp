@@ -11,6 +11,7 @@
 #include "app/view/DiagnosticsViewModel.h"
 #include "app/view/FirstAppearanceSet.h"
 #include "app/view/HomeViewModel.h"
+#include "app/view/LibraryErrorViewModel.h"
 #include "app/view/RootViewModel.h"
 #include "app/view/SettingsSections.h"
 #include "calendar/IcsFolderCalendarService.h"
@@ -37,11 +38,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTessaroApp, "com.orvanta.tessaro.App")
 
-[[noreturn]] void stopForPersistence(const QString& description)
-{
-    qFatal("No se pudo inicializar la persistencia: %s", qPrintable(description));
-}
-
 } // namespace
 
 TessaroApp::TessaroApp(const LaunchMode& mode)
@@ -62,13 +58,18 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     if (mode.uiTest)
         QSettings().setValue(u"hasCompletedOnboarding"_s, true);
 
+    // A library that cannot be opened gets a window that says so, and nothing else is built.
     auto fileStore = FileStore::create();
-    if (!fileStore)
-        stopForPersistence(fileStore.error().description());
+    if (!fileStore) {
+        showLibraryError(StoreError{StoreError::Code::notWritable, fileStore.error().description()});
+        return;
+    }
     m_fileStore = std::make_unique<FileStore>(*fileStore);
     auto store = ModelContainerStore::open(*m_fileStore, {});
-    if (!store)
-        stopForPersistence(store.error().description());
+    if (!store) {
+        showLibraryError(store.error());
+        return;
+    }
     m_store = std::move(*store);
 
     m_managed = ManagedConfiguration::loadStandard();
@@ -119,12 +120,24 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
 TessaroApp::~TessaroApp() = default;
 
+void TessaroApp::showLibraryError(const StoreError& error)
+{
+    qCCritical(lcTessaroApp).noquote() << "No se pudo inicializar la persistencia:" << error.description();
+    m_libraryError = std::make_unique<LibraryErrorViewModel>(error, ModelContainerStore::defaultDatabasePath(),
+                                                             revealInFileManager, [] { QCoreApplication::exit(1); });
+}
+
 bool TessaroApp::showMainWindow()
 {
     // Static QML modules keep their files in the resources, under qrc:/<module path>.
     m_engine.addImportPath(u"qrc:/"_s);
     // A missing system module would otherwise fail only when a screen or dialog that needs it opens.
     checkQmlModules(m_engine, requiredQmlModules());
+    if (m_libraryError) {
+        m_engine.setInitialProperties({{u"viewModel"_s, QVariant::fromValue(m_libraryError.get())}});
+        m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/LibraryErrorWindow.qml"_s));
+        return !m_engine.rootObjects().isEmpty();
+    }
     m_engine.setInitialProperties({
         {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
         {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},

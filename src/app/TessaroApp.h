@@ -22,6 +22,7 @@ class CompatibilityViewModel;
 class DiagnosticsViewModel;
 class FirstAppearanceSet;
 class HomeViewModel;
+class LibraryErrorViewModel;
 class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
@@ -35,17 +36,22 @@ public:
     explicit TessaroApp(const LaunchMode& mode);
     ~TessaroApp();
 
-    /// Opens the main window; false when its content could not be loaded.
+    /// Opens the main window, or the library's error window when the library could not be opened;
+    /// false when its content could not be loaded.
     bool showMainWindow();
     /// Shows the main window and brings it to the front (a second launch asked for it).
     void raiseMainWindow();
 
 private:
+    /// Logs why the library did not open and prepares the window that says so instead of the main one.
+    void showLibraryError(const StoreError& error);
+
     SystemInformation m_system;
     std::unique_ptr<IntelligenceStatusSource> m_intelligence;
     std::unique_ptr<CompatibilityViewModel> m_compatibility;
     std::unique_ptr<FileStore> m_fileStore;
     std::unique_ptr<ModelContainerStore> m_store;
+    std::unique_ptr<LibraryErrorViewModel> m_libraryError;
     ManagedConfiguration m_managed;
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<AudioImporter> m_importer;

@@ -1,5 +1,6 @@
 #include "store/ModelContainerStore.h"
 
+#include "store/internal/LibraryInspection.h"
 #include "store/internal/Schema.h"
 #include "store/internal/SqliteDatabase.h"
 #include "store/internal/StoreLogging.h"
@@ -43,9 +44,26 @@ std::expected<std::unique_ptr<ModelContainerStore>, StoreError> ModelContainerSt
     else if (options.readOnly)
         mode = SqliteDatabase::Mode::readOnly;
 
-    if (mode == SqliteDatabase::Mode::readWrite && !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return std::unexpected(openError(u"no se pudo crear la carpeta de %1"_s.arg(path)));
-    if (mode == SqliteDatabase::Mode::readOnly && !QFileInfo::exists(path))
+    QString damage;
+    if (mode == SqliteDatabase::Mode::readWrite) {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return std::unexpected(StoreError{StoreError::Code::notWritable,
+                                              u"no se pudo crear la carpeta de %1"_s.arg(path)});
+        // Before anything of this session is written: a damaged library is only ever read.
+        auto inspected = inspectLibrary(path);
+        if (!inspected) {
+            qCWarning(lcStore).noquote() << "No se puede abrir la biblioteca" << path << "-" << inspected.error().detail;
+            return std::unexpected(inspected.error());
+        }
+        damage = inspected->damage;
+        if (!damage.isEmpty()) {
+            qCWarning(lcStore).noquote() << "La biblioteca" << path
+                                         << "no pasa la comprobación de integridad; se abre solo para lectura:" << damage;
+            mode = SqliteDatabase::Mode::readOnly;
+        }
+    }
+    const bool readOnly = mode == SqliteDatabase::Mode::readOnly;
+    if (readOnly && !QFileInfo::exists(path))
         return std::unexpected(openError(u"no existe %1"_s.arg(path)));
 
     auto database = SqliteDatabase::open(path, mode);
@@ -60,18 +78,19 @@ std::expected<std::unique_ptr<ModelContainerStore>, StoreError> ModelContainerSt
         return std::unexpected(StoreError{StoreError::Code::newerSchema,
                                           u"versión del esquema %1, esta versión conoce %2"_s.arg(*stored,
                                                                                                  schemaVersion())});
-    if (options.readOnly && !options.inMemory) {
+    if (readOnly) {
         if (stored->isEmpty())
             return std::unexpected(openError(u"%1 no es una biblioteca de reuniones"_s.arg(path)));
     } else if (auto prepared = prepareSchema(**database, *stored); !prepared) {
         return std::unexpected(openError(prepared.error()));
     }
 
-    auto context = std::make_unique<ModelContext>(std::move(*database), options.readOnly);
+    auto context = std::make_unique<ModelContext>(std::move(*database), readOnly || options.readOnly);
     // Tests turn on the full comparison, so that a change that bypasses tracking fails them.
     context->setChecksTracking(qEnvironmentVariableIsSet("TESSARO_STORE_CHECKS_TRACKING"));
     std::unique_ptr<ModelContainerStore> store(new ModelContainerStore(std::move(fileStore), std::move(context)));
-    if (!options.readOnly && !options.inMemory)
+    store->m_damage = damage;
+    if (!readOnly && !options.inMemory)
         store->settleTrashedFolders();
     return store;
 }

@@ -14,6 +14,9 @@ class SqliteDatabase;
 /// The meeting store over one SQLite database in the application's data folder.
 class ModelContainerStore final : public PersistenceStore {
 public:
+    /// Opened for writing, an existing library is checked first (`PRAGMA quick_check`): one that
+    /// cannot be read fails to open (`damaged`), one that reads but fails the check is opened for
+    /// reading only, with its `damage()`.
     struct Options {
         bool inMemory = false;
         /// Opens an existing database without migrating or writing (the MCP server).
@@ -30,6 +33,10 @@ public:
     static QString schemaVersion();
     /// The default database file.
     static QString defaultDatabasePath();
+
+    /// What the integrity check found when the library was opened for reading only because it is
+    /// damaged (one finding a line); empty for a sound library.
+    const QString& damage() const { return m_damage; }
 
     /// True only when the store is mirrored to the cloud; never on Linux.
     bool isCloudSyncEnabled() const { return false; }
@@ -50,6 +57,7 @@ private:
 
     FileStore m_fileStore;
     std::unique_ptr<ModelContext> m_context;
+    QString m_damage;
 };
 
 } // namespace tessaro

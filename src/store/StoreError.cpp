@@ -27,6 +27,10 @@ QString StoreError::message() const
             "StoreError", "The meeting was changed elsewhere in the meantime. Open it again and repeat the change.");
     case Code::invalidValue:
         return QCoreApplication::translate("StoreError", "A value couldn't be saved because it isn't a valid number.");
+    case Code::damaged:
+        return QCoreApplication::translate("StoreError", "The meeting library is damaged and can't be read.");
+    case Code::notWritable:
+        return QCoreApplication::translate("StoreError", "The folder of the meeting library can't be written to.");
     }
     return {};
 }

@@ -16,6 +16,8 @@ struct StoreError {
         wrongThread,         ///< the store was called from a thread other than its own
         conflict,            ///< another process changed or deleted a row since it was read
         invalidValue,        ///< a member holds a value the database cannot keep (a non-finite number)
+        damaged,             ///< the database file is damaged and cannot be read
+        notWritable,         ///< the folder or the file of the database cannot be written to
     };
 
     Code code;

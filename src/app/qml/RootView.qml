@@ -41,9 +41,52 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // A damaged library is open for reading only: said above every section, for as long as it lasts.
+            Rectangle {
+                id: libraryNotice
+                objectName: "root.libraryNotice"
+                visible: root.viewModel.libraryNotice.length > 0
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: visible ? 12 : 0
+                height: visible ? libraryNoticeRow.implicitHeight + 20 : 0
+                radius: 10
+                color: Theme.colors.surface
+                border.color: Theme.colors.warning
+                border.width: 1.5
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: root.viewModel.libraryNotice
+
+                RowLayout {
+                    id: libraryNoticeRow
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    anchors.leftMargin: 12
+                    spacing: 10
+                    SymbolImage {
+                        Layout.alignment: Qt.AlignTop
+                        name: "exclamationmark.triangle"
+                        color: Theme.colors.warning
+                        size: 18
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: root.viewModel.libraryNotice
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.colors.textPrimary
+                        font: Theme.fonts.subheadlineSemibold
+                    }
+                }
+            }
+
             Loader {
                 id: screenLoader
-                anchors.fill: parent
+                anchors.top: libraryNotice.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
                 // A new navigation identity rebuilds the section from its root.
                 property string navigation: root.viewModel.appState.navigationResetID
                 sourceComponent: root.screens[root.viewModel.detailScreen] ?? unavailable

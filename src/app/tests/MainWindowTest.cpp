@@ -2,6 +2,7 @@
 #include "app/AppVersion.h"
 #include "app/LaunchMode.h"
 #include "app/TessaroApp.h"
+#include "app/tests/StartedApplication.h"
 #include "app/view/RootViewModel.h"
 #include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
@@ -94,14 +95,7 @@ protected:
     /// Starts the application, waits for its first frame and returns the window.
     QQuickWindow* start()
     {
-        m_app = std::make_unique<TessaroApp>(LaunchMode{});
-        EXPECT_TRUE(m_app->showMainWindow());
-        auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::topLevelWindows().value(0));
-        if (!window)
-            return nullptr;
-        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
-        EXPECT_TRUE(frame.wait(10000));
-        return window;
+        return testing::startApplication(m_app);
     }
 
     static QQuickItem* item(QQuickWindow* window, const QString& name)

@@ -49,6 +49,15 @@ bool RootViewModel::recordingPaused() const
     return m_appState.isRecording() && session && session->phase() == RecordingSessionState::Phase::paused;
 }
 
+QString RootViewModel::libraryNotice() const
+{
+    // The interactive application opens its library read-only only when it found it damaged.
+    if (!m_appState.store().context().isReadOnly())
+        return {};
+    return tr("Your meeting library is damaged, so Velmora opened it for reading only. You can look at your "
+              "meetings, but nothing is saved until the library is repaired or replaced. Keep a copy of it first.");
+}
+
 void RootViewModel::start()
 {
     m_appState.recoverInterruptedRecordings();

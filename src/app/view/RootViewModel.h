@@ -30,6 +30,9 @@ class RootViewModel : public QObject {
     Q_PROPERTY(QString recordingStatus READ recordingStatus NOTIFY recordingStatusChanged)
     /// Whether the running recording is paused (the indicator stops pulsing).
     Q_PROPERTY(bool recordingPaused READ recordingPaused NOTIFY recordingStatusChanged)
+    /// Shown above every section while the library is open for reading only because it is
+    /// damaged; "" for a library that can be written.
+    Q_PROPERTY(QString libraryNotice READ libraryNotice CONSTANT)
 
 public:
     /// `quit` ends the application.
@@ -42,6 +45,7 @@ public:
     bool canGoBack() const;
     QString recordingStatus() const;
     bool recordingPaused() const;
+    QString libraryNotice() const;
 
     /// Runs each time the window's content is put on screen: recovers meetings left behind by
     /// an earlier run and starts the imminent-event monitor unless it runs.

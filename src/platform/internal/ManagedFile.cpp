@@ -16,10 +16,20 @@ namespace tessaro {
 
 std::expected<QVariantMap, ManagedFileProblem> readManagedFile(const QString& path, uid_t expectedOwner)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // A symbolic link is never followed (whoever can make one chooses the file read), and a FIFO
+    // without a writer must not block the launch: the descriptor is checked before any read.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) {
-        const auto kind = errno == ENOENT ? ManagedFileProblem::Kind::Missing : ManagedFileProblem::Kind::Unreadable;
-        return std::unexpected(ManagedFileProblem{kind, QString::fromLocal8Bit(std::strerror(errno))});
+        const int error = errno;
+        const QString detail = QString::fromLocal8Bit(std::strerror(error));
+        if (error == ENOENT)
+            return std::unexpected(ManagedFileProblem{ManagedFileProblem::Kind::Missing, detail});
+        // ELOOP: the path is a symbolic link; ENXIO: a socket, or a FIFO that cannot be opened.
+        if (error == ELOOP || error == ENXIO)
+            return std::unexpected(
+                ManagedFileProblem{ManagedFileProblem::Kind::Untrusted, u"no es un fichero normal (%1)"_s.arg(detail)});
+        return std::unexpected(ManagedFileProblem{ManagedFileProblem::Kind::Unreadable, detail});
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -30,6 +40,7 @@ std::expected<QVariantMap, ManagedFileProblem> readManagedFile(const QString& pa
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         return std::unexpected(ManagedFileProblem{ManagedFileProblem::Kind::Unreadable, QString::fromLocal8Bit(std::strerror(errno))});
+    // No FIFO, device or socket: their reads may block, never end or come from anyone.
     if (!S_ISREG(status.st_mode))
         return std::unexpected(ManagedFileProblem{ManagedFileProblem::Kind::Untrusted, u"no es un fichero normal"_s});
     // Anyone but the administrator who can write the file could choose the organisation's rules.

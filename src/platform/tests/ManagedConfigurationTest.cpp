@@ -4,13 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <future>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -303,6 +312,84 @@ TEST_F(ManagedConfigurationTest, ManagedConfiguration_Malformed_FolderInPlaceOfA
     // Then nothing counts
     EXPECT_EQ(configuration, ManagedConfiguration{});
 }
+
+// ---- Only regular files count, and nothing blocks the load
+
+/// Puts something other than a regular file at `path`; what it returns stays open until the case ends.
+using SpecialFileMaker = int (*)(const QString& path, ManagedPreferencesFolder& folder);
+
+struct SpecialFileCase {
+    const char* name;
+    SpecialFileMaker make;
+};
+
+int makeFifo(const QString& path, ManagedPreferencesFolder&)
+{
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << std::strerror(errno);
+    return -1;
+}
+
+int makeSocket(const QString& path, ManagedPreferencesFolder&)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_LT(std::size_t(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), std::min(std::size_t(name.size()), sizeof(address.sun_path) - 1));
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << std::strerror(errno);
+    EXPECT_EQ(::listen(socket, 1), 0);
+    return socket;
+}
+
+int makeSymlinkToAGoodFile(const QString& path, ManagedPreferencesFolder& folder)
+{
+    // The target is a file that would count if it were read where it is.
+    const QString target = folder.path() + u"/elsewhere.plist"_s;
+    QFile file(target);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ManagedPreferencesFolder::document({{u"VMOfflineMode"_s, u"<true/>"_s}}));
+    file.close();
+    EXPECT_TRUE(QFile::link(target, path));
+    return -1;
+}
+
+class ManagedConfigurationSpecialFileTest : public ManagedConfigurationTest,
+                                            public ::testing::WithParamInterface<SpecialFileCase> {};
+
+TEST_P(ManagedConfigurationSpecialFileTest, ManagedConfiguration_SpecialFile_IsIgnoredWithoutBlocking)
+{
+    // Given something other than a regular file at the machine file's path, and a good user file
+    const QString path = m_folder.filePath(Source::Machine);
+    const int held = GetParam().make(path, m_folder);
+    const auto closeHeld = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    m_folder.write(Source::User, {{u"VMForceConsent"_s, u"<true/>"_s}});
+
+    // When it is loaded (on another thread, so that a load that blocks fails here instead of hanging)
+    auto loading = std::async(std::launch::async, [this] { return m_folder.load(); });
+    if (loading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Lets a reader stuck on a FIFO go, so the case can end.
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        FAIL() << "the load blocked on " << GetParam().name;
+    }
+    const ManagedConfiguration configuration = loading.get();
+
+    // Then the special file contributes nothing and the next file still counts
+    EXPECT_EQ(configuration.managedKeys, QSet<QString>{u"VMForceConsent"_s});
+    EXPECT_FALSE(configuration.offlineMode);
+    EXPECT_TRUE(configuration.forceConsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ManagedConfigurationSpecialFileTest,
+                         ::testing::Values(SpecialFileCase{"Fifo", makeFifo},
+                                           SpecialFileCase{"Socket", makeSocket},
+                                           SpecialFileCase{"SymlinkToAGoodFile", makeSymlinkToAGoodFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The Boolean reader, on "VMRequireAppLock"
 

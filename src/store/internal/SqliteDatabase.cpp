@@ -196,4 +196,9 @@ QString SqliteDatabase::lastError() const
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
+int SqliteDatabase::lastErrorCode() const
+{
+    return sqlite3_errcode(m_db) & 0xff;
+}
+
 } // namespace tessaro

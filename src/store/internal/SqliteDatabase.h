@@ -66,6 +66,8 @@ public:
     /// Rows changed by the last INSERT, UPDATE or DELETE.
     qint64 changes() const;
     QString lastError() const;
+    /// The primary SQLite result code of the last failed call (SQLITE_CORRUPT, SQLITE_NOTADB, …).
+    int lastErrorCode() const;
 
 private:
     explicit SqliteDatabase(sqlite3* db);

@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoreMessageCase{"fetch_failed", StoreError::Code::fetchFailed, u"The meetings couldn't be read."_s},
         StoreMessageCase{"save_failed", StoreError::Code::saveFailed, u"The changes couldn't be saved."_s},
         StoreMessageCase{"file_store_failed", StoreError::Code::fileStoreFailed,
-                         u"The meeting's files couldn't be changed."_s}),
+                         u"The meeting's files couldn't be changed."_s},
+        StoreMessageCase{"damaged", StoreError::Code::damaged, u"The meeting library is damaged and can't be read."_s},
+        StoreMessageCase{"not_writable", StoreError::Code::notWritable,
+                         u"The folder of the meeting library can't be written to."_s}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
