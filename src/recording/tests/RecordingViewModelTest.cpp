@@ -371,6 +371,44 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Levels_KeepSixtyAndFee
     EXPECT_EQ(session->timelinePeakBins(), recordedPeaks);
 }
 
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_TracksAreStoredFromTheFirstSecond)
+{
+    // Given a recording that just started
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+    ASSERT_EQ(session->phase(), Phase::recording);
+
+    // Then the stored meeting already names its recording and track, still open
+    auto stored = storedMeetings();
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored[0]->recordingsStorage.size(), 1u);
+    auto recording = stored[0]->recordingsStorage.items().front();
+    EXPECT_FALSE(recording->endedAt.has_value());
+    EXPECT_EQ(recording->durationSeconds, 0.0);
+    EXPECT_EQ(recording->sourceDeviceName, u"test-host"_s);
+    ASSERT_EQ(recording->tracksStorage.size(), 1u);
+    EXPECT_EQ(recording->tracksStorage.items().front()->kind, TrackKind::microphone);
+    EXPECT_TRUE(recording->tracksStorage.items().front()->relativePath.endsWith(u"/mic.caf"_s));
+
+    // When it records for five seconds, its duration is stored as it goes
+    beats(9);
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.items().front()->durationSeconds, 0.0);
+    beats(1);
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.items().front()->durationSeconds, 5.0);
+
+    // And at stop the same recording ends with the capture's duration, its track named once
+    m_capture.duration = 5.2;
+    session->stop();
+    ASSERT_EQ(session->phase(), Phase::finished);
+    stored = storedMeetings();
+    ASSERT_EQ(stored.back()->recordingsStorage.size(), 1u);
+    recording = stored.back()->recordingsStorage.items().front();
+    EXPECT_EQ(recording->durationSeconds, 5.2);
+    EXPECT_EQ(recording->endedAt, m_now);
+    EXPECT_EQ(recording->tracksStorage.size(), 1u);
+    EXPECT_EQ(stored.back()->status, MeetingStatus::processingTranscription);
+}
+
 TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCapturedFails)
 {
     // Given a recording whose capture stopped behind the session's back
