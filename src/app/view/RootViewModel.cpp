@@ -51,7 +51,6 @@ bool RootViewModel::recordingPaused() const
 
 void RootViewModel::start()
 {
-    m_appState.recoverInterruptedRecordings();
     m_appState.startEventMonitor();
 }
 
