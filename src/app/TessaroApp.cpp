@@ -85,9 +85,20 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
-    // Before any view model or view exists, so that no screen sees the meetings change under it
-    // while it is first laid out.
-    m_appState->recoverInterruptedRecordings();
+    // Before any view of the meetings exists, so that no screen sees them change under it while
+    // it is first laid out; on a computer that cannot run the application, once it can, and
+    // still before the main screens are built on the same signal.
+    if (m_compatibility->compatible()) {
+        m_appState->recoverInterruptedRecordings();
+    } else {
+        QObject::connect(m_compatibility.get(), &CompatibilityViewModel::compatibleChanged, m_appState.get(),
+                         [this, recovered = false]() mutable {
+            if (recovered || !m_compatibility->compatible())
+                return;
+            recovered = true;
+            m_appState->recoverInterruptedRecordings();
+        });
+    }
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
     m_root = std::make_unique<RootViewModel>(*m_appState, false, [] { QCoreApplication::quit(); });
