@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cmath>
@@ -407,6 +408,37 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_TracksAreStoredFromThe
     EXPECT_EQ(recording->endedAt, m_now);
     EXPECT_EQ(recording->tracksStorage.size(), 1u);
     EXPECT_EQ(stored.back()->status, MeetingStatus::processingTranscription);
+}
+
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_TracksRefusedAtStart_AreStoredAtStop)
+{
+    // Given a library that refuses new tracks
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON AudioTrack BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // When a recording starts
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+
+    // Then it records on, says that the change was not saved, and nothing half-written remains
+    EXPECT_EQ(session->phase(), Phase::recording);
+    EXPECT_FALSE(session->saveErrorMessage().isEmpty());
+    ASSERT_TRUE(session->meeting());
+    EXPECT_TRUE(session->meeting()->recordingsStorage.items().empty());
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.size(), 0u);
+
+    // And once the library accepts tracks again, stop stores the recording with its track
+    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    beats(12);
+    session->stop();
+    ASSERT_EQ(session->phase(), Phase::finished);
+    const auto stored = storedMeetings().back();
+    ASSERT_EQ(stored->recordingsStorage.size(), 1u);
+    EXPECT_EQ(stored->recordingsStorage.items().front()->tracksStorage.size(), 1u);
+    EXPECT_EQ(stored->recordingsStorage.items().front()->durationSeconds, m_capture.duration);
 }
 
 TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCapturedFails)

@@ -381,7 +381,9 @@ void RecordingViewModel::takeBackChanges()
 {
     // What the meeting holds first, so that records added since the last save leave their owners.
     if (m_recording) {
-        for (const auto& track : m_recording->tracksStorage.items())
+        // A copy: a track added since the last save leaves the list as it is taken back.
+        const auto tracks = m_recording->tracksStorage.items();
+        for (const auto& track : tracks)
             track->discardChanges();
         m_recording->discardChanges();
     }
