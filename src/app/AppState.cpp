@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "app/InterruptedRecording.h"
+
 #include "calendar/CalendarService.h"
 #include "processing/MeetingProcessor.h"
 #include "recording/AudioImport.h"
@@ -15,6 +17,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <set>
 
 namespace tessaro {
 
@@ -242,15 +245,16 @@ void AppState::recoverInterruptedRecordings()
         return;
     const QString interrupted =
         QCoreApplication::translate("AppState", "The recording was interrupted before any audio could be saved.");
-    std::vector<std::shared_ptr<Meeting>> changed;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     std::vector<QUuid> toProcess;
+    std::set<QUuid> known;
     auto markFailed = [&](const std::shared_ptr<Meeting>& meeting) {
         meeting->set(&Meeting::status, MeetingStatus::failed);
         meeting->set(&Meeting::failureReason, interrupted);
-        meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
-        changed.push_back(meeting);
+        meeting->set(&Meeting::updatedAt, now);
     };
     for (const auto& meeting : *meetings) {
+        known.insert(meeting->id);
         switch (meeting->status) {
         case MeetingStatus::processingTranscription:
         case MeetingStatus::processingAI: {
@@ -264,34 +268,42 @@ void AppState::recoverInterruptedRecordings()
             break;
         }
         case MeetingStatus::recording:
-        case MeetingStatus::paused: {
-            const auto& recordings = meeting->recordingsStorage.items();
-            const bool hasTrack = std::any_of(recordings.begin(), recordings.end(),
-                                              [](const auto& recording) { return !recording->tracksStorage.empty(); });
-            if (!hasTrack || !hasLocalAudio(*meeting, m_fileStore)) {
-                markFailed(meeting); // the audio it names never reached the disk
-            } else if (m_processing) {
-                meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
-                meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
-                changed.push_back(meeting);
+        case MeetingStatus::paused:
+            // What reached the disk is kept and goes on as a stopped recording would.
+            if (completeInterruptedRecording(*meeting, m_fileStore, now)) {
+                qCInfo(lcAppState) << "Grabación interrumpida recuperada:" << meeting->id;
                 toProcess.push_back(meeting->id);
+            } else {
+                markFailed(meeting);
             }
             break;
-        }
         case MeetingStatus::scheduled:
         case MeetingStatus::ready:
         case MeetingStatus::failed:
             break;
         }
     }
+    // A folder with audio that no meeting names (a lost or replaced library) comes back as a meeting.
+    for (const QUuid& id : m_fileStore.meetingFolders()) {
+        if (known.contains(id))
+            continue;
+        if (auto meeting = meetingForOrphanFolder(id, m_fileStore, now)) {
+            qCInfo(lcAppState) << "Reunión recuperada de su carpeta:" << id;
+            m_store.context().insert(meeting);
+            toProcess.push_back(id);
+        }
+    }
     if (auto saved = m_store.save(); !saved) {
-        for (const auto& meeting : changed)
-            meeting->discardChanges();
+        // Everything pending is this recovery's: the launch has changed nothing else yet.
+        m_store.context().discardChanges();
         reportSaveError(saved.error());
+        return;
     }
     // Processing reads the meetings from the store, as saved.
-    for (const QUuid& id : toProcess)
-        m_processing->process(id);
+    if (m_processing) {
+        for (const QUuid& id : toProcess)
+            m_processing->process(id);
+    }
 }
 
 void AppState::reportSaveError(const StoreError& error)

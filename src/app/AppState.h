@@ -162,7 +162,10 @@ public:
     /// Stops the meeting's processing and deletes it with its files.
     std::expected<void, StoreError> deleteMeeting(const std::shared_ptr<Meeting>& meeting);
 
-    /// Brings meetings left recording or processing by an earlier run back to a sound state.
+    /// Brings meetings left recording or processing by an earlier run back to a sound state: an
+    /// interrupted recording keeps the audio that reached its folder and goes on as a stopped one
+    /// (failed only when no audio was saved), and a meeting folder with audio that no meeting
+    /// names comes back as a meeting. Runs at launch, before any view is built.
     void recoverInterruptedRecordings();
 
     /// What the imminent-event monitor reads; set before it starts.

@@ -3,6 +3,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/RecordSection.h"
+#include "app/TerminationSignals.h"
 #include "app/FileReveal.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/internal/QmlModuleCheck.h"
@@ -85,6 +86,20 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
+    // Before any view of the meetings exists, so that no screen sees them change under it while
+    // it is first laid out; on a computer that cannot run the application, once it can, and
+    // still before the main screens are built on the same signal.
+    if (m_compatibility->compatible()) {
+        m_appState->recoverInterruptedRecordings();
+    } else {
+        QObject::connect(m_compatibility.get(), &CompatibilityViewModel::compatibleChanged, m_appState.get(),
+                         [this, recovered = false]() mutable {
+            if (recovered || !m_compatibility->compatible())
+                return;
+            recovered = true;
+            m_appState->recoverInterruptedRecordings();
+        });
+    }
 
     // Teams appear in the sidebar once a workspace server is connected; this build has none.
     m_root = std::make_unique<RootViewModel>(*m_appState, false, [] { QCoreApplication::quit(); });
@@ -150,6 +165,17 @@ bool TessaroApp::showMainWindow()
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();
+}
+
+void TessaroApp::quitOnTerminationSignals()
+{
+    if (m_termination)
+        return;
+    m_termination = std::make_unique<TerminationSignals>();
+    QObject::connect(m_termination.get(), &TerminationSignals::received, m_root.get(), [this] {
+        // Not asked: the session is asked to leave, and what was recorded is kept.
+        m_root->confirmQuit();
+    });
 }
 
 void TessaroApp::raiseMainWindow()

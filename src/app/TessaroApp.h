@@ -28,6 +28,7 @@ class RecordSection;
 class RootViewModel;
 class SettingsSections;
 class SpeechModelListModel;
+class TerminationSignals;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
 /// order, before the window appears, and keeps them for the life of the process.
@@ -41,6 +42,9 @@ public:
     bool showMainWindow();
     /// Shows the main window and brings it to the front (a second launch asked for it).
     void raiseMainWindow();
+    /// From now on SIGTERM and SIGINT stop a running recording, keeping what was recorded, and
+    /// then quit, as the Quit command does once confirmed.
+    void quitOnTerminationSignals();
 
 private:
     /// Logs why the library did not open and prepares the window that says so instead of the main one.
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<SpeechModelListModel> m_speechModels;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
+    std::unique_ptr<TerminationSignals> m_termination;
 };
 
 } // namespace tessaro

@@ -77,6 +77,8 @@ int main(int argc, char** argv)
     if (!instance.claim(app.arguments()))
         return 0;
     tessaro::TessaroApp tessaro(mode);
+    // Logout and shutdown end the process with SIGTERM: a running recording is stopped and saved first.
+    tessaro.quitOnTerminationSignals();
     if (!tessaro.showMainWindow())
         return 1;
     QObject::connect(&instance, &tessaro::SingleInstance::activated, [&tessaro] { tessaro.raiseMainWindow(); });

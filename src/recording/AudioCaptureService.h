@@ -34,6 +34,9 @@ public:
     virtual std::expected<void, CaptureError> resume() = 0;
     /// Stops the engines and returns the tracks, the microphone first; empty when nothing runs.
     virtual CaptureResult stop(bool interrupted) = 0;
+    /// The track files of the running capture, the microphone first, as `stop` will return them;
+    /// empty when nothing runs.
+    virtual QList<CaptureResult::Track> tracks() const = 0;
     /// Deletes the folder of the last start after stopping what runs.
     virtual void discard() = 0;
 

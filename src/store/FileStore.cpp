@@ -105,6 +105,18 @@ QList<QUuid> FileStore::trashedMeetings() const
     return meetings;
 }
 
+QList<QUuid> FileStore::meetingFolders() const
+{
+    QList<QUuid> meetings;
+    for (const QString& name : QDir(m_baseURL).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QUuid id = QUuid::fromString(name);
+        // Only names the store made: an identifier in its canonical text.
+        if (!id.isNull() && uuidText(id) == name)
+            meetings.append(id);
+    }
+    return meetings;
+}
+
 std::expected<QString, FileStoreError> FileStore::directory(const QUuid& meetingID) const
 {
     const QString path = folderPath(meetingID);

@@ -33,6 +33,10 @@ public:
     /// The base folder, an absolute path without a trailing "/".
     const QString& baseURL() const { return m_baseURL; }
 
+    /// The meeting's folder, whether or not it exists.
+    QString folderPath(const QUuid& meetingID) const;
+    /// The meetings that have a folder (by the names the store gives them), in no given order.
+    QList<QUuid> meetingFolders() const;
     /// The meeting's folder, created when missing.
     std::expected<QString, FileStoreError> directory(const QUuid& meetingID) const;
 
@@ -61,7 +65,6 @@ private:
         : m_baseURL(std::move(baseURL))
     {
     }
-    QString folderPath(const QUuid& meetingID) const;
     QString trashPath(const QUuid& meetingID) const;
 
     QString m_baseURL;

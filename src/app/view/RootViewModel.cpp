@@ -60,7 +60,6 @@ QString RootViewModel::libraryNotice() const
 
 void RootViewModel::start()
 {
-    m_appState.recoverInterruptedRecordings();
     m_appState.startEventMonitor();
 }
 

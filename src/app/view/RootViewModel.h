@@ -47,8 +47,8 @@ public:
     bool recordingPaused() const;
     QString libraryNotice() const;
 
-    /// Runs each time the window's content is put on screen: recovers meetings left behind by
-    /// an earlier run and starts the imminent-event monitor unless it runs.
+    /// Runs each time the window's content is put on screen: starts the imminent-event monitor
+    /// unless it runs. Meetings left behind by an earlier run are recovered before any view exists.
     Q_INVOKABLE void start();
     /// The search field changed: a non-blank search shows the meetings list.
     Q_INVOKABLE void searchEdited(const QString& text);

@@ -159,15 +159,24 @@ CaptureResult LiveAudioCaptureService::stop(bool interrupted)
     result.wasInterrupted = interrupted;
     if (!m_microphone)
         return result;
+    result.tracks = tracks();
     auto microphone = std::move(m_microphone);
     auto systemAudio = std::move(m_systemAudio);
     const double systemDuration = systemAudio ? systemAudio->stop() : 0.0;
     result.duration = std::max(microphone->stop(), systemDuration);
-    result.tracks.append({TrackKind::microphone, microphone->filePath(), u"caf"_s, microphone->sampleRate(), 1});
-    if (systemAudio)
-        result.tracks.append({TrackKind::system, systemAudio->filePath(), u"caf"_s, systemAudio->sampleRate(), 1});
     qCInfo(lcRecording) << "Captura detenida:" << result.duration << "s";
     return result;
+}
+
+QList<CaptureResult::Track> LiveAudioCaptureService::tracks() const
+{
+    QList<CaptureResult::Track> tracks;
+    if (!m_microphone)
+        return tracks;
+    tracks.append({TrackKind::microphone, m_microphone->filePath(), u"caf"_s, m_microphone->sampleRate(), 1});
+    if (m_systemAudio)
+        tracks.append({TrackKind::system, m_systemAudio->filePath(), u"caf"_s, m_systemAudio->sampleRate(), 1});
+    return tracks;
 }
 
 void LiveAudioCaptureService::discard()

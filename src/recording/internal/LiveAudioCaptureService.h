@@ -40,6 +40,7 @@ public:
     std::expected<void, CaptureError> pause() override;
     std::expected<void, CaptureError> resume() override;
     CaptureResult stop(bool interrupted) override;
+    QList<CaptureResult::Track> tracks() const override;
     void discard() override;
     CaptureLevels levels() const override { return m_levels; }
     void setAudioConsumer(AudioConsumer consumer) override { m_consumer = std::move(consumer); }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cmath>
@@ -427,6 +428,75 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Levels_KeepSixtyAndFee
     EXPECT_EQ(session->systemLevels().size(), 60);
     EXPECT_EQ(recordedPeaks, QList<float>(61, 0.9f));
     EXPECT_EQ(session->timelinePeakBins(), recordedPeaks);
+}
+
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_TracksAreStoredFromTheFirstSecond)
+{
+    // Given a recording that just started
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+    ASSERT_EQ(session->phase(), Phase::recording);
+
+    // Then the stored meeting already names its recording and track, still open
+    auto stored = storedMeetings();
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored[0]->recordingsStorage.size(), 1u);
+    auto recording = stored[0]->recordingsStorage.items().front();
+    EXPECT_FALSE(recording->endedAt.has_value());
+    EXPECT_EQ(recording->durationSeconds, 0.0);
+    EXPECT_EQ(recording->sourceDeviceName, u"test-host"_s);
+    ASSERT_EQ(recording->tracksStorage.size(), 1u);
+    EXPECT_EQ(recording->tracksStorage.items().front()->kind, TrackKind::microphone);
+    EXPECT_TRUE(recording->tracksStorage.items().front()->relativePath.endsWith(u"/mic.caf"_s));
+
+    // When it records for five seconds, its duration is stored as it goes
+    beats(9);
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.items().front()->durationSeconds, 0.0);
+    beats(1);
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.items().front()->durationSeconds, 5.0);
+
+    // And at stop the same recording ends with the capture's duration, its track named once
+    m_capture.duration = 5.2;
+    session->stop();
+    ASSERT_EQ(session->phase(), Phase::finished);
+    stored = storedMeetings();
+    ASSERT_EQ(stored.back()->recordingsStorage.size(), 1u);
+    recording = stored.back()->recordingsStorage.items().front();
+    EXPECT_EQ(recording->durationSeconds, 5.2);
+    EXPECT_EQ(recording->endedAt, m_now);
+    EXPECT_EQ(recording->tracksStorage.size(), 1u);
+    EXPECT_EQ(stored.back()->status, MeetingStatus::processingTranscription);
+}
+
+TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_TracksRefusedAtStart_AreStoredAtStop)
+{
+    // Given a library that refuses new tracks
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON AudioTrack BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // When a recording starts
+    auto session = makeSession(MeetingMode::inPerson, m_capture);
+    session->start();
+
+    // Then it records on, says that the change was not saved, and nothing half-written remains
+    EXPECT_EQ(session->phase(), Phase::recording);
+    EXPECT_FALSE(session->saveErrorMessage().isEmpty());
+    ASSERT_TRUE(session->meeting());
+    EXPECT_TRUE(session->meeting()->recordingsStorage.items().empty());
+    EXPECT_EQ(storedMeetings().back()->recordingsStorage.size(), 0u);
+
+    // And once the library accepts tracks again, stop stores the recording with its track
+    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    beats(12);
+    session->stop();
+    ASSERT_EQ(session->phase(), Phase::finished);
+    const auto stored = storedMeetings().back();
+    ASSERT_EQ(stored->recordingsStorage.size(), 1u);
+    EXPECT_EQ(stored->recordingsStorage.items().front()->tracksStorage.size(), 1u);
+    EXPECT_EQ(stored->recordingsStorage.items().front()->durationSeconds, m_capture.duration);
 }
 
 TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Stop_WithNothingCapturedFails)

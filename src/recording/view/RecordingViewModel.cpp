@@ -18,6 +18,8 @@ namespace {
 
 constexpr qsizetype levelHistory = 60;
 constexpr double beatSeconds = 0.5;
+// The recorded duration is stored every five seconds while recording.
+constexpr int durationSaveBeats = 10;
 
 // Appends `level`, keeping the newest values only; true when the list changed.
 bool appendLevel(QList<float>& levels, float level)
@@ -124,6 +126,31 @@ void RecordingViewModel::start(const std::optional<QString>& title)
     qCInfo(lcRecording) << "Sesión de grabación iniciada para la reunión" << meeting->id;
     setPhase(Phase::recording);
     m_beat = m_environment.startBeat([this] { beat(); });
+    storeRecording();
+}
+
+void RecordingViewModel::storeRecording()
+{
+    auto recording = std::make_shared<Recording>(QUuid::createUuid(), m_meeting->startedAt, std::nullopt, 0.0,
+                                                 m_environment.hostName);
+    addTracks(*recording, m_capture.tracks());
+    m_meeting->recordingsStorage.append(recording);
+    m_recording = recording;
+    // A refused save leaves the recording to be stored at stop; the capture goes on.
+    if (!saveOrTakeBack("las pistas"))
+        m_recording.reset();
+}
+
+void RecordingViewModel::addTracks(Recording& recording, const QList<CaptureResult::Track>& tracks) const
+{
+    for (const CaptureResult::Track& track : tracks) {
+        const QString relativePath = m_fileStore.relativePath(track.filePath);
+        const auto& held = recording.tracksStorage.items();
+        if (std::any_of(held.begin(), held.end(), [&](const auto& t) { return t->relativePath == relativePath; }))
+            continue;
+        recording.tracksStorage.append(std::make_shared<AudioTrack>(QUuid::createUuid(), track.kind, relativePath,
+                                                                    track.format, track.sampleRate, track.channels));
+    }
 }
 
 void RecordingViewModel::failStart(const QString& message)
@@ -194,14 +221,16 @@ void RecordingViewModel::finish(const CaptureResult& result, const QString& inte
     setInterruption(result.wasInterrupted, interruptionMessage);
 
     const QDateTime now = m_environment.now();
-    auto recording = std::make_shared<Recording>(QUuid::createUuid(), m_meeting->startedAt, now, result.duration,
-                                                 m_environment.hostName);
-    for (const CaptureResult::Track& track : result.tracks) {
-        recording->tracksStorage.append(std::make_shared<AudioTrack>(QUuid::createUuid(), track.kind,
-                                                                     m_fileStore.relativePath(track.filePath),
-                                                                     track.format, track.sampleRate, track.channels));
+    if (m_recording) {
+        m_recording->set(&Recording::endedAt, std::optional<QDateTime>(now));
+        m_recording->set(&Recording::durationSeconds, result.duration);
+        addTracks(*m_recording, result.tracks);
+    } else {
+        auto recording = std::make_shared<Recording>(QUuid::createUuid(), m_meeting->startedAt, now, result.duration,
+                                                     m_environment.hostName);
+        addTracks(*recording, result.tracks);
+        m_meeting->recordingsStorage.append(recording);
     }
-    m_meeting->recordingsStorage.append(recording);
     m_meeting->set(&Meeting::endedAt, now);
     m_meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
     m_meeting->set(&Meeting::updatedAt, now);
@@ -210,7 +239,7 @@ void RecordingViewModel::finish(const CaptureResult& result, const QString& inte
         // Taken back: the audio files stay in the meeting's folder, and the meeting is found
         // as an interrupted recording at the next launch.
         qCWarning(lcRecording) << "No se pudo guardar la grabación terminada:" << saved.error().description();
-        m_meeting->discardChanges();
+        takeBackChanges();
         setPhase(Phase::failed, saved.error().message());
         return;
     }
@@ -289,6 +318,11 @@ void RecordingViewModel::beat()
         return;
     // A fixed half second per beat: a late timer must not stretch the recorded time.
     setElapsed(m_elapsed + beatSeconds);
+    if (m_recording && ++m_beatsSinceDurationSaved >= durationSaveBeats) {
+        m_beatsSinceDurationSaved = 0;
+        m_recording->set(&Recording::durationSeconds, m_elapsed);
+        saveOrTakeBack("la duración");
+    }
     if (m_timelinePeaks != m_pendingPeaks) {
         const bool binsChanged = m_timelinePeaks.bins != m_pendingPeaks.bins;
         m_timelinePeaks = m_pendingPeaks;
@@ -304,6 +338,8 @@ void RecordingViewModel::stopBeat()
 
 void RecordingViewModel::clearSessionState()
 {
+    m_recording.reset();
+    m_beatsSinceDurationSaved = 0;
     setElapsed(0);
     if (!m_micLevels.isEmpty()) {
         m_micLevels.clear();
@@ -333,12 +369,25 @@ bool RecordingViewModel::saveOrTakeBack(const char* what)
     if (saved)
         return true;
     qCWarning(lcRecording) << "No se pudo guardar tras" << what << ":" << saved.error().description();
-    m_meeting->discardChanges();
+    takeBackChanges();
     if (m_saveErrorMessage != saved.error().message()) {
         m_saveErrorMessage = saved.error().message();
         Q_EMIT saveErrorMessageChanged();
     }
     return false;
+}
+
+void RecordingViewModel::takeBackChanges()
+{
+    // What the meeting holds first, so that records added since the last save leave their owners.
+    if (m_recording) {
+        // A copy: a track added since the last save leaves the list as it is taken back.
+        const auto tracks = m_recording->tracksStorage.items();
+        for (const auto& track : tracks)
+            track->discardChanges();
+        m_recording->discardChanges();
+    }
+    m_meeting->discardChanges();
 }
 
 void RecordingViewModel::setPhase(Phase phase, const QString& failureMessage)

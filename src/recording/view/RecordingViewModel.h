@@ -24,10 +24,14 @@
 
 namespace tessaro {
 
+class Recording;
+
 /// One live recording, from the press of the record button until the finished meeting is handed
 /// to its owner: creates the meeting and its folder, drives the capture, publishes the phase, the
 /// recorded time, the levels and the live timeline, stores the markers, and at the end turns the
-/// capture's tracks into the meeting's recording. Built by C++ with its services; main thread only.
+/// capture's tracks into the meeting's recording. The recording and its tracks are stored as soon
+/// as the capture runs, and its duration every few seconds, so that a process that dies while
+/// recording leaves a meeting that knows its files. Built by C++ with its services; main thread only.
 class RecordingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -199,9 +203,15 @@ private:
     void beat();
     void stopBeat();
     void finish(const CaptureResult& result, const QString& interruptionMessage = {});
+    /// Stores the running capture's recording and tracks.
+    void storeRecording();
+    /// Adds the tracks of `tracks` that the recording does not hold yet.
+    void addTracks(Recording& recording, const QList<CaptureResult::Track>& tracks) const;
     void clearSessionState();
     /// Saves the session's change; a refused save takes it back and says so.
     bool saveOrTakeBack(const char* what);
+    /// Gives the meeting, its session's recording and tracks their stored values back.
+    void takeBackChanges();
 
     const MeetingMode m_mode;
     AudioCaptureService& m_capture;
@@ -223,6 +233,9 @@ private:
     QString m_interruptionMessage;
     bool m_isInterview = false;
     std::shared_ptr<Meeting> m_meeting;
+    /// The recording of the running capture, once stored.
+    std::shared_ptr<Recording> m_recording;
+    int m_beatsSinceDurationSaved = 0;
     std::unique_ptr<QObject> m_beat;
     FinishedHandler m_onFinished;
     AudioCaptureService::AudioConsumer m_liveAudioConsumer;

@@ -57,6 +57,33 @@ TEST_F(FileStoreTest, Directory_IsNamedByTheUpperCaseIdentifier)
     EXPECT_TRUE(QDir(first).exists());
 }
 
+TEST_F(FileStoreTest, MeetingFolders_ListsOnlyTheFoldersTheStoreNamed)
+{
+    // Given two meeting folders beside a trash folder, a foreign folder, a lower-case name and a file
+    const QUuid first = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    ASSERT_TRUE(store->directory(first).has_value());
+    ASSERT_TRUE(store->directory(second).has_value());
+    const QUuid trashed = QUuid::createUuid();
+    ASSERT_TRUE(store->directory(trashed).has_value());
+    ASSERT_TRUE(store->moveToTrash(trashed).has_value());
+    QDir base(store->baseURL());
+    ASSERT_TRUE(base.mkdir(u"Someone else's folder"_s));
+    ASSERT_TRUE(base.mkdir(uuidText(QUuid::createUuid()).toLower()));
+    QFile file(base.filePath(uuidText(QUuid::createUuid())));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+
+    // When the meeting folders are listed
+    QList<QUuid> folders = store->meetingFolders();
+
+    // Then only the two meetings are named, and their paths are the folders
+    std::sort(folders.begin(), folders.end());
+    QList<QUuid> expected{first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folders, expected);
+    EXPECT_EQ(store->folderPath(first), store->directory(first).value());
+}
+
 TEST_F(FileStoreTest, RelativePath_ComparesWholeComponents)
 {
     const QString base = store->baseURL();

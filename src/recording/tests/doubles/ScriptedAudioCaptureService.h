@@ -48,9 +48,15 @@ public:
             duringStop();
         if (!m_running)
             return {{}, 0.0, interrupted};
+        CaptureResult result{tracks(), duration, interrupted};
         m_running = false;
-        return {{{TrackKind::microphone, QDir(m_directory).filePath(QStringLiteral("mic.caf")), QStringLiteral("caf"), 16000, 1}},
-                duration, interrupted};
+        return result;
+    }
+    QList<CaptureResult::Track> tracks() const override
+    {
+        if (!m_running)
+            return {};
+        return {{TrackKind::microphone, QDir(m_directory).filePath(QStringLiteral("mic.caf")), QStringLiteral("caf"), 16000, 1}};
     }
     void discard() override
     {
