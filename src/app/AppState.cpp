@@ -216,7 +216,16 @@ void AppState::openMeeting(const QUuid& meetingID)
 bool AppState::canStartRecording() const
 {
     // No update can be mandatory before the updater exists in this program.
-    return true;
+    return !startRefusal();
+}
+
+std::optional<QString> AppState::startRefusal() const
+{
+    // A damaged library is open read-only: a new meeting could never be saved into it.
+    if (m_store.context().isReadOnly())
+        return QCoreApplication::translate("AppState",
+                                           "The library is damaged and open read-only, so nothing new can be added to it.");
+    return std::nullopt;
 }
 
 std::optional<QString> AppState::transcriptionLanguage() const
@@ -394,7 +403,7 @@ void AppState::attachCalendarEvent(Meeting& meeting, const std::optional<Upcomin
 void AppState::importAudio(const QString& filePath, std::function<void(std::optional<QString>)> done)
 {
     if (!canStartRecording() || !m_importer) {
-        done(std::nullopt);
+        done(startRefusal());
         return;
     }
     QString device = QSysInfo::machineHostName();

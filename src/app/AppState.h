@@ -156,6 +156,8 @@ public:
     Q_INVOKABLE void openMeeting(const QUuid& meetingID);
     /// Asked before a recording starts or a file is imported.
     bool canStartRecording() const;
+    /// Why no recording or import can start now (a library open read-only), shown to the user.
+    std::optional<QString> startRefusal() const;
     /// The transcription language set in Settings → Transcription, which new recordings and
     /// imports carry; none when it is automatic.
     std::optional<QString> transcriptionLanguage() const;

@@ -124,7 +124,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
     if (m_appState.isRecording() || !m_appState.canStartRecording()) {
         // A refused start forgets its title, as a cancelled one does.
         m_appState.setPendingRecordingTitle(std::nullopt);
-        done(std::nullopt);
+        done(m_appState.isRecording() ? std::nullopt : m_appState.startRefusal());
         return;
     }
     endSession();

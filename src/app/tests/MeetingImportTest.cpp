@@ -126,6 +126,27 @@ TEST_F(MeetingImportTest, ImportedMeeting_CarriesTheLanguageOfSettings)
     QSettings().remove(u"transcriptionLanguage"_s);
 }
 
+TEST_F(MeetingImportTest, ReadOnlyLibrary_RefusesTheImportAndSaysWhy)
+{
+    // Given a library open for reading only, as a damaged one is
+    const QString wav = m_folder.filePath(u"standup.wav"_s);
+    if (QProcess::execute(u"espeak-ng"_s, {u"-w"_s, wav, u"Good morning team."_s}) != 0)
+        GTEST_SKIP() << "espeak-ng no está disponible";
+    auto readOnly = ModelContainerStore::open(*m_files, {true, true, {}}).value();
+    AppState readOnlyState(*readOnly, *m_files, &processor);
+    readOnlyState.setAudioImporter(m_importer.get());
+    EXPECT_FALSE(readOnlyState.canStartRecording());
+
+    // When a file is imported into it
+    std::optional<QString> message;
+    readOnlyState.importAudio(wav, [&](std::optional<QString> answer) { message = std::move(answer); });
+
+    // Then the user is told why, and nothing was added
+    EXPECT_EQ(message, u"The library is damaged and open read-only, so nothing new can be added to it."_s);
+    EXPECT_TRUE(meetingFolders().isEmpty());
+    EXPECT_TRUE(processor.processed.empty());
+}
+
 TEST_F(MeetingImportTest, FileThatIsNoMedia_IsRefusedAndLeavesNothing)
 {
     const QString text = m_folder.filePath(u"notes.mp3"_s);
