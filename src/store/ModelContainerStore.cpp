@@ -125,6 +125,20 @@ ModelContainerStore::fetchMeetings(std::optional<int> limit)
     return m_context->fetch<Meeting>(FetchDescriptor{{}, {SortDescriptor{u"startedAt"_s, false}}, limit});
 }
 
+std::expected<std::vector<MeetingListItem>, StoreError> ModelContainerStore::fetchMeetingList(std::optional<int> limit)
+{
+    auto values = m_context->fetchMembers(FetchDescriptor{{}, {SortDescriptor{u"startedAt"_s, false}}, limit},
+                                          &Meeting::id, &Meeting::title, &Meeting::startedAt, &Meeting::endedAt,
+                                          &Meeting::mode, &Meeting::status);
+    if (!values)
+        return std::unexpected(values.error());
+    std::vector<MeetingListItem> items;
+    items.reserve(values->size());
+    for (auto& value : *values)
+        items.push_back(std::make_from_tuple<MeetingListItem>(std::move(value)));
+    return items;
+}
+
 std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> ModelContainerStore::meetings(const QDateTime& from,
                                                                                                const QDateTime& to)
 {

@@ -45,6 +45,7 @@ public:
     ModelContext& context() override { return *m_context; }
     std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings(
         std::optional<int> limit = std::nullopt) override;
+    std::expected<std::vector<MeetingListItem>, StoreError> fetchMeetingList(std::optional<int> limit = std::nullopt) override;
     std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> meetings(const QDateTime& from,
                                                                               const QDateTime& to) override;
     std::expected<std::shared_ptr<Meeting>, StoreError> meeting(const QUuid& id) override;

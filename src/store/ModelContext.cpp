@@ -755,36 +755,21 @@ std::shared_ptr<Record> ModelContext::materialize(const Entity& entity, SqliteSt
     std::weak_ptr<Record>& slot = m_live[Key{&entity, pk}];
     if (auto live = slot.lock())
         return live;
-    Row row;
-    row.reserve(entity.columns.size());
-    int index = 2;
-    for (const Column& column : entity.columns) {
-        switch (column.type) {
-        case ColumnType::Text:
-            row.push_back(statement.textOrNull(index));
-            break;
-        case ColumnType::Integer:
-            row.push_back(statement.integerOrNull(index));
-            break;
-        case ColumnType::Real:
-            row.push_back(statement.realOrNull(index));
-            break;
-        }
-        ++index;
-    }
     // The identifier comes from the row: no new one is made for the object.
     const auto record = [&] {
         const RecordLoading loading;
         return entity.create();
     }();
+    // Members are read from the statement in place (pk and version come first).
+    constexpr int firstMember = 2;
+    const StoredRow row(statement.handle);
     // A stored value no member can hold (an enumeration string written by a newer build) reads
     // as the member's initial value and is kept, so that an unrelated save never rewrites it.
-    for (int column : record->applyAttributeRow(row))
-        record->m_unreadable.emplace_back(column, row[std::size_t(column)]);
-    if (!entity.ownerColumn.isEmpty()) {
-        const QVariant owner = statement.integerOrNull(index);
-        record->m_ownerPk = owner.isNull() ? 0 : owner.toLongLong();
-    }
+    for (int column : record->readAttributes(row, firstMember))
+        record->m_unreadable.emplace_back(column,
+                                          row.value(firstMember + column, entity.columns[std::size_t(column)].type));
+    if (!entity.ownerColumn.isEmpty())
+        record->m_ownerPk = row.integer(firstMember + int(entity.columns.size()));
     record->m_pk = pk;
     record->m_version = statement.integer(1);
     record->m_context = this;
@@ -796,12 +781,10 @@ std::shared_ptr<Record> ModelContext::materialize(const Entity& entity, SqliteSt
     return record;
 }
 
-std::expected<std::vector<std::shared_ptr<Record>>, StoreError>
-ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descriptor)
+std::expected<SqliteStatement*, StoreError> ModelContext::selectStatement(const Entity& entity, const QString& columns,
+                                                                         const FetchDescriptor& descriptor)
 {
-    if (!isOnOwnThread("fetch"))
-        return std::unexpected(StoreError{StoreError::Code::wrongThread, u"fetch %1"_s.arg(entity.name)});
-    QString sql = u"SELECT %1 FROM %2"_s.arg(columnList(entity), quoted(entity.name));
+    QString sql = u"SELECT %1 FROM %2"_s.arg(columns, quoted(entity.name));
     QStringList conditions;
     for (const Condition& condition : descriptor.predicate) {
         const auto type = knownColumnType(entity, condition.column);
@@ -831,7 +814,7 @@ ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descript
 
     auto prepared = cachedStatement(sql, StoreError::Code::fetchFailed);
     if (!prepared)
-        return std::unexpected(prepared.error());
+        return prepared;
     SqliteStatement& statement = **prepared;
     int parameter = 1;
     for (const Condition& condition : descriptor.predicate) {
@@ -841,7 +824,18 @@ ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descript
     // Records pending removal are left out, so the limit counts one more for each of them.
     if (descriptor.fetchLimit)
         statement.bind(parameter, qint64(*descriptor.fetchLimit) + qint64(m_removed.size()));
+    return prepared;
+}
 
+std::expected<std::vector<std::shared_ptr<Record>>, StoreError>
+ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descriptor)
+{
+    if (!isOnOwnThread("fetch"))
+        return std::unexpected(StoreError{StoreError::Code::wrongThread, u"fetch %1"_s.arg(entity.name)});
+    auto prepared = selectStatement(entity, columnList(entity), descriptor);
+    if (!prepared)
+        return std::unexpected(prepared.error());
+    SqliteStatement& statement = **prepared;
     std::vector<std::shared_ptr<Record>> records;
     while (statement.step()) {
         auto record = materialize(entity, statement);
@@ -856,6 +850,37 @@ ModelContext::fetchRecords(const Entity& entity, const FetchDescriptor& descript
     if (descriptor.fetchLimit && records.size() > std::size_t(*descriptor.fetchLimit))
         records.resize(std::size_t(*descriptor.fetchLimit));
     return records;
+}
+
+std::expected<void, StoreError> ModelContext::fetchColumns(const Entity& entity, const FetchDescriptor& descriptor,
+                                                           const std::vector<int>& columns,
+                                                           const std::function<void(const Record*, const StoredRow&)>& take)
+{
+    if (!isOnOwnThread("fetch"))
+        return std::unexpected(StoreError{StoreError::Code::wrongThread, u"fetch %1"_s.arg(entity.name)});
+    QStringList names{u"pk"_s};
+    for (int column : columns)
+        names.append(quoted(entity.columns.at(std::size_t(column)).name));
+    auto prepared = selectStatement(entity, names.join(u", "_s), descriptor);
+    if (!prepared)
+        return std::unexpected(prepared.error());
+    SqliteStatement& statement = **prepared;
+    std::size_t taken = 0;
+    const std::size_t limit = descriptor.fetchLimit ? std::size_t(std::max(0, *descriptor.fetchLimit)) : SIZE_MAX;
+    while (taken < limit && statement.step()) {
+        const auto it = m_live.constFind(Key{&entity, statement.integer(0)});
+        const auto live = it != m_live.constEnd() ? it->lock() : nullptr;
+        if (live && live->m_deleted)
+            continue;
+        take(live.get(), StoredRow(statement.handle));
+        ++taken;
+    }
+    const bool failed = statement.failed();
+    const QString error = failed ? statement.error() : QString();
+    statement.reset();
+    if (failed)
+        return std::unexpected(StoreError{StoreError::Code::fetchFailed, error});
+    return {};
 }
 
 std::vector<std::shared_ptr<Record>> ModelContext::loadChildren(const Record& owner, const Entity& target)
@@ -899,7 +924,9 @@ std::expected<void, StoreError> ModelContext::prefetchRelations(const std::vecto
 
     for (std::size_t first = 0; first < owners.size(); first += kOwnersPerQuery) {
         const std::size_t count = std::min<std::size_t>(kOwnersPerQuery, owners.size() - first);
-        const QString sql = u"SELECT %1 FROM %2 WHERE %3 IN (%4) ORDER BY pk ASC"_s.arg(
+        // By owner, then in the store's order: the owner index gives that order without sorting,
+        // and each owner's records come together.
+        const QString sql = u"SELECT %1 FROM %2 WHERE %3 IN (%4) ORDER BY %3 ASC, pk ASC"_s.arg(
             columnList(target), quoted(target.name), quoted(target.ownerColumn),
             QStringList(qsizetype(count), u"?"_s).join(u", "_s));
         auto prepared = cachedStatement(sql, StoreError::Code::fetchFailed);
@@ -908,33 +935,53 @@ std::expected<void, StoreError> ModelContext::prefetchRelations(const std::vecto
         SqliteStatement& statement = **prepared;
         for (std::size_t i = 0; i < count; ++i)
             statement.bind(int(i) + 1, owners[first + i]);
-        std::unordered_map<RelationBase*, std::vector<std::shared_ptr<Record>>> loaded;
+        // Contents are handed over only once the whole query succeeded.
+        std::vector<std::pair<RelationBase*, std::vector<std::shared_ptr<Record>>>> loaded;
+        loaded.reserve(count);
+        std::unordered_map<RelationBase*, std::size_t> positions; // a record moved in memory joins its new owner's
+        qint64 currentPk = 0;
+        std::shared_ptr<Record> currentOwner;
+        std::size_t current = 0;
+        std::size_t rows = 0;
         while (statement.step()) {
+            ++rows;
             auto child = materialize(target, statement);
             if (child->m_deleted)
                 continue;
-            const auto it = byOwner.find(child->ownerPersistentID());
-            if (it == byOwner.end())
-                continue; // moved to an owner outside this batch in memory
-            Record& owner = it->second->m_owner;
-            if (const auto current = child->m_owner.lock(); current && current.get() != &owner)
+            const qint64 ownerPk = child->ownerPersistentID();
+            if (ownerPk != currentPk || !currentOwner) {
+                const auto it = byOwner.find(ownerPk);
+                if (it == byOwner.end())
+                    continue; // moved to an owner outside this batch in memory
+                currentPk = ownerPk;
+                currentOwner = it->second->m_owner.shared_from_this();
+                const auto [position, added] = positions.try_emplace(it->second, loaded.size());
+                if (added)
+                    loaded.emplace_back(it->second, std::vector<std::shared_ptr<Record>>());
+                current = position->second;
+            }
+            if (const auto owner = child->m_owner.lock(); owner && owner != currentOwner)
                 continue;
-            child->m_owner = owner.shared_from_this();
-            loaded[it->second].push_back(std::move(child));
+            child->m_owner = currentOwner;
+            loaded[current].second.push_back(std::move(child));
         }
         const bool failed = statement.failed();
         const QString error = failed ? statement.error() : QString();
         statement.reset();
         if (failed)
             return std::unexpected(StoreError{StoreError::Code::fetchFailed, error});
-        for (std::size_t i = 0; i < count; ++i) {
-            RelationBase* relation = byOwner.at(owners[first + i]);
+        for (auto& [relation, children] : loaded) {
             if (relation->m_loaded)
                 continue;
             relation->m_loaded = true;
-            if (auto children = loaded.find(relation); children != loaded.end())
-                relation->adopt(std::move(children->second));
+            relation->adopt(std::move(children));
         }
+        for (std::size_t i = 0; i < count; ++i)
+            byOwner.at(owners[first + i])->m_loaded = true;
+        // The owners still to come likely hold as many records each: make room for them at
+        // once rather than by growing the identity map step by step.
+        if (first == 0 && count < owners.size())
+            m_live.reserve(m_live.size() + qsizetype(rows * (owners.size() - count) / count));
     }
     return {};
 }

@@ -9,7 +9,9 @@
 #include <QUuid>
 
 #include <expected>
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -73,6 +75,36 @@ public:
         return typed;
     }
 
+    /// Reads only the columns of `members` of the records `descriptor` selects, without making
+    /// records (a list shows a few members of many records). A record that is live gives its
+    /// current values; records pending removal are left out, as from every fetch; a stored
+    /// value no member can hold reads as the member's initial value.
+    template <class R, class... T>
+    std::expected<std::vector<std::tuple<T...>>, StoreError> fetchMembers(const FetchDescriptor& descriptor,
+                                                                         T R::*... members)
+    {
+        std::vector<std::tuple<T...>> values;
+        auto read = fetchColumns(R::staticEntity(), descriptor, {R::columnIndex(members)...},
+                                 [&](const Record* live, const StoredRow& row) {
+                                     if (live) {
+                                         const R& record = static_cast<const R&>(*live);
+                                         values.emplace_back(record.*members...);
+                                         return;
+                                     }
+                                     const R& initial = R::prototype();
+                                     std::tuple<T...> item{initial.*members...};
+                                     // The row holds the identity, then the members in order.
+                                     std::apply([&](auto&... value) {
+                                         int column = 1;
+                                         (readStored(row, column++, value), ...);
+                                     }, item);
+                                     values.push_back(std::move(item));
+                                 });
+        if (!read)
+            return std::unexpected(read.error());
+        return values;
+    }
+
     /// Loads one relationship of many owners with one query per 500 owners
     /// (`WHERE owner IN (…)`) instead of one query per owner.
     template <class Owner, class Relation>
@@ -119,6 +151,11 @@ private:
 
     std::expected<std::vector<std::shared_ptr<Record>>, StoreError> fetchRecords(const Entity& entity,
                                                                                  const FetchDescriptor& descriptor);
+    std::expected<SqliteStatement*, StoreError> selectStatement(const Entity& entity, const QString& columns,
+                                                                const FetchDescriptor& descriptor);
+    std::expected<void, StoreError> fetchColumns(const Entity& entity, const FetchDescriptor& descriptor,
+                                                 const std::vector<int>& columns,
+                                                 const std::function<void(const Record*, const StoredRow&)>& take);
     std::expected<void, StoreError> prefetchRelations(const std::vector<RelationBase*>& relations);
     std::vector<std::shared_ptr<Record>> loadChildren(const Record& owner, const Entity& target);
     std::shared_ptr<Record> recordWithPk(const Entity& entity, qint64 pk);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Meeting.h"
+#include "store/MeetingListItem.h"
 #include "store/ModelContext.h"
 #include "store/StoreError.h"
 
@@ -24,6 +25,11 @@ public:
 
     /// Every meeting (or the first `limit`), newest `startedAt` first.
     virtual std::expected<std::vector<std::shared_ptr<Meeting>>, StoreError> fetchMeetings(
+        std::optional<int> limit = std::nullopt) = 0;
+
+    /// What a list shows of every meeting (or of the first `limit`), newest `startedAt` first,
+    /// read without loading the meetings.
+    virtual std::expected<std::vector<MeetingListItem>, StoreError> fetchMeetingList(
         std::optional<int> limit = std::nullopt) = 0;
 
     /// The meetings that started in [from, to), newest first.

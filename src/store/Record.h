@@ -77,6 +77,8 @@ protected:
     /// Loads the members from a stored row; returns the columns whose stored value reads as
     /// something else (an enumeration string this build does not know).
     virtual std::vector<int> applyAttributeRow(const Row& row) = 0;
+    /// The same from the row a statement stands on, whose members start at `firstColumn`.
+    virtual std::vector<int> readAttributes(const StoredRow& row, int firstColumn) = 0;
     /// The relationships this record declares (the owning side), for cascade and faulting.
     virtual std::vector<RelationBase*> relationships() { return {}; }
     /// The owner, faulted in from the store when it is not live.
@@ -210,6 +212,7 @@ private:
     std::vector<std::shared_ptr<Record>> records() const override { return {m_items.begin(), m_items.end()}; }
     void adopt(std::vector<std::shared_ptr<Record>> records) override
     {
+        m_items.reserve(m_items.size() + records.size());
         for (auto& record : records)
             m_items.push_back(std::static_pointer_cast<T>(std::move(record)));
     }
@@ -295,19 +298,26 @@ public:
         slot = std::forward<V>(value);
     }
 
+    /// A record with every member at its initial value.
+    static const Derived& prototype()
+    {
+        static Derived initial;
+        return initial;
+    }
+
     /// The position of `member` in `fields()`, which is its column's position in the entity.
     template <class T>
     static int columnIndex(T Derived::*member)
     {
-        static Derived prototype;
-        const void* address = &(prototype.*member);
+        auto& initial = const_cast<Derived&>(prototype());
+        const void* address = &(initial.*member);
         int index = 0;
         int found = -1;
         std::apply(
             [&](auto&... each) {
                 ((found = static_cast<const void*>(&each) == address ? index : found, ++index), ...);
             },
-            prototype.fields());
+            initial.fields());
         Q_ASSERT_X(found >= 0, "StoredRecord::columnIndex", "not a stored member");
         return found;
     }
@@ -333,6 +343,19 @@ protected:
         std::apply(
             [&](auto&... member) {
                 ((loadStored(row[std::size_t(column)], member) ? void() : unreadable.push_back(column), ++column),
+                 ...);
+            },
+            static_cast<Derived&>(*this).fields());
+        return unreadable;
+    }
+
+    std::vector<int> readAttributes(const StoredRow& row, int firstColumn) override
+    {
+        std::vector<int> unreadable;
+        int column = 0;
+        std::apply(
+            [&](auto&... member) {
+                ((readStored(row, firstColumn + column, member) ? void() : unreadable.push_back(column), ++column),
                  ...);
             },
             static_cast<Derived&>(*this).fields());

@@ -78,7 +78,7 @@ RecentMeetingsModel::RecentMeetingsModel(AppState& appState, QObject* parent)
     reload();
 }
 
-RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const Meeting& meeting)
+RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const MeetingListItem& meeting)
 {
     const bool videoCall = meeting.mode == MeetingMode::videoCall;
     return Row{
@@ -96,7 +96,7 @@ RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const Meeting& meeting)
 void RecentMeetingsModel::reload()
 {
     // Only the rows shown are read, however many meetings the library holds.
-    auto meetings = m_appState.store().fetchMeetings(limit);
+    auto meetings = m_appState.store().fetchMeetingList(limit);
     if (!meetings) {
         qCWarning(lcHome) << "No se pudieron leer las reuniones recientes:" << meetings.error().description();
         setErrorMessage(meetings.error().message());
@@ -104,13 +104,9 @@ void RecentMeetingsModel::reload()
     }
     setErrorMessage({});
     std::vector<Row> rows;
-    for (const auto& meeting : *meetings) {
-        if (meeting->isDeleted())
-            continue;
-        rows.push_back(rowFor(*meeting));
-        if (int(rows.size()) == limit)
-            break;
-    }
+    rows.reserve(meetings->size());
+    for (const MeetingListItem& meeting : *meetings)
+        rows.push_back(rowFor(meeting));
     if (rows == m_rows)
         return;
     const bool wasEmpty = isEmpty();

@@ -10,7 +10,7 @@
 namespace tessaro {
 
 class AppState;
-class Meeting;
+struct MeetingListItem;
 
 /// The five meetings with the latest start, newest first, as cards of the home screen. Follows
 /// the store: a saved change, a new meeting or a deletion updates the rows.
@@ -76,7 +76,7 @@ private:
         QString statusTone;
         bool operator==(const Row&) const = default;
     };
-    static Row rowFor(const Meeting& meeting);
+    static Row rowFor(const MeetingListItem& meeting);
     void reload();
     void setErrorMessage(const QString& message);
 

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -297,6 +299,56 @@ TEST_P(LiveRecordingAnnouncementTest, Announcements_ReachAssistiveTechnologiesAs
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingAnnouncementTest,
                          ::testing::Values(ScreenCase{"light", "light", Screen::live}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LiveRecordingSaveErrorTest : public LiveRecordingScreenTest {};
+
+TEST_P(LiveRecordingSaveErrorTest, RefusedMarker_IsTakenBackAndSaidOnTheScreen)
+{
+    // Given a call being recorded, in a library that refuses new markers
+    auto session = makeSession(MeetingMode::videoCall);
+    LiveRecordingScreenModel screen(*session, capture);
+    session->start();
+    ASSERT_EQ(session->phase(), RecordingViewModel::Phase::recording);
+    for (int step = 0; step < 40; ++step) {
+        capture.reportLevels({0.2f + 0.5f * float(step % 5) / 5.0f, 0.15f + 0.4f * float(step % 7) / 7.0f});
+        beats(1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    const int created = sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON MeetingMarker "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(created, SQLITE_OK);
+
+    // When the user marks a moment as important
+    session->addMarker(MarkerKind::important);
+    m_warnings->clear(); // the refused save is logged; the screen must add nothing to it
+
+    // Then the marker is taken back, and the screen says the change was not saved, readably
+    EXPECT_FALSE(session->saveErrorMessage().isEmpty());
+    const auto window = show(liveWindow, u"screen"_s, &screen, QSize(980, 1060));
+    ASSERT_TRUE(window);
+    const QImage image = window->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QDir(testing::screenshotFolder())
+                               .filePath(u"live-save-error-%1.png"_s.arg(QString::fromLatin1(GetParam().name)))));
+    QQuickItem* line = item(u"record.saveError"_s);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->property("text").toString(), session->saveErrorMessage());
+    const auto contrasts = testing::textContrasts(image, line);
+    ASSERT_EQ(contrasts.size(), 1);
+    EXPECT_TRUE(testing::lowContrastReport(contrasts).isEmpty()) << testing::lowContrastReport(contrasts).toStdString();
+    auto* strip = item(u"record.live.list"_s);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->property("count").toInt(), 0);
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LiveRecordingSaveErrorTest,
+                         ::testing::Values(ScreenCase{"light", "light", Screen::live},
+                                           ScreenCase{"dark", "dark", Screen::live}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// Holds the live screen the way the record section does: when the session ends, the screen is

@@ -19,9 +19,11 @@ protected:
     {
         QSettings().clear();
         m_fileStore = FileStore::create(m_folder.path()).value();
-        m_store = ModelContainerStore::open(*m_fileStore, {false, false, m_folder.filePath(QStringLiteral("meetings.store"))})
-                      .value();
+        m_store = ModelContainerStore::open(*m_fileStore, {false, false, databasePath()}).value();
     }
+
+    /// The store's database file.
+    QString databasePath() const { return m_folder.filePath(QStringLiteral("meetings.store")); }
 
     /// A session in `mode`, idle until the test starts it.
     std::unique_ptr<RecordingViewModel> makeSession(MeetingMode mode)

@@ -1,6 +1,7 @@
 // Measures the meeting store on a real database file: saving meetings with their transcripts,
-// listing them by date, reading one back with its segments, loading every transcript, and
-// saving one change (or none) while 1,000 meetings of 200 segments are loaded.
+// listing them by date (whole meetings, and only what a list shows), reading one back with its
+// segments, loading every transcript, and saving one change (or none) while 1,000 meetings of
+// 200 segments are loaded.
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
 
@@ -100,6 +101,26 @@ void BM_ListMeetingsByDate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListMeetingsByDate)->Unit(benchmark::kMillisecond);
+
+/// What the meeting lists read: a few columns of each meeting, no records.
+void BM_ListMeetingItemsByDate(benchmark::State& state)
+{
+    const Library& library = filledLibrary();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = library.open();
+        state.ResumeTiming();
+        auto items = store->fetchMeetingList();
+        benchmark::DoNotOptimize(items->data());
+        if (items->size() != std::size_t(kMeetings))
+            state.SkipWithError("wrong count");
+        state.PauseTiming();
+        items->clear();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListMeetingItemsByDate)->Unit(benchmark::kMillisecond);
 
 void BM_FetchMeetingWithSegments(benchmark::State& state)
 {

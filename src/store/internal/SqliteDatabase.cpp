@@ -78,20 +78,6 @@ void SqliteStatement::reset()
     sqlite3_clear_bindings(handle);
 }
 
-QVariant SqliteStatement::integerOrNull(int column) const
-{
-    if (sqlite3_column_type(handle, column) == SQLITE_NULL)
-        return {};
-    return qint64(sqlite3_column_int64(handle, column));
-}
-
-QVariant SqliteStatement::realOrNull(int column) const
-{
-    if (sqlite3_column_type(handle, column) == SQLITE_NULL)
-        return {};
-    return sqlite3_column_double(handle, column);
-}
-
 QVariant SqliteStatement::textOrNull(int column) const
 {
     if (sqlite3_column_type(handle, column) == SQLITE_NULL)

@@ -33,8 +33,6 @@ struct SqliteStatement {
     bool run();
     void reset();
 
-    QVariant integerOrNull(int column) const;
-    QVariant realOrNull(int column) const;
     QVariant textOrNull(int column) const;
     qint64 integer(int column) const;
 

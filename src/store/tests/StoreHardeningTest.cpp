@@ -487,6 +487,67 @@ TEST_F(StoreHardeningTest, FetchMeetingsWithALimit_GivesTheNewest)
     EXPECT_EQ(titles, (QStringList{u"Day 6"_s, u"Day 5"_s, u"Day 4"_s, u"Day 3"_s, u"Day 2"_s}));
 }
 
+TEST_F(StoreHardeningTest, MeetingList_ShowsTheListsMembers_AndAnEditOfTheMeetingKeepsEveryOtherColumn)
+{
+    auto meeting = makeMeeting(u"Board review"_s);
+    meeting->mode = MeetingMode::videoCall;
+    meeting->contextNotes = u"Budget first"_s;
+    meeting->speakerNamesStorage = uR"({"1":"Ana"})"_s;
+    meeting->meSpeakerIndex = 2;
+    const QUuid id = saved(meeting)->id;
+    saved(makeMeeting(u"Earlier"_s, kStart.addDays(-1)));
+    RawDatabase raw(databasePath());
+    ASSERT_TRUE(raw.execute(u"UPDATE Meeting SET status = 'archived' WHERE title = 'Earlier'"_s));
+    reopen();
+
+    // The list reads what it shows, newest first; a status this build does not know reads as the initial one
+    const auto list = store().fetchMeetingList().value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], (MeetingListItem{id, u"Board review"_s, kStart, kStart.addSecs(1800), MeetingMode::videoCall,
+                                        MeetingStatus::ready}));
+    EXPECT_EQ(list[0].duration(), 1800.0);
+    EXPECT_EQ(list[1].title, u"Earlier"_s);
+    EXPECT_EQ(list[1].status, MeetingStatus::scheduled);
+
+    // The meeting opened from the list has every member, and an edit of it writes only that member
+    auto opened = store().meeting(id).value();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->contextNotes, u"Budget first"_s);
+    opened->set(&Meeting::title, u"Board review, moved"_s);
+    ASSERT_TRUE(store().save().has_value());
+    opened.reset();
+    reopen();
+    const auto again = store().meeting(id).value();
+    EXPECT_EQ(again->title, u"Board review, moved"_s);
+    EXPECT_EQ(again->contextNotes, u"Budget first"_s);
+    EXPECT_EQ(again->speakerNamesStorage, uR"({"1":"Ana"})"_s);
+    EXPECT_EQ(again->meSpeakerIndex, 2);
+    EXPECT_EQ(again->language, u"en"_s);
+    EXPECT_EQ(again->mode, MeetingMode::videoCall);
+    EXPECT_EQ(raw.value(u"SELECT status FROM Meeting WHERE title = 'Earlier'"_s).toString(), u"archived"_s);
+    EXPECT_EQ(store().fetchMeetingList().value().front().title, u"Board review, moved"_s);
+}
+
+TEST_F(StoreHardeningTest, MeetingList_ShowsLiveValues_LeavesOutPendingRemovals_AndStopsAtTheLimit)
+{
+    for (int day = 0; day < 8; ++day)
+        saved(makeMeeting(u"Day %1"_s.arg(day), kStart.addDays(day)));
+    reopen();
+    const auto meetings = store().fetchMeetings().value();
+    store().context().remove(meetings[0]);                   // Day 7, pending removal: left out
+    meetings[1]->set(&Meeting::title, u"Day 6, renamed"_s); // not saved yet: shown as the screens see it
+
+    const auto recent = store().fetchMeetingList(5).value();
+
+    QStringList titles;
+    for (const MeetingListItem& item : recent)
+        titles << item.title;
+    EXPECT_EQ(titles, (QStringList{u"Day 6, renamed"_s, u"Day 5"_s, u"Day 4"_s, u"Day 3"_s, u"Day 2"_s}));
+    EXPECT_TRUE(store().context().hasChanges()) << "reading the list changes nothing pending";
+    store().context().discardChanges();
+    EXPECT_EQ(store().fetchMeetingList(1).value().front().title, u"Day 7"_s);
+}
+
 TEST_F(StoreHardeningTest, Prefetch_LoadsTheChildrenOfManyMeetingsAtOnce)
 {
     for (int n = 0; n < 3; ++n) {
