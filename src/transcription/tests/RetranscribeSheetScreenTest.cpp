@@ -127,7 +127,7 @@ TEST_F(RetranscribeSheetScreenTest, OpenPicker_ShowsTheTierSections)
     auto* popup = picker->property("popup").value<QObject*>();
     ASSERT_TRUE(popup);
     QMetaObject::invokeMethod(popup, "open");
-    QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
     const QImage image = window->grabWindow();
 
     // Then its rows are drawn with the section headings, without a warning

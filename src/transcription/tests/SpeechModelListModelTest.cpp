@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,9 @@ TEST_F(SpeechModelListModelTest, CancelInstall_LeavesNothingAndNoError)
     QSignalSpy busy(model.get(), &SpeechModelListModel::busyChanged);
     model->install(u"tiny"_s);
     model->cancelInstall();
-    ASSERT_TRUE(busy.wait(10000) || !model->busy());
-    EXPECT_FALSE(model->busy());
+    // Busy when the download began, not busy once it was cancelled
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->busy(); }, 10000));
+    EXPECT_EQ(busy.count(), 2);
     EXPECT_TRUE(model->errorMessage().isEmpty());
     EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

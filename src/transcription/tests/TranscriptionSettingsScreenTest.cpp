@@ -201,7 +201,8 @@ TEST_F(TranscriptionSettingsScreenTest, Downloading_ShowsProgressAndCancel)
     EXPECT_FALSE(testing::visibleItem(m_root.get(), u"speechModel.install.tiny"_s));
     QSignalSpy busy(&speechModels, &SpeechModelListModel::busyChanged);
     speechModels.cancelInstall();
-    ASSERT_TRUE(speechModels.busy() ? busy.wait(5000) : true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !speechModels.busy(); }, 5000));
+    EXPECT_GE(busy.count(), 1);
     EXPECT_TRUE(testing::visibleItem(m_root.get(), u"speechModel.install.tiny"_s));
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
