@@ -85,31 +85,37 @@ TEST_F(AppStateTest, AssigningTheSameValue_NotifiesNobody)
     EXPECT_EQ(context.count(), 1);
 }
 
-TEST_F(AppStateTest, StartRecording_OnlySwitchesSectionWhileRecording)
+struct StartWhileCase {
+    const char* name;
+    RecordingSessionState::Phase phase;
+    bool requestsSet;
+};
+
+class AppStateStartWhileTest : public AppStateTest, public ::testing::WithParamInterface<StartWhileCase> {};
+
+TEST_P(AppStateStartWhileTest, StartRecording_OnlySwitchesSectionWhileRecording)
 {
-    struct Case {
-        const char* name;
-        RecordingSessionState::Phase phase;
-        bool requestsSet;
-    };
-    using Phase = RecordingSessionState::Phase;
-    const Case cases[] = {
-        {"recording", Phase::recording, false}, {"paused", Phase::paused, false},
-        {"starting", Phase::starting, false},   {"stopping", Phase::stopping, false},
-        {"finished", Phase::finished, true},    {"failed", Phase::failed, true},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        session.current = c.phase;
-        state->setActiveRecording(&session);
+    // Given a recording session in the case's phase
+    session.current = GetParam().phase;
+    state->setActiveRecording(&session);
 
-        state->startRecording(event(u"Standup"_s));
+    // When a recording is asked for
+    state->startRecording(event(u"Standup"_s));
 
-        EXPECT_EQ(state->sidebarSelection(), SidebarSection::record) << c.name;
-        EXPECT_EQ(state->pendingEvent().has_value(), c.requestsSet) << c.name;
-        EXPECT_EQ(state->startRecordingRequested(), c.requestsSet) << c.name;
-    }
+    // Then the record section shows, and a new start is requested only once the session is over
+    EXPECT_EQ(state->sidebarSelection(), SidebarSection::record);
+    EXPECT_EQ(state->pendingEvent().has_value(), GetParam().requestsSet);
+    EXPECT_EQ(state->startRecordingRequested(), GetParam().requestsSet);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phases, AppStateStartWhileTest,
+                         ::testing::Values(StartWhileCase{"recording", RecordingSessionState::Phase::recording, false},
+                                           StartWhileCase{"paused", RecordingSessionState::Phase::paused, false},
+                                           StartWhileCase{"starting", RecordingSessionState::Phase::starting, false},
+                                           StartWhileCase{"stopping", RecordingSessionState::Phase::stopping, false},
+                                           StartWhileCase{"finished", RecordingSessionState::Phase::finished, true},
+                                           StartWhileCase{"failed", RecordingSessionState::Phase::failed, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStateTest, OpenAsk_SetsOneRequestAndAlwaysResetsNavigation)
 {
