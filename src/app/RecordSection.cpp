@@ -141,9 +141,12 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
     Q_EMIT liveChanged();
 
-    // A calendar event names the recording before any pending title does.
-    const std::optional<QString> title = m_appState.pendingEvent() ? m_appState.pendingEvent()->title
-                                                                   : m_appState.pendingRecordingTitle();
+    // A calendar event names the recording before any pending title does; an event without a
+    // title names nothing, so the recording keeps its automatic one.
+    const auto& event = m_appState.pendingEvent();
+    const std::optional<QString> title = event && !event->title.trimmed().isEmpty() ? std::optional(event->title)
+                                         : event                                    ? std::nullopt
+                                                                                    : m_appState.pendingRecordingTitle();
     m_appState.setPendingRecordingTitle(std::nullopt);
     m_session->start(title);
     if (m_session->phase() == RecordingViewModel::Phase::failed) {

@@ -172,6 +172,11 @@ void TessaroApp::quitOnTerminationSignals()
     if (m_termination)
         return;
     m_termination = std::make_unique<TerminationSignals>();
+    // With the library error window shown there is no recording to save: quit at once.
+    if (!m_root) {
+        QObject::connect(m_termination.get(), &TerminationSignals::received, qApp, &QCoreApplication::quit);
+        return;
+    }
     QObject::connect(m_termination.get(), &TerminationSignals::received, m_root.get(), [this] {
         // Not asked: the session is asked to leave, and what was recorded is kept.
         m_root->confirmQuit();

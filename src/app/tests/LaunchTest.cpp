@@ -142,6 +142,11 @@ TEST(Launch_Persistence, ShowsTheErrorWindowInsteadOfStoppingWhenTheStoreCannotO
     QByteArray error;
     EXPECT_TRUE(waitForError(process, error, kLibraryNotOpened)) << error.toStdString();
     EXPECT_FALSE(process.waitForFinished(2000)) << "exited with " << process.exitCode() << ": " << error.toStdString();
+
+    // And a logout (SIGTERM) still closes it
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     stop(process);
 }
 

@@ -152,6 +152,42 @@ TEST_F(RecordSectionTest, SoundServerLost_TheLiveScreenStaysWithTheReasonAndTheL
     EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.ready(); }, 20000));
 }
 
+TEST_F(RecordSectionTest, EventRecording_TakesTheEventsTitleOrKeepsTheAutomaticOne)
+{
+    struct Case {
+        const char* name;
+        QString eventTitle;
+        bool automatic;
+    };
+    const auto section = makeSection(false);
+    RecordScreenModel& launcher = *section->launcher();
+    launcher.chooseMode(RecordScreenModel::Mode::InPerson);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.canStart(); }, 20000)) << "the microphone never became ready";
+    for (const Case& c : {Case{"named", u"Board review"_s, false}, Case{"blank", u"  "_s, true}}) {
+        SCOPED_TRACE(c.name);
+        // Given a recording asked for from a calendar event
+        m_state->startRecording(UpcomingEvent{u"EV-1"_s, c.eventTitle, {}, {}, std::nullopt, {}, {}});
+
+        // When it starts and stops
+        launcher.beginRecording();
+        ASSERT_TRUE(section->live());
+        RecordingViewModel& session = *section->live()->session();
+        ASSERT_EQ(session.phase(), RecordingViewModel::Phase::recording) << session.failureMessage().toStdString();
+        session.stop();
+        ASSERT_EQ(session.phase(), RecordingViewModel::Phase::finished) << session.failureMessage().toStdString();
+        m_settleDone();
+
+        // Then the meeting is named after the event, or keeps its automatic title when the event has none
+        const auto meeting = m_store->fetchMeetings().value().front();
+        EXPECT_EQ(meeting->titleIsAutomatic, c.automatic);
+        EXPECT_EQ(meeting->title.trimmed().isEmpty(), false);
+        if (!c.automatic) {
+            EXPECT_EQ(meeting->title, c.eventTitle);
+        }
+        ASSERT_TRUE(m_state->deleteMeeting(meeting).has_value());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sessions, RecordSectionTest,
     ::testing::Values(SessionCase{"neverSet", std::nullopt, std::nullopt, false, 600ms},
