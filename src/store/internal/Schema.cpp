@@ -82,17 +82,32 @@ QString uniqueMeetingIDIndex()
     return u"CREATE UNIQUE INDEX IF NOT EXISTS \"Meeting_id\" ON \"Meeting\"(\"id\")"_s;
 }
 
-/// 1.1.0: a version in every row, no rows without their owner, one meeting per identifier.
+/// 1.1.0: a version in every row, no rows without their owner, one meeting per identifier. It names
+/// the tables of 1.0.0 itself: a table added later is created whole, with its version column, by
+/// the opening, and would not exist yet in a 1.0.0 library.
 QStringList rowVersionsAndUniqueMeetings()
 {
+    struct Table {
+        const char* name;
+        const char* ownerColumn; ///< empty for tables whose rows belong to no other
+    };
+    static constexpr Table tables[] = {
+        {"Meeting", ""},         {"Recording", "meeting"},       {"AudioTrack", "recording"},
+        {"TranscriptSegment", "meeting"}, {"Summary", "meeting"}, {"Minutes", "meeting"},
+        {"Topic", "minutes"},    {"ActionItem", "meeting"},      {"Decision", "meeting"},
+        {"CalendarEventRef", "meeting"}, {"MeetingMarker", "meeting"}, {"MeetingInsights", "meeting"},
+        {"FollowUp", "meeting"}, {"KeyQuote", "meeting"},        {"TimelineEntry", "meeting"},
+        {"VocabularyTerm", ""},  {"ContactLink", ""},
+    };
     QStringList statements;
-    for (const Entity* entity : TessaroSchema::entities())
-        statements.append(u"ALTER TABLE %1 ADD COLUMN version INTEGER NOT NULL DEFAULT 1"_s.arg(quoted(entity->name)));
+    for (const Table& table : tables)
+        statements.append(u"ALTER TABLE %1 ADD COLUMN version INTEGER NOT NULL DEFAULT 1"_s.arg(
+            quoted(QLatin1String(table.name))));
     // Records taken out of their owner were kept by earlier versions; nothing can reach them.
-    for (const Entity* entity : TessaroSchema::entities()) {
-        if (!entity->ownerColumn.isEmpty())
-            statements.append(
-                u"DELETE FROM %1 WHERE %2 IS NULL"_s.arg(quoted(entity->name), quoted(entity->ownerColumn)));
+    for (const Table& table : tables) {
+        if (*table.ownerColumn)
+            statements.append(u"DELETE FROM %1 WHERE %2 IS NULL"_s.arg(quoted(QLatin1String(table.name)),
+                                                                      quoted(QLatin1String(table.ownerColumn))));
     }
     statements.append(u"DROP INDEX IF EXISTS \"Meeting_id\""_s);
     statements.append(uniqueMeetingIDIndex());
