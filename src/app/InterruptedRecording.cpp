@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
@@ -24,13 +25,16 @@ struct FoundTrack {
     TrackLength length;
 };
 
-// The capture writes "mic.caf" and, in call mode, "system.caf"; the microphone comes first.
-QList<FoundTrack> capturedTracks(const QString& folder)
+// The capture writes "mic.caf" and, in call mode, "system.caf"; the microphone comes first. Files in
+// `known` (a meeting's own tracks, measured already) are left out.
+QList<FoundTrack> capturedTracks(const QString& folder, const QSet<QString>& known = {})
 {
     QList<FoundTrack> tracks;
     const QDir directory(folder);
     for (const QString& name : directory.entryList({u"*.caf"_s}, QDir::Files, QDir::Name)) {
         const QString path = directory.filePath(name);
+        if (known.contains(QDir::cleanPath(path)))
+            continue;
         if (const auto length = measureTrack(path)) {
             const TrackKind kind = name == u"system.caf"_s ? TrackKind::system : TrackKind::microphone;
             tracks.append({kind, path, *length});
@@ -72,25 +76,19 @@ bool completeInterruptedRecording(Meeting& meeting, const FileStore& fileStore, 
 {
     // The length of every track the meeting names whose file holds audio.
     std::map<QString, double> named;
+    QSet<QString> namedPaths;
     std::shared_ptr<Recording> open;
     for (const auto& recording : meeting.recordingsStorage.items()) {
         for (const auto& track : recording->tracksStorage.items()) {
-            if (const auto length = measureTrack(fileStore.absolutePath(track->relativePath)))
+            const QString path = fileStore.absolutePath(track->relativePath);
+            namedPaths.insert(QDir::cleanPath(path));
+            if (const auto length = measureTrack(path))
                 named[track->relativePath] = length->seconds();
         }
         if (!recording->endedAt && (!open || recording->startedAt >= open->startedAt))
             open = recording;
     }
-    QList<FoundTrack> unnamed = capturedTracks(fileStore.folderPath(meeting.id));
-    unnamed.removeIf([&](const FoundTrack& found) {
-        for (const auto& recording : meeting.recordingsStorage.items()) {
-            for (const auto& track : recording->tracksStorage.items()) {
-                if (track->relativePath == fileStore.relativePath(found.path))
-                    return true;
-            }
-        }
-        return false;
-    });
+    const QList<FoundTrack> unnamed = capturedTracks(fileStore.folderPath(meeting.id), namedPaths);
     if (named.empty() && unnamed.isEmpty())
         return false;
 
