@@ -137,7 +137,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
         if (!m_session->wasInterrupted())
             settle();
     });
-    m_adapter = std::make_unique<RecordingSessionAdapter>(*m_session, m_appState);
+    m_adapter = std::make_unique<RecordingSessionAdapter>(m_session->session(), m_appState);
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
     Q_EMIT liveChanged();
 
