@@ -108,6 +108,7 @@ class Checker:
         self.targets = targets
         self.levels, self.allowed_links = order
         self.breaks = []
+        self.allowed_cache = {}
 
     def relative(self, path):
         return Path(os.path.relpath(path, self.root)).as_posix()
@@ -173,6 +174,12 @@ class Checker:
         return compiled
 
     def allowed_modules(self, targets):
+        key = frozenset(targets)
+        if key not in self.allowed_cache:
+            self.allowed_cache[key] = self.modules_reached(targets)
+        return self.allowed_cache[key]
+
+    def modules_reached(self, targets):
         allowed = set()
         for target in targets:
             for name in self.targets.reachable(target) | {target}:
