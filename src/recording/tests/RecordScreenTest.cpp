@@ -281,8 +281,10 @@ TEST_P(RecordScreenStartTest, Orb_DrawsEachPhase)
     const auto window = show(nothing, QString::fromLatin1(GetParam().appearance), QSize(760, 320), orbContent);
     ASSERT_TRUE(window);
 
-    // When it is drawn, the preparing orb's spinner turning
-    keep(window->grabWindow(), u"record-orb-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    // When it is drawn, once the still orbs have settled (the preparing one's spinner keeps turning
+    // and is painted by then)
+    keep(testing::grabWhenStill(*window, visible(u"orb.recording"_s)),
+         u"record-orb-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
 
     // Then the spinner shows only while preparing, the ring only while recording, and the orb
     // is hidden from accessibility
