@@ -1,13 +1,13 @@
 // The application ended while recording (killed, or asked to terminate as at logout) and started
 // again, each run in a process of its own over a private sound server and a temporary library.
 #include "recording/TrackLength.h"
-#include "recording/internal/CafTrackWriter.h"
 #include "store/ModelContainerStore.h"
 #include "store/Recording.h"
 
 #include "recording/testing/PulseTestServer.h"
 #include "recording/testing/SoundServerTest.h"
 #include "recording/testing/TrackFile.h"
+#include "recording/tests/doubles/RecordedTrack.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,9 +214,7 @@ QUuid writeInterruptedLibrary(const AppHome& home)
                                                  MeetingMode::inPerson, MeetingStatus::recording, std::nullopt,
                                                  std::nullopt, std::nullopt, false);
     const QString mic = home.files->directory(interrupted->id).value() + u"/mic.caf"_s;
-    auto writer = CafTrackWriter::create(mic, 16000);
-    EXPECT_TRUE(writer.has_value());
-    EXPECT_TRUE(writer->append(std::vector<float>(16000, 0.2f)).has_value());
+    EXPECT_TRUE(testing::writeRecordedTrack(mic, 16000, std::vector<float>(16000, 0.2f)).has_value());
     auto recording = std::make_shared<Recording>(QUuid::createUuid(), started, std::nullopt, 0.0, std::nullopt);
     recording->tracksStorage.append(std::make_shared<AudioTrack>(QUuid::createUuid(), TrackKind::microphone,
                                                                  home.files->relativePath(mic), u"caf"_s, 16000, 1));
