@@ -21,7 +21,8 @@
 #include "settings/view/OrganizationSettingsModel.h"
 #include "store/PipelineErrorLog.h"
 #include "transcription/LanguageCapabilities.h"
-#include "transcription/view/SpeechModelListModel.h"
+#include "transcription/SpeechModels.h"
+#include "transcription/view/SpeechModelTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -119,8 +120,8 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_organization = std::make_unique<OrganizationSettingsModel>(m_managed);
 
     // The model list only looks at the model files when a card shows it.
-    m_speechModels = std::make_unique<SpeechModelListModel>(SpeechModelStore(defaultSpeechModels(m_defaults)), *m_network,
-                                                            m_defaults);
+    m_speechModels = std::make_unique<ModelListModel>(speechModelStore(defaultSpeechModels(m_defaults)), *m_network,
+                                                      m_defaults, speechModelTexts());
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
             // The interface ships in English only, so that is the language minutes fall back on.

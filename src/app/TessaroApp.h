@@ -26,8 +26,8 @@ class LibraryErrorViewModel;
 class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
+class ModelListModel;
 class SettingsSections;
-class SpeechModelListModel;
 class TerminationSignals;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
@@ -70,7 +70,7 @@ private:
     QSettings m_defaults;
     /// The one manager every request of the application goes through.
     std::unique_ptr<OfflineNetworkGuard> m_network;
-    std::unique_ptr<SpeechModelListModel> m_speechModels;
+    std::unique_ptr<ModelListModel> m_speechModels;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
     std::unique_ptr<TerminationSignals> m_termination;

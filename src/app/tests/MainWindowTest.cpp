@@ -11,7 +11,7 @@
 #include "store/ModelContainerStore.h"
 #include "store/VocabularyTerm.h"
 #include "transcription/PersonalVocabulary.h"
-#include "transcription/SpeechModelStore.h"
+#include "transcription/SpeechModels.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,14 +44,14 @@ protected:
         QFile::remove(ModelContainerStore::defaultDatabasePath());
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-wal"_s);
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-shm"_s);
-        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
+        QDir(defaultSpeechModelsFolder()).removeRecursively();
         QSettings().clear();
     }
 
     void TearDown() override
     {
         m_app.reset();
-        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
+        QDir(defaultSpeechModelsFolder()).removeRecursively();
     }
 
     void addMeetings(int count)
@@ -83,8 +83,8 @@ protected:
     static void installSpeechModel(const QString& id)
     {
         QSettings defaults;
-        const SpeechModelStore store(defaultSpeechModels(defaults));
-        const auto model = speechModel(store.models(), id);
+        const ModelStore store = speechModelStore(defaultSpeechModels(defaults));
+        const auto model = findModel(store.models(), id);
         ASSERT_TRUE(model);
         ASSERT_TRUE(QDir().mkpath(store.folder()));
         QFile file(store.path(*model));
