@@ -1,6 +1,7 @@
 #include "ai/internal/LlamaModelSession.h"
 
 #include "ai/internal/AILogging.h"
+#include "ai/internal/GgufModelFile.h"
 #include "ai/internal/LlamaLog.h"
 #include "ai/internal/Utf8GuardSampler.h"
 
@@ -107,6 +108,9 @@ std::expected<std::unique_ptr<LlamaModelSession>, QString> LlamaModelSession::lo
 
     if (!QFile::exists(path))
         return std::unexpected(u"The model file %1 does not exist."_s.arg(path));
+    // llama.cpp trusts a file's tables and may abort on a broken one: it only ever sees checked files.
+    if (const auto checked = checkGgufModelFile(path); !checked)
+        return std::unexpected(u"The model file %1 is not a model this application can load (%2)."_s.arg(path, checked.error()));
     llama_model_params modelParameters = llama_model_default_params();
     llama_model* model = llama_model_load_from_file(QFile::encodeName(path).constData(), modelParameters);
     if (!model)
