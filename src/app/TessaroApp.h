@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/LanguageModelAvailability.h"
 #include "app/AppState.h"
 #include "app/IntelligenceStatus.h"
 #include "app/LaunchMode.h"
@@ -13,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
+#include <atomic>
 #include <memory>
 
 namespace tessaro {
@@ -51,6 +53,9 @@ private:
     void showLibraryError(const StoreError& error);
 
     SystemInformation m_system;
+    /// Set on the GUI thread while a language model downloads; read from any thread.
+    std::atomic_bool m_languageModelInstalling = false;
+    std::unique_ptr<LanguageModelAvailability> m_languageModelAvailability;
     std::unique_ptr<IntelligenceStatusSource> m_intelligence;
     std::unique_ptr<CompatibilityViewModel> m_compatibility;
     std::unique_ptr<FileStore> m_fileStore;
@@ -71,6 +76,8 @@ private:
     /// The one manager every request of the application goes through.
     std::unique_ptr<OfflineNetworkGuard> m_network;
     std::unique_ptr<ModelListModel> m_speechModels;
+    /// The "On-device AI" card's list of language models.
+    std::unique_ptr<ModelListModel> m_languageModels;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
     std::unique_ptr<TerminationSignals> m_termination;
