@@ -132,18 +132,12 @@ TEST_F(LanguageModelInstallTest, VerifiedInstall_MakesTheModelAvailable)
     EXPECT_EQ(unavailability(model), std::nullopt);
 }
 
-struct RefusedDownload {
-    const char* name;
-    const char* folder;
-    const char* reasonPart;
-};
-
 class LanguageModelRefusedInstallTest : public LanguageModelInstallTest,
-                                        public ::testing::WithParamInterface<RefusedDownload> {};
+                                        public ::testing::WithParamInterface<testing::RefusedDownload> {};
 
 TEST_P(LanguageModelRefusedInstallTest, BadDownload_LeavesNothingAndNoModel)
 {
-    const RefusedDownload& c = GetParam();
+    const testing::RefusedDownload& c = GetParam();
     const LanguageModelEntry model = entry(QString::fromLatin1(c.folder));
 
     const auto path = install(model);
@@ -156,11 +150,7 @@ TEST_P(LanguageModelRefusedInstallTest, BadDownload_LeavesNothingAndNoModel)
 
 INSTANTIATE_TEST_SUITE_P(
     LanguageModelInstall, LanguageModelRefusedInstallTest,
-    ::testing::Values(RefusedDownload{"corrupted", "corrupt", "checksum does not match"},
-                      RefusedDownload{"truncated", "short", "checksum does not match"},
-                      RefusedDownload{"oversized", "long", "larger than the model"},
-                      RefusedDownload{"serverError", "error", "Internal Server Error"},
-                      RefusedDownload{"redirectToPlainHttp", "redirect-http", "not secure"}),
+    ::testing::ValuesIn(testing::refusedDownloads()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LanguageModelInstallTest, Cancelled_LeavesNothingBehind)

@@ -7,6 +7,18 @@ namespace tessaro::testing {
 
 using namespace Qt::StringLiterals;
 
+const std::vector<RefusedDownload>& refusedDownloads()
+{
+    static const std::vector<RefusedDownload> downloads{
+        {"corrupted", "corrupt", "checksum does not match"},
+        {"truncated", "short", "checksum does not match"},
+        {"oversized", "long", "larger than the model"},
+        {"serverError", "error", "Internal Server Error"},
+        {"redirectToPlainHttp", "redirect-http", "not secure"},
+    };
+    return downloads;
+}
+
 QByteArray modelBytes(qsizetype length)
 {
     QByteArray bytes(length, Qt::Uninitialized);

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <utility>
+#include <vector>
 
 namespace tessaro::testing {
 
@@ -48,6 +49,17 @@ private:
     quint16 m_port = 0;
     int m_requests = 0;
 };
+
+/// A model route that serves something other than the model, and part of the installer's reason.
+struct RefusedDownload {
+    const char* name;
+    const char* folder;
+    const char* reasonPart;
+};
+
+/// Every route that serves something other than the model: corrupted, truncated, oversized, a
+/// server error and a redirect to plain HTTP.
+const std::vector<RefusedDownload>& refusedDownloads();
 
 /// Bytes that look like nothing in particular, the same for a given length.
 QByteArray modelBytes(qsizetype length);

@@ -94,18 +94,13 @@ TEST_F(ModelInstallerTest, Install_OfflineMode_ReachesNoServerAndSaysWhy)
     EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
 }
 
-struct RefusedDownload {
-    const char* name;
-    const char* folder;
-    const char* reasonPart; ///< part of the error text
-};
-
-class ModelInstallerRefusalTest : public ModelInstallerTest, public ::testing::WithParamInterface<RefusedDownload> {};
+class ModelInstallerRefusalTest : public ModelInstallerTest,
+                                  public ::testing::WithParamInterface<testing::RefusedDownload> {};
 
 TEST_P(ModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
 {
     // Given a server that answers with something other than the published model
-    const RefusedDownload& c = GetParam();
+    const testing::RefusedDownload& c = GetParam();
     const ModelDescriptor model = m_server.model(QString::fromLatin1(c.folder));
 
     // When it is installed
@@ -121,11 +116,7 @@ TEST_P(ModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
 
 INSTANTIATE_TEST_SUITE_P(
     ModelInstaller, ModelInstallerRefusalTest,
-    ::testing::Values(RefusedDownload{"corrupted", "corrupt", "checksum does not match"},
-                      RefusedDownload{"truncated", "short", "checksum does not match"},
-                      RefusedDownload{"oversized", "long", "larger than the model"},
-                      RefusedDownload{"serverError", "error", "Internal Server Error"},
-                      RefusedDownload{"redirectToPlainHttp", "redirect-http", "not secure"}),
+    ::testing::ValuesIn(testing::refusedDownloads()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModelInstallerTest, Install_Cancelled_LeavesNothingBehind)
