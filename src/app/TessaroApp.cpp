@@ -1,5 +1,7 @@
 #include "app/TessaroApp.h"
 
+#include "ai/LanguageModels.h"
+#include "ai/view/LanguageModelTexts.h"
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
@@ -22,7 +24,9 @@
 #include "settings/view/OrganizationSettingsModel.h"
 #include "store/PipelineErrorLog.h"
 #include "transcription/LanguageCapabilities.h"
-#include "transcription/view/SpeechModelListModel.h"
+#include "transcription/LanguageModelAnswers.h"
+#include "transcription/SpeechModels.h"
+#include "transcription/view/SpeechModelTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -41,8 +45,23 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     // Before the engine below loads any QML, so that every control draws in the one style.
     pinControlsStyle();
 
+    // The language model is usable once installed, chosen and loadable on a processor that runs it.
+    const QList<LanguageModelEntry> languageModels = defaultLanguageModels(m_defaults);
+    m_languageModelAvailability = std::make_unique<LanguageModelAvailability>(
+        languageModels, languageModelStore(languageModelFiles(languageModels, LanguageModelKind::textGeneration)),
+        m_system.processorSupported(), [this] { return m_languageModelInstalling.load(); });
+    setLanguageModelAnswers({
+        [availability = m_languageModelAvailability.get()] {
+            QSettings defaults;
+            return availability->usableModel(defaults).has_value();
+        },
+        [availability = m_languageModelAvailability.get()](const SpeechLocale& locale) {
+            QSettings defaults;
+            return availability->writesLanguage(locale.languageCode().value_or(QString()), defaults);
+        },
+    });
     // The gate is decided before anything is opened, so an unsupported computer touches nothing.
-    m_intelligence = std::make_unique<LanguageModelIntelligenceStatus>([this] {
+    m_intelligence = std::make_unique<LanguageModelIntelligenceStatus>(*m_languageModelAvailability, m_defaults, [this] {
         if (m_appState)
             m_appState->setSidebarSelection(SidebarSection::settings);
     });
@@ -113,8 +132,14 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_organization = std::make_unique<OrganizationSettingsModel>(m_managed);
 
     // The model list only looks at the model files when a card shows it.
-    m_speechModels = std::make_unique<SpeechModelListModel>(SpeechModelStore(defaultSpeechModels(m_defaults)), *m_network,
-                                                            m_defaults);
+    m_speechModels = std::make_unique<ModelListModel>(speechModelStore(defaultSpeechModels(m_defaults)), *m_network,
+                                                      m_defaults, speechModelTexts());
+    m_languageModels = std::make_unique<ModelListModel>(m_languageModelAvailability->store(), *m_network, m_defaults,
+                                                        languageModelTexts());
+    QObject::connect(m_languageModels.get(), &ModelListModel::busyChanged, m_languageModels.get(),
+                     [this] { m_languageModelInstalling = m_languageModels->busy(); });
+    QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
+                     [] { LanguageCapabilities::shared().forgetLanguageModel(); });
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
             // The interface ships in English only, so that is the language minutes fall back on.
@@ -127,7 +152,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         });
 }
 
-TessaroApp::~TessaroApp() = default;
+TessaroApp::~TessaroApp()
+{
+    // The answers point into this application.
+    setLanguageModelAnswers({});
+}
 
 void TessaroApp::showLibraryError(const StoreError& error)
 {
@@ -156,6 +185,7 @@ bool TessaroApp::showMainWindow()
         {u"aboutViewModel"_s, QVariant::fromValue(m_about.get())},
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
+        {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();

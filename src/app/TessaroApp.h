@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/LanguageModelAvailability.h"
 #include "app/AppState.h"
 #include "app/IntelligenceStatus.h"
 #include "app/LaunchMode.h"
@@ -13,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 
+#include <atomic>
 #include <memory>
 
 namespace tessaro {
@@ -26,8 +28,8 @@ class LibraryErrorViewModel;
 class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
+class ModelListModel;
 class SettingsSections;
-class SpeechModelListModel;
 class TerminationSignals;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
@@ -51,6 +53,9 @@ private:
     void showLibraryError(const StoreError& error);
 
     SystemInformation m_system;
+    /// Set on the GUI thread while a language model downloads; read from any thread.
+    std::atomic_bool m_languageModelInstalling = false;
+    std::unique_ptr<LanguageModelAvailability> m_languageModelAvailability;
     std::unique_ptr<IntelligenceStatusSource> m_intelligence;
     std::unique_ptr<CompatibilityViewModel> m_compatibility;
     std::unique_ptr<FileStore> m_fileStore;
@@ -70,7 +75,9 @@ private:
     QSettings m_defaults;
     /// The one manager every request of the application goes through.
     std::unique_ptr<OfflineNetworkGuard> m_network;
-    std::unique_ptr<SpeechModelListModel> m_speechModels;
+    std::unique_ptr<ModelListModel> m_speechModels;
+    /// The "On-device AI" card's list of language models.
+    std::unique_ptr<ModelListModel> m_languageModels;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
     std::unique_ptr<TerminationSignals> m_termination;

@@ -107,6 +107,12 @@ void LanguageCapabilities::forgetTranscriptionLocales()
     m_translation.reset();
 }
 
+void LanguageCapabilities::forgetLanguageModel()
+{
+    std::lock_guard lock(m_mutex);
+    m_minutes.clear();
+}
+
 QList<SpeechLocale> LanguageCapabilities::mergedLocales(const QList<SpeechLocale>& speech,
                                                         const QList<SpeechLocale>& dictation)
 {

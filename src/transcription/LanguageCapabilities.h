@@ -66,6 +66,9 @@ public:
     /// Forgets the engines' lists and the translation codes, so that the next question asks again.
     /// Installing or removing a speech model changes what the speech engine serves.
     void forgetTranscriptionLocales();
+    /// Forgets which locales the language model writes in: installing, removing or choosing a
+    /// language model changes them.
+    void forgetLanguageModel();
 
     /// The speech list followed by the dictation locales whose identifier it lacks.
     static QList<SpeechLocale> mergedLocales(const QList<SpeechLocale>& speech, const QList<SpeechLocale>& dictation);

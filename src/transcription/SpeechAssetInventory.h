@@ -27,7 +27,7 @@ public:
     virtual bool release(const SpeechLocale& locale) = 0;
     /// The speech model to install before transcribing in `locale`; none when nothing is needed
     /// (a model is installed, or the built-in English engine serves it) or when no model could serve it.
-    virtual std::optional<SpeechModelDescriptor> installationRequest(const SpeechLocale& locale) = 0;
+    virtual std::optional<ModelDescriptor> installationRequest(const SpeechLocale& locale) = 0;
 };
 
 } // namespace tessaro

@@ -1,7 +1,7 @@
 #include "transcription/SpeechAssets.h"
 
-#include "transcription/SpeechModelInstaller.h"
-#include "transcription/SpeechModelStore.h"
+#include "platform/ModelInstaller.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
 
 #include <qcoro/qcorotask.h>
@@ -13,16 +13,16 @@ SpeechAssets defaultSpeechAssets(const OfflineNetworkGuard& network)
     return {
         [](QSettings& defaults) -> std::unique_ptr<SpeechAssetInventory> {
             return std::make_unique<SettingsSpeechAssetInventory>(defaults,
-                                                                  SpeechModelStore(defaultSpeechModels(defaults)));
+                                                                  speechModelStore(defaultSpeechModels(defaults)));
         },
-        [makeNetwork = network.factory()](const SpeechModelDescriptor& model,
+        [makeNetwork = network.factory()](const ModelDescriptor& model,
                                           std::stop_token stop) -> std::expected<void, TranscriptionError> {
             QSettings defaults;
             const auto network = makeNetwork();
-            SpeechModelInstaller installer(*network, SpeechModelStore(defaultSpeechModels(defaults)));
+            ModelInstaller installer(*network, speechModelStore(defaultSpeechModels(defaults)));
             auto installed = QCoro::waitFor(installer.install(model, {}, std::move(stop)));
             if (!installed)
-                return std::unexpected(installed.error());
+                return std::unexpected(TranscriptionError::assetDownloadFailed(installed.error().reason));
             return {};
         },
     };

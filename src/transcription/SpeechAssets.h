@@ -21,7 +21,7 @@ struct SpeechAssets {
     /// The asset inventory over `defaults` (both belong to the calling thread).
     std::function<std::unique_ptr<SpeechAssetInventory>(QSettings& defaults)> inventory;
     /// Downloads, verifies and installs `model`; blocking. Fails with `assetDownloadFailed`.
-    std::function<std::expected<void, TranscriptionError>(const SpeechModelDescriptor& model, std::stop_token stop)>
+    std::function<std::expected<void, TranscriptionError>(const ModelDescriptor& model, std::stop_token stop)>
         install;
 };
 

@@ -1,19 +1,18 @@
 #include "transcription/SpeechModels.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-QList<SpeechModelDescriptor> defaultSpeechModels(QSettings& defaults)
+QList<ModelDescriptor> defaultSpeechModels(QSettings& defaults)
 {
-    QString base = defaults.value(QString::fromLatin1(speechModelsDownloadBaseKey)).toString().trimmed();
-    if (base.isEmpty())
-        base = QString::fromLatin1(defaultSpeechModelsDownloadBase);
-    while (base.endsWith(u'/'))
-        base.chop(1);
+    const QString base = modelDownloadBase(defaults, QString::fromLatin1(speechModelsDownloadBaseKey),
+                                           QString::fromLatin1(defaultSpeechModelsDownloadBase));
     // Sizes and SHA-1 digests as whisper.cpp publishes them (models/README.md and the model host).
     struct Row {
         const char* id;
@@ -26,7 +25,7 @@ QList<SpeechModelDescriptor> defaultSpeechModels(QSettings& defaults)
         {"base", QT_TRANSLATE_NOOP("SpeechModels", "Base"), 147951465, "465707469ff3a37a2b9b8d8f89f2f99de7299dac"},
         {"small", QT_TRANSLATE_NOOP("SpeechModels", "Small"), 487601967, "55356645c2b361a969dfd0ef2c5a50d530afd8d5"},
     };
-    QList<SpeechModelDescriptor> models;
+    QList<ModelDescriptor> models;
     for (const Row& row : rows) {
         const QString fileName = u"ggml-%1.bin"_s.arg(QString::fromLatin1(row.id));
         models.append({QString::fromLatin1(row.id), QCoreApplication::translate("SpeechModels", row.title), fileName,
@@ -35,13 +34,15 @@ QList<SpeechModelDescriptor> defaultSpeechModels(QSettings& defaults)
     return models;
 }
 
-std::optional<SpeechModelDescriptor> speechModel(const QList<SpeechModelDescriptor>& models, const QString& id)
+QString defaultSpeechModelsFolder()
 {
-    for (const SpeechModelDescriptor& model : models) {
-        if (model.id == id)
-            return model;
-    }
-    return std::nullopt;
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Tessaro/speech models"_s);
+}
+
+ModelStore speechModelStore(QList<ModelDescriptor> models, const QString& folder)
+{
+    return ModelStore(std::move(models), folder.isEmpty() ? defaultSpeechModelsFolder() : folder,
+                      QString::fromLatin1(speechModelsChosenKey));
 }
 
 } // namespace tessaro

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QCryptographicHash>
+#include "platform/ModelDescriptor.h"
+#include "platform/ModelStore.h"
+
 #include <QList>
 #include <QString>
-#include <QUrl>
-
-#include <optional>
 
 class QSettings;
 
@@ -18,25 +17,16 @@ inline constexpr auto speechModelsChosenKey = "speechModels.chosen";
 /// The published home of the standard whisper.cpp models.
 inline constexpr auto defaultSpeechModelsDownloadBase = "https://huggingface.co/ggerganov/whisper.cpp/resolve/main";
 
-/// One whisper ggml model the application can install, with the size and digest its publisher
-/// lists, which a download must match before it is used.
-struct SpeechModelDescriptor {
-    QString id;        ///< "tiny", "base", "small"
-    QString title;     ///< shown to the user
-    QString fileName;  ///< "ggml-base.bin"
-    qint64 sizeBytes = 0;
-    QByteArray digest; ///< lower-case hex
-    QCryptographicHash::Algorithm digestAlgorithm = QCryptographicHash::Sha1;
-    QUrl url;
+/// The standard multilingual whisper ggml models, smallest first, with the SHA-1 digests their
+/// publisher lists, downloaded from the base URL in `defaults` (the Hugging Face home of
+/// whisper.cpp when unset).
+QList<ModelDescriptor> defaultSpeechModels(QSettings& defaults);
 
-    friend bool operator==(const SpeechModelDescriptor&, const SpeechModelDescriptor&) = default;
-};
+/// "<application data>/Tessaro/speech models".
+QString defaultSpeechModelsFolder();
 
-/// The standard multilingual models, smallest first, downloaded from the base URL in `defaults`
-/// (the Hugging Face home of whisper.cpp when unset).
-QList<SpeechModelDescriptor> defaultSpeechModels(QSettings& defaults);
-
-/// The model with this id among `models`, or none.
-std::optional<SpeechModelDescriptor> speechModel(const QList<SpeechModelDescriptor>& models, const QString& id);
+/// The store of speech models: `models` in `folder` ("speech models" in the application's data
+/// folder when empty), the one that transcribes named by "speechModels.chosen".
+ModelStore speechModelStore(QList<ModelDescriptor> models, const QString& folder = {});
 
 } // namespace tessaro

@@ -2,19 +2,34 @@
 
 namespace tessaro {
 
-LanguageModelIntelligenceStatus::LanguageModelIntelligenceStatus(std::function<void()> openSettings)
-    : m_openSettings(std::move(openSettings))
+LanguageModelIntelligenceStatus::LanguageModelIntelligenceStatus(const LanguageModelAvailability& availability,
+                                                                 QSettings& defaults,
+                                                                 std::function<void()> openSettings)
+    : m_availability(availability)
+    , m_defaults(defaults)
+    , m_openSettings(std::move(openSettings))
 {
 }
 
 IntelligenceStatus LanguageModelIntelligenceStatus::current() const
 {
+    const auto unavailability = m_availability.unavailability(m_defaults);
+    if (!unavailability)
+        return IntelligenceStatus::ready();
+    switch (*unavailability) {
+    case LanguageModelUnavailability::deviceNotEligible:
+        return IntelligenceStatus::deviceNotEligible();
+    case LanguageModelUnavailability::modelNotReady:
+        return IntelligenceStatus::modelDownloading();
+    case LanguageModelUnavailability::appleIntelligenceNotEnabled:
+        return IntelligenceStatus::notEnabled();
+    }
     return IntelligenceStatus::notEnabled();
 }
 
 bool LanguageModelIntelligenceStatus::canInstallModel() const
 {
-    return false;
+    return true;
 }
 
 void LanguageModelIntelligenceStatus::openSystemSettings()

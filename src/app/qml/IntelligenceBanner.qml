@@ -50,6 +50,7 @@ DirurerUrur {
         }
 
         DSButtonStyle {
+            objectName: "home.intelligenceBanner.settings"
             Layout.alignment: Qt.AlignTop
             visible: root.viewModel.showsSettingsButton
             variant: "secondary"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Tessaro.DesignSystem
 import Tessaro.App
+import Tessaro.Platform
 
 // The main window: the compatibility screen when this computer cannot run the application,
 // otherwise the sections of the application.
@@ -16,6 +17,8 @@ Window {
     required property AboutViewModel aboutViewModel
     required property var organizationModel
     required property SettingsSections settingsSections
+    /// The language models of the "On-device AI" card.
+    required property ModelListModel languageModels
 
     width: 1100
     height: 720
@@ -61,6 +64,7 @@ Window {
             aboutViewModel: window.aboutViewModel
             organizationModel: window.organizationModel
             sections: window.settingsSections
+            languageModels: window.languageModels
         }
     }
 

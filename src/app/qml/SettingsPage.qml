@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
+import Tessaro.AI
 import Tessaro.DesignSystem
+import Tessaro.Platform
 import Tessaro.Settings
 import Tessaro.App
 import Tessaro.Transcription
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
-// the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
+// the on-device language models, the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
 // screen. The page shown follows the central state's settings page.
 Controls.StackView {
     id: root
@@ -20,6 +22,8 @@ Controls.StackView {
     required property var organizationModel
     /// The transcription and vocabulary cards' models, built when this page first shows them.
     required property SettingsSections sections
+    /// The language models the "On-device AI" card lists.
+    required property ModelListModel languageModels
 
     objectName: "settings.page"
     initialItem: overview
@@ -69,6 +73,11 @@ Controls.StackView {
                 TranscriptionSettingsSection {
                     Layout.fillWidth: true
                     settingsModel: root.sections.transcription
+                }
+
+                OnDeviceAISection {
+                    Layout.fillWidth: true
+                    models: root.languageModels
                 }
 
                 VocabularySection {

@@ -1,10 +1,13 @@
+#include "ai/LanguageModels.h"
 #include "app/CompatibilityCheck.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/view/CompatibilityViewModel.h"
 #include "doubles/FixedIntelligenceStatus.h"
 #include "doubles/SystemFixture.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +108,14 @@ TEST(CompatibilityCheck_LanguageModel, NoInstalledModelNeverLocksTheUserOut)
     testing::SystemFixture machine;
     machine.writeCpuinfo(testing::kCpuinfoWithAvx2);
     int settingsOpened = 0;
-    LanguageModelIntelligenceStatus intelligence([&] { ++settingsOpened; });
+    QTemporaryDir models;
+    ASSERT_TRUE(models.isValid());
+    QSettings defaults;
+    const QList<LanguageModelEntry> catalogue = defaultLanguageModels(defaults);
+    const LanguageModelAvailability availability(
+        catalogue, languageModelStore(languageModelFiles(catalogue, LanguageModelKind::textGeneration), models.path()),
+        machine.system().processorSupported(), [] { return false; });
+    LanguageModelIntelligenceStatus intelligence(availability, defaults, [&] { ++settingsOpened; });
 
     // When
     const Screen screen = CompatibilityCheck::evaluate(machine.system(), intelligence);

@@ -1,9 +1,12 @@
+#include "ai/testing/GgufBytes.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/tests/HomeFixture.h"
 #include "app/view/HomeTexts.h"
 
 #include <QAbstractItemModelTester>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -634,19 +637,43 @@ TEST_F(HomeViewModelTest, IntelligenceBanner_ShowsWhyMinutesCannotBeWritten)
     }
 }
 
-TEST_F(HomeViewModelTest, IntelligenceBanner_ThisBuildSaysTheModelCannotBeInstalledYet)
+TEST_F(HomeViewModelTest, IntelligenceBanner_FollowsTheInstalledLanguageModel)
 {
-    // Given the application's own language model status, and a home screen over it
-    LanguageModelIntelligenceStatus thisBuild([] {});
+    // Given the application's own language model status over a model folder of this test
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings defaults;
+    const QByteArray file = testing::GgufBytes{.architecture = "qwen2"}.bytes();
+    const LanguageModelEntry entry{{u"tiny"_s, u"Tiny"_s, u"tiny.gguf"_s, file.size(), {}, QCryptographicHash::Sha256, {}},
+                                   LanguageModelKind::textGeneration,
+                                   {u"en"_s}};
+    const ModelStore store = languageModelStore({entry.file}, folder.path());
+    bool installing = false;
+    const LanguageModelAvailability availability({entry}, store, true, [&] { return installing; });
+    LanguageModelIntelligenceStatus thisBuild(availability, defaults, [] {});
     auto home = std::make_unique<HomeViewModel>(*appState, calendar, thisBuild, entrances, [this] { return now; });
 
-    // When the screen appears
+    // When no model is installed, the banner leads to the settings where one is installed
     home->activate();
-
-    // Then the banner says so, and offers no way to a settings section that has nothing to install
+    EXPECT_EQ(thisBuild.current(), IntelligenceStatus::notEnabled());
     EXPECT_TRUE(home->intelligence()->visible());
+    EXPECT_TRUE(home->intelligence()->showsSettingsButton());
+    EXPECT_TRUE(home->intelligence()->message().contains(u"Settings > On-device AI"_s));
+
+    // While one downloads, the banner says minutes come once it finishes
+    installing = true;
+    home->activate();
+    EXPECT_EQ(thisBuild.current(), IntelligenceStatus::modelDownloading());
     EXPECT_FALSE(home->intelligence()->showsSettingsButton());
-    EXPECT_TRUE(home->intelligence()->message().contains(u"can't be installed in this version yet"_s));
+
+    // Once it is installed and chosen, the model is ready and the banner is gone
+    installing = false;
+    ASSERT_TRUE(testing::writeFile(store.path(entry.file), file));
+    store.choose(u"tiny"_s, defaults);
+    home->activate();
+    EXPECT_EQ(thisBuild.current(), IntelligenceStatus::ready());
+    EXPECT_FALSE(home->intelligence()->visible());
+    defaults.clear();
 }
 
 TEST_F(HomeViewModelTest, IntelligenceBanner_DisappearsWhenTheModelBecomesReadyOnTheNextActivation)

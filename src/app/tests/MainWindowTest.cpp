@@ -1,3 +1,5 @@
+#include "ai/LanguageModels.h"
+#include "ai/testing/GgufBytes.h"
 #include "app/AppState.h"
 #include "app/AppVersion.h"
 #include "app/LaunchMode.h"
@@ -10,7 +12,7 @@
 #include "store/ModelContainerStore.h"
 #include "store/VocabularyTerm.h"
 #include "transcription/PersonalVocabulary.h"
-#include "transcription/SpeechModelStore.h"
+#include "transcription/SpeechModels.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,14 +45,16 @@ protected:
         QFile::remove(ModelContainerStore::defaultDatabasePath());
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-wal"_s);
         QFile::remove(ModelContainerStore::defaultDatabasePath() + u"-shm"_s);
-        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
+        QDir(defaultSpeechModelsFolder()).removeRecursively();
+        QDir(defaultLanguageModelsFolder()).removeRecursively();
         QSettings().clear();
     }
 
     void TearDown() override
     {
         m_app.reset();
-        QDir(SpeechModelStore::defaultFolder()).removeRecursively();
+        QDir(defaultSpeechModelsFolder()).removeRecursively();
+        QDir(defaultLanguageModelsFolder()).removeRecursively();
     }
 
     void addMeetings(int count)
@@ -82,13 +86,26 @@ protected:
     static void installSpeechModel(const QString& id)
     {
         QSettings defaults;
-        const SpeechModelStore store(defaultSpeechModels(defaults));
-        const auto model = speechModel(store.models(), id);
+        const ModelStore store = speechModelStore(defaultSpeechModels(defaults));
+        const auto model = findModel(store.models(), id);
         ASSERT_TRUE(model);
         ASSERT_TRUE(QDir().mkpath(store.folder()));
         QFile file(store.path(*model));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(model->sizeBytes));
+    }
+
+    /// Puts a GGUF model of the catalogue, chosen, where the application looks for it: a loadable
+    /// header of llama's architecture, padded sparsely to the model's published size.
+    static void installLanguageModel()
+    {
+        QSettings defaults;
+        const LanguageModelEntry model = defaultLanguageModels(defaults).first();
+        const ModelStore store = languageModelStore({model.file});
+        ASSERT_TRUE(testing::writeFile(store.path(model.file), testing::GgufBytes{.architecture = "qwen2"}.bytes()));
+        QFile file(store.path(model.file));
+        ASSERT_TRUE(file.resize(model.file.sizeBytes));
+        store.choose(model.file.id, defaults);
     }
 
     /// Starts the application, waits for its first frame and returns the window.
@@ -421,6 +438,44 @@ TEST_F(MainWindowTest, SettingsShowTranscriptionAndTheVocabularyOfTheLibrary)
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
     ASSERT_TRUE(frame.wait(5000));
     saveScreenshot(window, u"main-window-settings-transcription.png"_s);
+}
+
+TEST_F(MainWindowTest, InstalledLanguageModelIsReadyAndListedInOnDeviceAI)
+{
+    // Given the catalogue's language model installed and chosen in the data folder
+    installLanguageModel();
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+
+    // Then the home screen shows no banner about the model
+    EXPECT_FALSE(item(window, u"home.intelligenceBanner"_s));
+
+    // And Settings list it as installed in the On-device AI card, between transcription and vocabulary
+    openSettings(window);
+    QQuickItem* transcription = item(window, u"settings.transcription"_s);
+    QQuickItem* onDeviceAI = item(window, u"settings.onDeviceAI"_s);
+    QQuickItem* vocabulary = item(window, u"settings.vocabulary"_s);
+    ASSERT_TRUE(transcription && onDeviceAI && vocabulary);
+    EXPECT_LT(sceneTop(transcription), sceneTop(onDeviceAI));
+    EXPECT_LT(sceneTop(onDeviceAI), sceneTop(vocabulary));
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"languageModel.remove."_s),
+              QStringList{u"languageModel.remove.qwen2.5-1.5b-instruct"_s});
+}
+
+TEST_F(MainWindowTest, WithoutALanguageModelTheHomeBannerLeadsToOnDeviceAI)
+{
+    // Given no language model installed
+    QQuickWindow* window = start();
+    ASSERT_TRUE(window);
+
+    // Then the home screen says so, and its button opens Settings, where the card offers the model
+    ASSERT_TRUE(item(window, u"home.intelligenceBanner"_s));
+    QQuickItem* button = item(window, u"home.intelligenceBanner.settings"_s);
+    ASSERT_TRUE(button);
+    click(window, button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"settings.onDeviceAI"_s) != nullptr; }, 5000));
+    EXPECT_EQ(testing::visibleNames(window->contentItem(), u"languageModel.install."_s),
+              QStringList{u"languageModel.install.qwen2.5-1.5b-instruct"_s});
 }
 
 TEST_F(MainWindowTest, VocabularyTermAddedInSettingsIsKeptInTheLibrary)

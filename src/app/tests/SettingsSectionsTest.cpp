@@ -3,7 +3,8 @@
 #include "platform/OfflineNetworkGuard.h"
 #include "store/ModelContainerStore.h"
 #include "transcription/LanguageCapabilities.h"
-#include "transcription/view/SpeechModelListModel.h"
+#include "transcription/SpeechModels.h"
+#include "transcription/view/SpeechModelTexts.h"
 
 #include <QJSEngine>
 #include <QSettings>
@@ -24,8 +25,9 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_files = std::make_unique<FileStore>(FileStore::create(m_folder.path()).value());
         m_store = ModelContainerStore::open(*m_files, {true, false, {}}).value();
-        m_speechModels = std::make_unique<SpeechModelListModel>(
-            SpeechModelStore(defaultSpeechModels(m_defaults), m_folder.filePath(u"models"_s)), m_network, m_defaults);
+        m_speechModels = std::make_unique<ModelListModel>(
+            speechModelStore(defaultSpeechModels(m_defaults), m_folder.filePath(u"models"_s)), m_network, m_defaults,
+            speechModelTexts());
     }
 
     SettingsSections sections()
@@ -55,7 +57,7 @@ protected:
     }};
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<ModelContainerStore> m_store;
-    std::unique_ptr<SpeechModelListModel> m_speechModels;
+    std::unique_ptr<ModelListModel> m_speechModels;
     int m_transcriptionBuilds = 0;
     int m_vocabularyBuilds = 0;
 };

@@ -1,5 +1,5 @@
 #include "transcription/internal/EngineSpeechRecognizerFactory.h"
-#include "transcription/SpeechModelStore.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/internal/SpeechTranscriptionService.h"
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
 #include "transcription/testing/SpeechFixtures.h"
@@ -58,9 +58,9 @@ SpeechAssets readyAssets()
 {
     return {[](QSettings& defaults) -> std::unique_ptr<SpeechAssetInventory> {
                 return std::make_unique<SettingsSpeechAssetInventory>(defaults,
-                                                                      SpeechModelStore(defaultSpeechModels(defaults)));
+                                                                      speechModelStore(defaultSpeechModels(defaults)));
             },
-            [](const SpeechModelDescriptor&, std::stop_token) -> std::expected<void, TranscriptionError> { return {}; }};
+            [](const ModelDescriptor&, std::stop_token) -> std::expected<void, TranscriptionError> { return {}; }};
 }
 
 void reportRealTimeFactor(benchmark::State& state, double audioSeconds)

@@ -1,6 +1,6 @@
 #include "transcription/internal/EngineSpeechRecognizerFactory.h"
 
-#include "transcription/SpeechModelStore.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/internal/PocketSphinxRecognizer.h"
 #include "transcription/internal/TranscriptionLogging.h"
@@ -60,7 +60,7 @@ EngineSpeechRecognizerFactory::EngineSpeechRecognizerFactory(WhisperModelPath wh
 std::optional<QString> EngineSpeechRecognizerFactory::installedWhisperModel()
 {
     QSettings defaults;
-    const SpeechModelStore store(defaultSpeechModels(defaults));
+    const ModelStore store = speechModelStore(defaultSpeechModels(defaults));
     const auto model = store.activeModel(defaults);
     return model ? std::optional(store.path(*model)) : std::nullopt;
 }

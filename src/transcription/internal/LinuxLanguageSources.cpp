@@ -1,6 +1,7 @@
 #include "transcription/internal/LinuxLanguageSources.h"
 
-#include "transcription/SpeechModelStore.h"
+#include "transcription/LanguageModelAnswers.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/internal/WhisperLanguages.h"
 
@@ -16,7 +17,7 @@ LanguageCapabilities::Sources linuxLanguageSources()
         .transcriptionLocales =
             [] {
                 QSettings defaults;
-                if (SpeechModelStore(defaultSpeechModels(defaults)).installed().isEmpty())
+                if (speechModelStore(defaultSpeechModels(defaults)).installed().isEmpty())
                     return QList<SpeechLocale>{};
                 // The installable models (tiny, base, small) predate Cantonese, whisper's last language.
                 QStringList codes = WhisperLanguageIdentifier::languageCodes();
@@ -25,8 +26,16 @@ LanguageCapabilities::Sources linuxLanguageSources()
             },
         .dictationLocales = [] { return QList<SpeechLocale>{SpeechLocale::fromIdentifier(u"en-US"_s)}; },
         .translationLanguages = [] { return QSet<QString>{}; },
-        .modelAvailability = [] { return false; },
-        .modelSupportsLocale = [](const SpeechLocale&) { return false; },
+        .modelAvailability =
+            [] {
+                const auto isAvailable = languageModelAnswers().isAvailable;
+                return isAvailable && isAvailable();
+            },
+        .modelSupportsLocale =
+            [](const SpeechLocale& locale) {
+                const auto writesIn = languageModelAnswers().writesIn;
+                return writesIn && writesIn(locale);
+            },
     };
 }
 

@@ -20,7 +20,7 @@ QString reservedKey()
 
 } // namespace
 
-SettingsSpeechAssetInventory::SettingsSpeechAssetInventory(QSettings& defaults, SpeechModelStore store, int maximum)
+SettingsSpeechAssetInventory::SettingsSpeechAssetInventory(QSettings& defaults, ModelStore store, int maximum)
     : m_defaults(defaults)
     , m_store(std::move(store))
     , m_maximum(maximum)
@@ -61,7 +61,7 @@ bool SettingsSpeechAssetInventory::release(const SpeechLocale& locale)
     return true;
 }
 
-std::optional<SpeechModelDescriptor> SettingsSpeechAssetInventory::installationRequest(const SpeechLocale& locale)
+std::optional<ModelDescriptor> SettingsSpeechAssetInventory::installationRequest(const SpeechLocale& locale)
 {
     if (!m_store.installed().isEmpty())
         return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<SpeechModelDescriptor> SettingsSpeechAssetInventory::installationR
         return std::nullopt;
     if (!WhisperLanguageIdentifier::languageCodes().contains(whisperLanguageCode(*code)))
         return std::nullopt;
-    return speechModel(m_store.models(), QString::fromLatin1(recommendedModelId));
+    return findModel(m_store.models(), QString::fromLatin1(recommendedModelId));
 }
 
 } // namespace tessaro

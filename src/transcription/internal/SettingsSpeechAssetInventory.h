@@ -1,7 +1,7 @@
 #pragma once
 
 #include "transcription/SpeechAssetInventory.h"
-#include "transcription/SpeechModelStore.h"
+#include "transcription/SpeechModels.h"
 
 class QSettings;
 
@@ -20,19 +20,19 @@ public:
     static constexpr auto recommendedModelId = "base";
 
     /// `defaults` must outlive the inventory and belong to the calling thread.
-    SettingsSpeechAssetInventory(QSettings& defaults, SpeechModelStore store, int maximum = defaultMaximum);
+    SettingsSpeechAssetInventory(QSettings& defaults, ModelStore store, int maximum = defaultMaximum);
 
     QList<SpeechLocale> reservedLocales() override;
     int maximumReservedLocales() const override { return m_maximum; }
     std::expected<bool, QString> reserve(const SpeechLocale& locale) override;
     bool release(const SpeechLocale& locale) override;
-    std::optional<SpeechModelDescriptor> installationRequest(const SpeechLocale& locale) override;
+    std::optional<ModelDescriptor> installationRequest(const SpeechLocale& locale) override;
 
 private:
     QStringList reservedIdentifiers() const;
 
     QSettings& m_defaults;
-    SpeechModelStore m_store;
+    ModelStore m_store;
     int m_maximum;
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessaro.DesignSystem
+import Tessaro.Platform
 import Tessaro.Transcription
 import "internal"
 
@@ -100,8 +101,9 @@ SettingsCard {
     }
     Repeater {
         model: root.settingsModel.speechModels
-        delegate: SpeechModelRow {
+        delegate: ModelRow {
             models: root.settingsModel.speechModels
+            namePrefix: "speechModel"
         }
     }
     Text {

@@ -1,4 +1,6 @@
 #include "transcription/LanguageCapabilities.h"
+#include "transcription/LanguageModelAnswers.h"
+#include "transcription/internal/LinuxLanguageSources.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -134,6 +136,42 @@ TEST(LanguageCapabilitiesTest, ForgetTranscriptionLocales_AsksAgain)
     // Then the next answer no longer offers the speech engine
     EXPECT_TRUE(capabilities.supportedTranscriptionLocales().speech.isEmpty());
     EXPECT_EQ(answers.speechAsked, 2);
+}
+
+TEST(LanguageCapabilitiesTest, ForgetLanguageModel_AsksTheModelAgain)
+{
+    // Given a model that wrote French, asked once
+    ScriptedSources answers;
+    answers.modelLocales = {u"fr-FR"_s};
+    LanguageCapabilities capabilities(answers.sources());
+    const SpeechLocale french = SpeechLocale::fromIdentifier(u"fr-FR"_s);
+    ASSERT_TRUE(capabilities.modelSupports(french));
+
+    // When another model that does not write it is chosen, and the model's answers are forgotten
+    answers.modelLocales = {};
+    capabilities.forgetLanguageModel();
+
+    // Then the model is asked again
+    EXPECT_FALSE(capabilities.modelSupports(french));
+    EXPECT_EQ(answers.modelAsked, 2);
+}
+
+TEST(LanguageCapabilitiesTest, LinuxSources_AnswerWithTheLanguageModelsAnswers)
+{
+    // Given no answers handed over: no model
+    setLanguageModelAnswers({});
+    LanguageCapabilities::Sources sources = linuxLanguageSources();
+    const SpeechLocale french = SpeechLocale::fromIdentifier(u"fr-FR"_s);
+    EXPECT_FALSE(sources.modelAvailability());
+    EXPECT_FALSE(sources.modelSupportsLocale(french));
+
+    // When the model's module hands over its answers, the same sources give them
+    setLanguageModelAnswers({[] { return true; },
+                             [](const SpeechLocale& locale) { return locale.identifier().startsWith(u"fr"_s); }});
+    EXPECT_TRUE(sources.modelAvailability());
+    EXPECT_TRUE(sources.modelSupportsLocale(french));
+    EXPECT_FALSE(sources.modelSupportsLocale(SpeechLocale::fromIdentifier(u"nb-NO"_s)));
+    setLanguageModelAnswers({});
 }
 
 TEST(LanguageCapabilitiesTest, ConcurrentCallers_AllSeeOneCachedAnswer)

@@ -137,7 +137,7 @@ TEST_F(LanguageProbeTest, Transcribe_EngineFailureIsPassedOnAndTheWindowFileRemo
 TEST_F(LanguageProbeTest, Transcribe_FailedModelInstallationIsPassedOnBeforeAnyFile)
 {
     // Given
-    assets.request = SpeechModelDescriptor{u"base"_s, u"Base"_s, u"ggml-base.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
+    assets.request = ModelDescriptor{u"base"_s, u"Base"_s, u"ggml-base.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
     assets.installFailure = TranscriptionError::assetDownloadFailed(u"offline"_s);
     // When
     const auto result = probe().transcribe(track(), SpeechLocale::fromIdentifier(u"de-DE"_s), {0, 5}, {});

@@ -22,7 +22,7 @@ protected:
 
     QTemporaryDir m_folder;
     QSettings m_defaults;
-    SpeechModelStore m_store{defaultSpeechModels(m_defaults), m_folder.path()};
+    ModelStore m_store = speechModelStore(defaultSpeechModels(m_defaults), m_folder.path());
     SettingsSpeechAssetInventory m_inventory{m_defaults, m_store, 2};
 };
 
@@ -59,7 +59,7 @@ TEST_F(SettingsSpeechAssetInventoryTest, InstallationRequest_OnlyWhenWhisperIsNe
     EXPECT_EQ(request("und"), QString());
 
     // With a model installed nothing more is needed
-    const auto tiny = *speechModel(m_store.models(), u"tiny"_s);
+    const auto tiny = *findModel(m_store.models(), u"tiny"_s);
     QFile file(m_store.path(tiny));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(tiny.sizeBytes));

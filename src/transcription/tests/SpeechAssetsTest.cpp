@@ -1,7 +1,7 @@
 #include "platform/OfflineNetworkGuard.h"
+#include "platform/testing/LoopbackServer.h"
 #include "transcription/SpeechAssets.h"
-#include "transcription/SpeechModelStore.h"
-#include "transcription/tests/SpeechModelServer.h"
+#include "transcription/SpeechModels.h"
 
 #include <QNetworkProxy>
 #include <QSettings>
@@ -18,12 +18,12 @@ using namespace Qt::StringLiterals;
 TEST(SpeechAssets, DefaultInstall_InOfflineMode_ReachesNoServerFromItsWorkerThread)
 {
     // Given the application's guarded manager in offline mode, and a model host on this computer
-    testing::SpeechModelServer server(testing::modelBytes(4096));
+    testing::LoopbackServer server(testing::modelBytes(4096));
     ASSERT_TRUE(server.isListening());
     OfflineNetworkGuard network(OfflineNetworkGuard::Mode::offline);
     network.setProxy(QNetworkProxy::NoProxy);
     const SpeechAssets assets = defaultSpeechAssets(network);
-    const SpeechModelDescriptor model = server.model(u"models"_s);
+    const ModelDescriptor model = server.model(u"models"_s);
 
     // When the transcription service's worker thread installs the model
     QFuture<std::expected<void, TranscriptionError>> installed =
@@ -38,7 +38,7 @@ TEST(SpeechAssets, DefaultInstall_InOfflineMode_ReachesNoServerFromItsWorkerThre
     EXPECT_TRUE(result.error().errorDescription().contains(u"Offline mode is on"_s))
         << result.error().errorDescription().toStdString();
     QSettings defaults;
-    EXPECT_FALSE(SpeechModelStore(defaultSpeechModels(defaults)).isInstalled(model));
+    EXPECT_FALSE(speechModelStore(defaultSpeechModels(defaults)).isInstalled(model));
 }
 
 } // namespace

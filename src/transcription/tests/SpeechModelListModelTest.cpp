@@ -1,6 +1,7 @@
 #include "platform/OfflineNetworkGuard.h"
-#include "transcription/tests/SpeechModelServer.h"
-#include "transcription/view/SpeechModelListModel.h"
+#include "platform/testing/LoopbackServer.h"
+#include "transcription/SpeechModels.h"
+#include "transcription/view/SpeechModelTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class SpeechModelListModelTest : public ::testing::Test {
+class SpeechModelListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -30,75 +31,75 @@ protected:
     void TearDown() override { m_defaults.clear(); }
 
     /// Two models served by the loopback server, "tiny" from `tinyFolder`.
-    std::unique_ptr<SpeechModelListModel> makeModel(const QString& tinyFolder = u"models"_s)
+    std::unique_ptr<ModelListModel> makeModel(const QString& tinyFolder = u"models"_s)
     {
-        QList<SpeechModelDescriptor> models{m_server.model(tinyFolder, QCryptographicHash::Sha1, u"tiny"_s),
+        QList<ModelDescriptor> models{m_server.model(tinyFolder, QCryptographicHash::Sha1, u"tiny"_s),
                                             m_server.model(u"models"_s, QCryptographicHash::Sha256, u"base"_s)};
-        auto model = std::make_unique<SpeechModelListModel>(SpeechModelStore(models, m_folder.path()), m_network, m_defaults);
+        auto model = std::make_unique<ModelListModel>(speechModelStore(models, m_folder.path()), m_network, m_defaults, speechModelTexts());
         m_tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         return model;
     }
 
-    static QVariant role(const SpeechModelListModel& model, int row, SpeechModelListModel::Roles role)
+    static QVariant role(const ModelListModel& model, int row, ModelListModel::Roles role)
     {
         return model.data(model.index(row), role);
     }
 
     QTemporaryDir m_folder;
-    testing::SpeechModelServer m_server{testing::modelBytes(2 * 1024 * 1024)};
+    testing::LoopbackServer m_server{testing::modelBytes(2 * 1024 * 1024)};
     OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     QSettings m_defaults;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
-TEST_F(SpeechModelListModelTest, Install_ShowsProgressThenInstalledAndActive)
+TEST_F(SpeechModelListTest, Install_ShowsProgressThenInstalledAndActive)
 {
     // Given no model installed
     auto model = makeModel();
-    QSignalSpy installed(model.get(), &SpeechModelListModel::installedModelsChanged);
+    QSignalSpy installed(model.get(), &ModelListModel::installedModelsChanged);
     QSignalSpy rows(model.get(), &QAbstractItemModel::dataChanged);
-    EXPECT_FALSE(role(*model, 0, SpeechModelListModel::InstalledRole).toBool());
+    EXPECT_FALSE(role(*model, 0, ModelListModel::InstalledRole).toBool());
     EXPECT_TRUE(model->summary().startsWith(u"Without a speech model"_s));
 
     // When the tiny model is installed
     model->install(u"tiny"_s);
     EXPECT_TRUE(model->busy());
-    EXPECT_TRUE(role(*model, 0, SpeechModelListModel::InstallingRole).toBool());
+    EXPECT_TRUE(role(*model, 0, ModelListModel::InstallingRole).toBool());
     model->install(u"base"_s); // one at a time
-    EXPECT_FALSE(role(*model, 1, SpeechModelListModel::InstallingRole).toBool());
+    EXPECT_FALSE(role(*model, 1, ModelListModel::InstallingRole).toBool());
     ASSERT_TRUE(installed.wait(10000));
 
     // Then it is installed, in use, the progress was reported, and the list says so
     EXPECT_FALSE(model->busy());
-    EXPECT_TRUE(role(*model, 0, SpeechModelListModel::InstalledRole).toBool());
-    EXPECT_TRUE(role(*model, 0, SpeechModelListModel::ActiveRole).toBool());
-    EXPECT_FALSE(role(*model, 1, SpeechModelListModel::InstalledRole).toBool());
+    EXPECT_TRUE(role(*model, 0, ModelListModel::InstalledRole).toBool());
+    EXPECT_TRUE(role(*model, 0, ModelListModel::ActiveRole).toBool());
+    EXPECT_FALSE(role(*model, 1, ModelListModel::InstalledRole).toBool());
     const bool progressed = std::any_of(rows.cbegin(), rows.cend(), [](const QList<QVariant>& args) {
-        return args.value(2).value<QList<int>>().contains(SpeechModelListModel::ProgressRole);
+        return args.value(2).value<QList<int>>().contains(ModelListModel::ProgressRole);
     });
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(model->errorMessage().isEmpty());
     EXPECT_TRUE(model->summary().startsWith(u"Meetings are transcribed"_s));
 }
 
-TEST_F(SpeechModelListModelTest, Install_Corrupted_ShowsTheDownloadError)
+TEST_F(SpeechModelListTest, Install_Corrupted_ShowsTheDownloadError)
 {
     auto model = makeModel(u"corrupt"_s);
-    QSignalSpy error(model.get(), &SpeechModelListModel::errorMessageChanged);
+    QSignalSpy error(model.get(), &ModelListModel::errorMessageChanged);
     model->install(u"tiny"_s);
     ASSERT_TRUE(error.wait(10000));
     EXPECT_TRUE(model->errorMessage().startsWith(u"Could not download the speech model: "_s));
     EXPECT_FALSE(model->busy());
-    EXPECT_FALSE(role(*model, 0, SpeechModelListModel::InstalledRole).toBool());
+    EXPECT_FALSE(role(*model, 0, ModelListModel::InstalledRole).toBool());
     EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     model->clearError();
     EXPECT_TRUE(model->errorMessage().isEmpty());
 }
 
-TEST_F(SpeechModelListModelTest, CancelInstall_LeavesNothingAndNoError)
+TEST_F(SpeechModelListTest, CancelInstall_LeavesNothingAndNoError)
 {
     auto model = makeModel();
-    QSignalSpy busy(model.get(), &SpeechModelListModel::busyChanged);
+    QSignalSpy busy(model.get(), &ModelListModel::busyChanged);
     model->install(u"tiny"_s);
     model->cancelInstall();
     // Busy when the download began, not busy once it was cancelled
@@ -108,7 +109,7 @@ TEST_F(SpeechModelListModelTest, CancelInstall_LeavesNothingAndNoError)
     EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(SpeechModelListModelTest, ClosedDuringDownload_InstallsNothing)
+TEST_F(SpeechModelListTest, ClosedDuringDownload_InstallsNothing)
 {
     // Given a download under way
     auto model = makeModel();
@@ -125,27 +126,27 @@ TEST_F(SpeechModelListModelTest, ClosedDuringDownload_InstallsNothing)
     EXPECT_TRUE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(SpeechModelListModelTest, ChooseAndRemove_FollowTheInstalledModels)
+TEST_F(SpeechModelListTest, ChooseAndRemove_FollowTheInstalledModels)
 {
     // Given both models installed (the later one, base, is in use by default)
     auto model = makeModel();
-    QSignalSpy installed(model.get(), &SpeechModelListModel::installedModelsChanged);
+    QSignalSpy installed(model.get(), &ModelListModel::installedModelsChanged);
     model->install(u"tiny"_s);
     ASSERT_TRUE(installed.wait(10000));
     model->install(u"base"_s);
     ASSERT_TRUE(installed.wait(10000));
-    EXPECT_TRUE(role(*model, 1, SpeechModelListModel::ActiveRole).toBool());
+    EXPECT_TRUE(role(*model, 1, ModelListModel::ActiveRole).toBool());
 
     // When tiny is chosen, then base removed
     model->choose(u"tiny"_s);
-    EXPECT_TRUE(role(*model, 0, SpeechModelListModel::ActiveRole).toBool());
-    EXPECT_FALSE(role(*model, 1, SpeechModelListModel::ActiveRole).toBool());
+    EXPECT_TRUE(role(*model, 0, ModelListModel::ActiveRole).toBool());
+    EXPECT_FALSE(role(*model, 1, ModelListModel::ActiveRole).toBool());
     model->remove(u"base"_s);
 
     // Then only tiny remains, in use
     EXPECT_EQ(installed.count(), 3);
-    EXPECT_FALSE(role(*model, 1, SpeechModelListModel::InstalledRole).toBool());
-    EXPECT_TRUE(role(*model, 0, SpeechModelListModel::ActiveRole).toBool());
+    EXPECT_FALSE(role(*model, 1, ModelListModel::InstalledRole).toBool());
+    EXPECT_TRUE(role(*model, 0, ModelListModel::ActiveRole).toBool());
     model->choose(u"base"_s); // not installed: ignored
     EXPECT_EQ(m_defaults.value(u"speechModels.chosen"_s).toString(), u"tiny"_s);
 }

@@ -1,5 +1,5 @@
-#include "transcription/SpeechModelStore.h"
-#include "transcription/tests/SpeechModelServer.h"
+#include "platform/testing/LoopbackServer.h"
+#include "transcription/SpeechModels.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,9 @@ namespace {
 using namespace Qt::StringLiterals;
 
 /// Three models of 10, 20 and 30 bytes.
-QList<SpeechModelDescriptor> smallModels()
+QList<ModelDescriptor> smallModels()
 {
-    QList<SpeechModelDescriptor> models;
+    QList<ModelDescriptor> models;
     for (const auto& [id, size] : {std::pair{"small", 30}, std::pair{"tiny", 10}, std::pair{"base", 20}}) {
         const QByteArray bytes = testing::modelBytes(size);
         const QString name = QString::fromLatin1(id);
@@ -27,7 +27,7 @@ QList<SpeechModelDescriptor> smallModels()
     return models;
 }
 
-class SpeechModelStoreTest : public ::testing::Test {
+class ModelStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override { m_defaults.clear(); }
 
-    void place(const SpeechModelDescriptor& model, qsizetype size)
+    void place(const ModelDescriptor& model, qsizetype size)
     {
         QFile file(m_store.path(model));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -44,22 +44,22 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    SpeechModelStore m_store{smallModels(), m_folder.path()};
+    ModelStore m_store = speechModelStore(smallModels(), m_folder.path());
     QSettings m_defaults;
 };
 
-TEST_F(SpeechModelStoreTest, DefaultFolder_IsUnderTheApplicationData)
+TEST_F(ModelStoreTest, DefaultFolder_IsUnderTheApplicationData)
 {
-    EXPECT_EQ(SpeechModelStore::defaultFolder(),
+    EXPECT_EQ(defaultSpeechModelsFolder(),
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Tessaro/speech models"_s);
 }
 
-TEST_F(SpeechModelStoreTest, Installed_OnlyFilesOfThePublishedSize_SmallestFirst)
+TEST_F(ModelStoreTest, Installed_OnlyFilesOfThePublishedSize_SmallestFirst)
 {
     // Given a complete small and tiny model, and a base model cut short
-    place(*speechModel(m_store.models(), u"small"_s), 30);
-    place(*speechModel(m_store.models(), u"tiny"_s), 10);
-    place(*speechModel(m_store.models(), u"base"_s), 19);
+    place(*findModel(m_store.models(), u"small"_s), 30);
+    place(*findModel(m_store.models(), u"tiny"_s), 10);
+    place(*findModel(m_store.models(), u"base"_s), 19);
 
     // Then only the complete ones count, smallest first
     QStringList ids;
@@ -68,12 +68,12 @@ TEST_F(SpeechModelStoreTest, Installed_OnlyFilesOfThePublishedSize_SmallestFirst
     EXPECT_EQ(ids, (QStringList{u"tiny"_s, u"small"_s}));
 }
 
-TEST_F(SpeechModelStoreTest, ActiveModel_ChosenWhenInstalledElseLargest)
+TEST_F(ModelStoreTest, ActiveModel_ChosenWhenInstalledElseLargest)
 {
     EXPECT_EQ(m_store.activeModel(m_defaults), std::nullopt);
 
-    place(*speechModel(m_store.models(), u"tiny"_s), 10);
-    place(*speechModel(m_store.models(), u"base"_s), 20);
+    place(*findModel(m_store.models(), u"tiny"_s), 10);
+    place(*findModel(m_store.models(), u"base"_s), 20);
     EXPECT_EQ(m_store.activeModel(m_defaults)->id, u"base"_s);
 
     m_store.choose(u"tiny"_s, m_defaults);
@@ -85,10 +85,10 @@ TEST_F(SpeechModelStoreTest, ActiveModel_ChosenWhenInstalledElseLargest)
     EXPECT_EQ(m_store.activeModel(m_defaults)->id, u"base"_s);
 }
 
-TEST_F(SpeechModelStoreTest, Remove_DeletesTheFileOnly)
+TEST_F(ModelStoreTest, Remove_DeletesTheFileOnly)
 {
-    const auto tiny = *speechModel(m_store.models(), u"tiny"_s);
-    const auto base = *speechModel(m_store.models(), u"base"_s);
+    const auto tiny = *findModel(m_store.models(), u"tiny"_s);
+    const auto base = *findModel(m_store.models(), u"base"_s);
     place(tiny, 10);
     place(base, 20);
     ASSERT_TRUE(m_store.remove(tiny));
@@ -101,7 +101,7 @@ TEST(SpeechModelsTest, DefaultSpeechModels_StandardMultilingualFromTheConfigured
 {
     QSettings defaults;
     defaults.clear();
-    const QList<SpeechModelDescriptor> models = defaultSpeechModels(defaults);
+    const QList<ModelDescriptor> models = defaultSpeechModels(defaults);
     ASSERT_EQ(models.size(), 3);
     EXPECT_EQ(models[0].id, u"tiny"_s);
     EXPECT_EQ(models[0].sizeBytes, 77691713);

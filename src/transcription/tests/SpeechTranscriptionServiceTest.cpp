@@ -106,7 +106,7 @@ TEST_F(SpeechTranscriptionServiceTest, Transcribe_UnreadableFileFailsAfterTheAss
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("this is not audio");
     file.close();
-    assets.request = SpeechModelDescriptor{u"base"_s, u"Base"_s, u"ggml-base.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
+    assets.request = ModelDescriptor{u"base"_s, u"Base"_s, u"ggml-base.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
     auto transcription = service(choice());
     // When
     const auto result = transcription.transcribe(notAudio, std::nullopt, Speaker::me, {}, {}, {});
@@ -121,7 +121,7 @@ TEST_F(SpeechTranscriptionServiceTest, Transcribe_UnreadableFileFailsAfterTheAss
 TEST_F(SpeechTranscriptionServiceTest, Transcribe_FailedModelInstallationIsAssetDownloadFailed)
 {
     // Given
-    assets.request = SpeechModelDescriptor{u"tiny"_s, u"Tiny"_s, u"ggml-tiny.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
+    assets.request = ModelDescriptor{u"tiny"_s, u"Tiny"_s, u"ggml-tiny.bin"_s, 1, "00", QCryptographicHash::Sha1, {}};
     assets.installFailure = TranscriptionError::assetDownloadFailed(u"checksum mismatch"_s);
     auto transcription = service(choice());
     // When

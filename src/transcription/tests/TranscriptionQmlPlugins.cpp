@@ -3,3 +3,4 @@
 
 Q_IMPORT_QML_PLUGIN(Tessaro_TranscriptionPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_PlatformPlugin)

@@ -1,6 +1,8 @@
 #include "platform/OfflineNetworkGuard.h"
-#include "transcription/tests/SpeechModelServer.h"
+#include "platform/testing/LoopbackServer.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
+#include "transcription/view/SpeechModelTexts.h"
 #include "transcription/view/TranscriptionSettingsModel.h"
 
 #include <QNetworkProxy>
@@ -53,8 +55,8 @@ protected:
     OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
     testing::ScriptedLanguageSources m_sources;
     LanguageCapabilities m_capabilities{m_sources.sources()};
-    testing::SpeechModelServer m_server{testing::modelBytes(64 * 1024)};
-    SpeechModelListModel m_models{SpeechModelStore({m_server.model(u"models"_s)}, m_folder.path()), m_network, m_defaults};
+    testing::LoopbackServer m_server{testing::modelBytes(64 * 1024)};
+    ModelListModel m_models{speechModelStore({m_server.model(u"models"_s)}, m_folder.path()), m_network, m_defaults, speechModelTexts()};
 };
 
 TEST_F(TranscriptionSettingsModelTest, Automatic_ShowsVariantsWithoutTierLine)

@@ -1,7 +1,9 @@
 #include "platform/OfflineNetworkGuard.h"
+#include "platform/testing/LoopbackServer.h"
 #include "platform/testing/ScreenTesting.h"
-#include "transcription/tests/SpeechModelServer.h"
+#include "transcription/SpeechModels.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
+#include "transcription/view/SpeechModelTexts.h"
 #include "transcription/view/TranscriptionSettingsModel.h"
 
 #include <QDir>
@@ -94,14 +96,14 @@ TEST_P(TranscriptionSettingsScreenTest, Appearance_DrawsTheCard)
     // Given a stored language and, in some cases, an installed speech model
     const ScreenCase& c = GetParam();
     m_defaults.setValue(u"transcriptionLanguage"_s, QString::fromLatin1(c.language));
-    const QList<SpeechModelDescriptor> models = defaultSpeechModels(m_defaults);
-    SpeechModelStore store(models, m_folder.path());
+    const QList<ModelDescriptor> models = defaultSpeechModels(m_defaults);
+    ModelStore store = speechModelStore(models, m_folder.path());
     if (c.modelInstalled) {
         QFile file(store.path(models[1]));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(models[1].sizeBytes));
     }
-    SpeechModelListModel speechModels(store, m_network, m_defaults);
+    ModelListModel speechModels(store, m_network, m_defaults, speechModelTexts());
     TranscriptionSettingsModel model(m_defaults, m_capabilities, speechModels, SpeechLocale::fromIdentifier(u"en_US"_s),
                                      u"en"_s);
     QSignalSpy loaded(&model, &TranscriptionSettingsModel::loaded);
@@ -130,8 +132,8 @@ TEST_P(TranscriptionSettingsScreenTest, LanguageLists_OpenReadable)
     // Given the card in the case's appearance
     const ScreenCase& c = GetParam();
     m_defaults.setValue(u"transcriptionLanguage"_s, QString::fromLatin1(c.language));
-    const QList<SpeechModelDescriptor> models = defaultSpeechModels(m_defaults);
-    SpeechModelListModel speechModels(SpeechModelStore(models, m_folder.path()), m_network, m_defaults);
+    const QList<ModelDescriptor> models = defaultSpeechModels(m_defaults);
+    ModelListModel speechModels(speechModelStore(models, m_folder.path()), m_network, m_defaults, speechModelTexts());
     TranscriptionSettingsModel model(m_defaults, m_capabilities, speechModels, SpeechLocale::fromIdentifier(u"en_US"_s),
                                      u"en"_s);
     QSignalSpy loaded(&model, &TranscriptionSettingsModel::loaded);
@@ -165,10 +167,10 @@ TEST_P(TranscriptionSettingsScreenTest, LanguageLists_OpenReadable)
 TEST_F(TranscriptionSettingsScreenTest, Downloading_ShowsProgressAndCancel)
 {
     // Given a model served from this computer
-    testing::SpeechModelServer server(testing::modelBytes(4 * 1024 * 1024));
+    testing::LoopbackServer server(testing::modelBytes(4 * 1024 * 1024));
     ASSERT_TRUE(server.isListening());
     m_network.setProxy(QNetworkProxy::NoProxy);
-    SpeechModelListModel speechModels(SpeechModelStore({server.model(u"models"_s)}, m_folder.path()), m_network, m_defaults);
+    ModelListModel speechModels(speechModelStore({server.model(u"models"_s)}, m_folder.path()), m_network, m_defaults, speechModelTexts());
     TranscriptionSettingsModel model(m_defaults, m_capabilities, speechModels, SpeechLocale::fromIdentifier(u"en_US"_s),
                                      u"en"_s);
     QSignalSpy loaded(&model, &TranscriptionSettingsModel::loaded);
@@ -187,7 +189,7 @@ TEST_F(TranscriptionSettingsScreenTest, Downloading_ShowsProgressAndCancel)
     EXPECT_TRUE(testing::visibleItem(m_root.get(), u"speechModel.progress.tiny"_s));
     EXPECT_TRUE(testing::visibleItem(m_root.get(), u"speechModel.cancel.tiny"_s));
     EXPECT_FALSE(testing::visibleItem(m_root.get(), u"speechModel.install.tiny"_s));
-    QSignalSpy busy(&speechModels, &SpeechModelListModel::busyChanged);
+    QSignalSpy busy(&speechModels, &ModelListModel::busyChanged);
     speechModels.cancelInstall();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !speechModels.busy(); }, 5000));
     EXPECT_GE(busy.count(), 1);

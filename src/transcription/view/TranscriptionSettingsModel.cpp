@@ -51,7 +51,7 @@ QList<LanguageOptionListModel::Row> minutesRows()
 } // namespace
 
 TranscriptionSettingsModel::TranscriptionSettingsModel(QSettings& defaults, LanguageCapabilities& capabilities,
-                                                       SpeechModelListModel& speechModels, SpeechLocale deviceLocale,
+                                                       ModelListModel& speechModels, SpeechLocale deviceLocale,
                                                        QString interfaceLanguage, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
@@ -63,7 +63,7 @@ TranscriptionSettingsModel::TranscriptionSettingsModel(QSettings& defaults, Lang
     m_minutesOptions.setRows(minutesRows());
     rebuild();
     // Installing or removing a model changes which languages the speech engine serves.
-    connect(&m_speechModels, &SpeechModelListModel::installedModelsChanged, this, [this] {
+    connect(&m_speechModels, &ModelListModel::installedModelsChanged, this, [this] {
         m_capabilities.forgetTranscriptionLocales();
         reload();
     });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/view/ModelListModel.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/LanguageOptionListModel.h"
-#include "transcription/view/SpeechModelListModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -42,12 +42,12 @@ class TranscriptionSettingsModel final : public QObject {
     Q_PROPERTY(LanguageOptionListModel* minutesOptions READ minutesOptions CONSTANT)
     Q_PROPERTY(int minutesIndex READ minutesIndex NOTIFY minutesLanguageChanged)
     /// The speech models to install, remove and choose.
-    Q_PROPERTY(SpeechModelListModel* speechModels READ speechModels CONSTANT)
+    Q_PROPERTY(ModelListModel* speechModels READ speechModels CONSTANT)
 
 public:
     /// `defaults`, `capabilities` and `speechModels` must outlive the card; `deviceLocale` is the
     /// locale to fall back on and `interfaceLanguage` the code of the interface's language.
-    TranscriptionSettingsModel(QSettings& defaults, LanguageCapabilities& capabilities, SpeechModelListModel& speechModels,
+    TranscriptionSettingsModel(QSettings& defaults, LanguageCapabilities& capabilities, ModelListModel& speechModels,
                                SpeechLocale deviceLocale, QString interfaceLanguage, QObject* parent = nullptr);
 
     QString transcriptionLanguage() const;
@@ -61,7 +61,7 @@ public:
     int englishIndex() const { return m_englishOptions.indexOfValue(shownVariant(QStringLiteral("en"))); }
     LanguageOptionListModel* minutesOptions() { return &m_minutesOptions; }
     int minutesIndex() const { return m_minutesOptions.indexOfValue(effectiveMinutesLanguage()); }
-    SpeechModelListModel* speechModels() { return &m_speechModels; }
+    ModelListModel* speechModels() { return &m_speechModels; }
 
     /// The minutes language in effect: the stored one when it is a minutes code, else the
     /// interface's language when it is one, else "en". Reading never writes.
@@ -95,7 +95,7 @@ private:
 
     QSettings& m_defaults;
     LanguageCapabilities& m_capabilities;
-    SpeechModelListModel& m_speechModels;
+    ModelListModel& m_speechModels;
     const SpeechLocale m_deviceLocale;
     const QString m_interfaceLanguage;
     std::optional<QList<SpeechLocale>> m_supportedLocales;

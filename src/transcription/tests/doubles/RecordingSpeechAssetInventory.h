@@ -36,7 +36,7 @@ public:
             reserved.removeOne(locale.identifier());
         return releaseTakesEffect;
     }
-    std::optional<SpeechModelDescriptor> installationRequest(const SpeechLocale&) override { return std::nullopt; }
+    std::optional<ModelDescriptor> installationRequest(const SpeechLocale&) override { return std::nullopt; }
 };
 
 } // namespace tessaro::testing

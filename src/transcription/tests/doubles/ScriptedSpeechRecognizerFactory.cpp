@@ -48,7 +48,7 @@ private:
 // An inventory whose every call lands in the shared log.
 class LoggingInventory final : public SpeechAssetInventory {
 public:
-    LoggingInventory(std::function<void(QString)> log, std::optional<SpeechModelDescriptor> request)
+    LoggingInventory(std::function<void(QString)> log, std::optional<ModelDescriptor> request)
         : m_log(std::move(log)), m_request(std::move(request))
     {
     }
@@ -60,7 +60,7 @@ public:
         return true;
     }
     bool release(const SpeechLocale&) override { return true; }
-    std::optional<SpeechModelDescriptor> installationRequest(const SpeechLocale& locale) override
+    std::optional<ModelDescriptor> installationRequest(const SpeechLocale& locale) override
     {
         m_log(u"request "_s + locale.identifier());
         return m_request;
@@ -68,7 +68,7 @@ public:
 
 private:
     std::function<void(QString)> m_log;
-    std::optional<SpeechModelDescriptor> m_request;
+    std::optional<ModelDescriptor> m_request;
 };
 
 } // namespace
@@ -143,7 +143,7 @@ SpeechAssets ScriptedSpeechAssets::assets()
     };
     return {
         [log, request = request](QSettings&) { return std::make_unique<LoggingInventory>(log, request); },
-        [log, failure = installFailure](const SpeechModelDescriptor& model,
+        [log, failure = installFailure](const ModelDescriptor& model,
                                         std::stop_token) -> std::expected<void, TranscriptionError> {
             log(u"install "_s + model.id);
             if (failure)

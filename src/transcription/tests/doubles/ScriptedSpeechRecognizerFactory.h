@@ -58,7 +58,7 @@ private:
 /// and can ask for a model to be installed or fail the installation.
 class ScriptedSpeechAssets {
 public:
-    std::optional<SpeechModelDescriptor> request;
+    std::optional<ModelDescriptor> request;
     std::optional<TranscriptionError> installFailure;
 
     SpeechAssets assets();

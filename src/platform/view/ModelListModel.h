@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transcription/SpeechModelInstaller.h"
-#include "transcription/SpeechModelStore.h"
+#include "platform/ModelInstaller.h"
+#include "platform/ModelStore.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -13,12 +13,12 @@ class QSettings;
 
 namespace tessaro {
 
-/// The speech models a user can install, with their state, and the verbs to install one (one at
-/// a time, with progress and cancel), remove one and choose which one transcribes.
-class SpeechModelListModel final : public QAbstractListModel {
+/// The models of one catalogue a user can install, with their state, and the verbs to install one
+/// (one at a time, with progress and cancel), remove one and choose the one in use.
+class ModelListModel final : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("SpeechModelListModel is built by C++ over the model store")
+    QML_UNCREATABLE("ModelListModel is built by C++ over the model store")
 
     /// True while a model downloads.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -29,21 +29,28 @@ class SpeechModelListModel final : public QAbstractListModel {
 
 public:
     enum Roles {
-        ModelIdRole = Qt::UserRole + 1, ///< "tiny", "base", "small"
+        ModelIdRole = Qt::UserRole + 1, ///< the model's id in its catalogue
         TitleRole,                      ///< "Base"
         SizeTextRole,                   ///< "148 MB"
         InstalledRole,                  ///< the file is in place
-        ActiveRole,                     ///< the installed model that transcribes
+        ActiveRole,                     ///< the installed model in use
         InstallingRole,                 ///< this row downloads now
         ProgressRole,                   ///< 0…1 while downloading
     };
     Q_ENUM(Roles)
 
+    /// The texts that speak of the catalogue's kind of model.
+    struct Texts {
+        QString noneInstalled; ///< the explanation under the list while no model is installed
+        QString someInstalled; ///< the explanation once one is
+        QString installFailed; ///< a failed download; %1 is the reason
+    };
+
     /// `network` and `defaults` must outlive the model and live on its thread.
-    SpeechModelListModel(SpeechModelStore store, OfflineNetworkGuard& network, QSettings& defaults,
-                         QObject* parent = nullptr);
+    ModelListModel(ModelStore store, OfflineNetworkGuard& network, QSettings& defaults, Texts texts,
+                   QObject* parent = nullptr);
     /// Stops a running download: a list that is gone installs nothing.
-    ~SpeechModelListModel() override;
+    ~ModelListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -51,7 +58,9 @@ public:
 
     bool busy() const { return !m_installingId.isEmpty(); }
     const QString& errorMessage() const { return m_errorMessage; }
-    QString summary() const;
+    const QString& summary() const;
+    /// The catalogue and folder the list shows.
+    const ModelStore& store() const { return m_store; }
 
     /// Downloads and installs a model; ignored while another downloads.
     Q_INVOKABLE void install(const QString& modelId);
@@ -59,7 +68,7 @@ public:
     Q_INVOKABLE void cancelInstall();
     /// Deletes an installed model.
     Q_INVOKABLE void remove(const QString& modelId);
-    /// Makes an installed model the one that transcribes.
+    /// Makes an installed model the one in use.
     Q_INVOKABLE void choose(const QString& modelId);
     /// Dismisses the failure.
     Q_INVOKABLE void clearError();
@@ -67,22 +76,23 @@ public:
 Q_SIGNALS:
     void busyChanged();
     void errorMessageChanged();
-    /// A model was installed or removed: the languages the speech engine serves changed.
+    /// A model was installed or removed.
     void installedModelsChanged();
-    /// The model that transcribes changed.
+    /// The model in use changed.
     void activeModelChanged();
 
 private:
-    static QCoro::Task<> runInstall(SpeechModelInstaller& installer, SpeechModelDescriptor model,
-                                    SpeechModelInstaller::Progress progress, std::stop_token stop,
-                                    QPointer<SpeechModelListModel> self);
-    void finishInstall(const std::expected<QString, TranscriptionError>& result);
+    static QCoro::Task<> runInstall(ModelInstaller& installer, ModelDescriptor model,
+                                    ModelInstaller::Progress progress, std::stop_token stop,
+                                    QPointer<ModelListModel> self);
+    void finishInstall(const std::expected<QString, ModelInstallError>& result);
     void setError(const QString& message);
     void refreshRows();
 
-    const SpeechModelStore m_store;
-    SpeechModelInstaller m_installer;
+    const ModelStore m_store;
+    ModelInstaller m_installer;
     QSettings& m_defaults;
+    const Texts m_texts;
     QString m_installingId;
     double m_progress = 0;
     std::stop_source m_stop;

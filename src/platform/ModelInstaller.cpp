@@ -1,6 +1,6 @@
-#include "transcription/SpeechModelInstaller.h"
+#include "platform/ModelInstaller.h"
 
-#include "transcription/internal/TranscriptionLogging.h"
+#include "platform/internal/PlatformLogging.h"
 
 #include <qcoro/qcorosignal.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("SpeechModelInstaller", text);
+    return QCoreApplication::translate("ModelInstaller", text);
 }
 
 /// A download that receives nothing for this long is given up.
@@ -29,13 +29,13 @@ constexpr int transferTimeoutMs = 60'000;
 
 } // namespace
 
-SpeechModelInstaller::SpeechModelInstaller(OfflineNetworkGuard& network, SpeechModelStore store)
+ModelInstaller::ModelInstaller(OfflineNetworkGuard& network, ModelStore store)
     : m_network(network)
     , m_store(std::move(store))
 {
 }
 
-bool SpeechModelInstaller::isAllowedSource(const QUrl& url)
+bool ModelInstaller::isAllowedSource(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
@@ -47,26 +47,25 @@ bool SpeechModelInstaller::isAllowedSource(const QUrl& url)
     return url.host() == u"localhost"_s || (!address.isNull() && address.isLoopback());
 }
 
-QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::install(SpeechModelDescriptor model,
-                                                                                      Progress progress,
-                                                                                      std::stop_token stop)
+QCoro::Task<std::expected<QString, ModelInstallError>> ModelInstaller::install(ModelDescriptor model,
+                                                                               Progress progress, std::stop_token stop)
 {
     if (!isAllowedSource(model.url)) {
-        qCWarning(lcTranscription, "Origen no seguro para el modelo %s rechazado.", qUtf8Printable(model.fileName));
-        co_return std::unexpected(TranscriptionError::assetDownloadFailed(
-            tr("The download address is not secure (it must start with https://).")));
+        qCWarning(lcPlatform, "Origen no seguro para el modelo %s rechazado.", qUtf8Printable(model.fileName));
+        co_return std::unexpected(
+            ModelInstallError{tr("The download address is not secure (it must start with https://).")});
     }
     const QString folder = m_store.folder();
     const QString target = m_store.path(model);
     if (!QDir().mkpath(folder)) {
-        co_return std::unexpected(TranscriptionError::assetDownloadFailed(
+        co_return std::unexpected(ModelInstallError{
             //: %1 is a folder path
-            tr("The folder %1 could not be created.").arg(folder)));
+            tr("The folder %1 could not be created.").arg(folder)});
     }
     // QSaveFile writes to a temporary file in the same folder and renames it on commit().
     auto file = std::make_unique<QSaveFile>(target);
     if (!file->open(QIODevice::WriteOnly)) {
-        co_return std::unexpected(TranscriptionError::assetDownloadFailed(file->errorString()));
+        co_return std::unexpected(ModelInstallError{file->errorString()});
     }
 
     QNetworkRequest request(model.url);
@@ -126,20 +125,20 @@ QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::in
     });
     std::stop_callback onStop(stop, [rawReply] { rawReply->abort(); });
 
-    qCInfo(lcTranscription, "Descargando el modelo de voz %s.", qUtf8Printable(model.fileName));
+    qCInfo(lcPlatform, "Descargando el modelo %s.", qUtf8Printable(model.fileName));
     if (!rawReply->isFinished())
         co_await qCoro(rawReply, &QNetworkReply::finished);
 
     auto fail = [&](const QString& reason) {
         file->cancelWriting();
-        qCWarning(lcTranscription, "La descarga del modelo %s falló: %s", qUtf8Printable(model.fileName),
+        qCWarning(lcPlatform, "La descarga del modelo %s falló: %s", qUtf8Printable(model.fileName),
                   qUtf8Printable(reason));
-        return std::unexpected(TranscriptionError::assetDownloadFailed(reason));
+        return std::unexpected(ModelInstallError{reason});
     };
     if (stop.stop_requested()) {
         file->cancelWriting();
-        qCInfo(lcTranscription, "Descarga del modelo %s cancelada.", qUtf8Printable(model.fileName));
-        co_return std::unexpected(TranscriptionError::assetDownloadFailed(tr("The download was cancelled.")));
+        qCInfo(lcPlatform, "Descarga del modelo %s cancelada.", qUtf8Printable(model.fileName));
+        co_return std::unexpected(ModelInstallError{tr("The download was cancelled.")});
     }
     if (!state->failure.isEmpty())
         co_return fail(state->failure);
@@ -154,7 +153,7 @@ QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::in
         co_return fail(tr("The downloaded file is damaged (its checksum does not match); it was deleted."));
     if (!file->commit())
         co_return fail(file->errorString());
-    qCInfo(lcTranscription, "Modelo de voz %s instalado y verificado.", qUtf8Printable(model.fileName));
+    qCInfo(lcPlatform, "Modelo %s instalado y verificado.", qUtf8Printable(model.fileName));
     co_return target;
 }
 

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
-import Tessaro.Transcription
+import Tessaro.Platform
 
-// One speech model: its name and size, whether it transcribes, and the verb that fits its state
+// One model of a catalogue: its name and size, whether it is in use, and the verb that fits its state
 // (install, cancel while downloading with its progress, use, remove).
 RowLayout {
     id: row
 
-    required property SpeechModelListModel models
+    required property ModelListModel models
     required property string modelId
     required property string title
     required property string sizeText
@@ -17,8 +17,11 @@ RowLayout {
     required property bool active
     required property bool installing
     required property real progress
+    /// Starts the object names of the row and its controls ("speechModel" gives
+    /// "speechModel.install.<id>"), so that each card's rows are told apart.
+    property string namePrefix: "model"
 
-    objectName: "speechModel." + modelId
+    objectName: row.namePrefix + "." + modelId
     spacing: 10
     Layout.fillWidth: true
 
@@ -41,7 +44,7 @@ RowLayout {
             color: Theme.colors.textSecondary
         }
         Controls.ProgressBar {
-            objectName: "speechModel.progress." + row.modelId
+            objectName: row.namePrefix + ".progress." + row.modelId
             visible: row.installing
             Layout.fillWidth: true
             from: 0
@@ -67,7 +70,7 @@ RowLayout {
     }
 
     DSButtonStyle {
-        objectName: "speechModel.install." + row.modelId
+        objectName: row.namePrefix + ".install." + row.modelId
         visible: !row.installed && !row.installing
         enabled: !row.models.busy
         variant: "secondary"
@@ -75,21 +78,21 @@ RowLayout {
         onClicked: row.models.install(row.modelId)
     }
     DSButtonStyle {
-        objectName: "speechModel.cancel." + row.modelId
+        objectName: row.namePrefix + ".cancel." + row.modelId
         visible: row.installing
         variant: "secondary"
         text: qsTr("Cancel")
         onClicked: row.models.cancelInstall()
     }
     DSButtonStyle {
-        objectName: "speechModel.use." + row.modelId
+        objectName: row.namePrefix + ".use." + row.modelId
         visible: row.installed && !row.active
         variant: "secondary"
         text: qsTr("Use")
         onClicked: row.models.choose(row.modelId)
     }
     DSButtonStyle {
-        objectName: "speechModel.remove." + row.modelId
+        objectName: row.namePrefix + ".remove." + row.modelId
         visible: row.installed
         variant: "destructive"
         text: qsTr("Remove")

@@ -1,4 +1,4 @@
-#include "transcription/view/SpeechModelListModel.h"
+#include "platform/view/ModelListModel.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -8,31 +8,32 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-SpeechModelListModel::SpeechModelListModel(SpeechModelStore store, OfflineNetworkGuard& network, QSettings& defaults,
-                                           QObject* parent)
+ModelListModel::ModelListModel(ModelStore store, OfflineNetworkGuard& network, QSettings& defaults,
+                               Texts texts, QObject* parent)
     : QAbstractListModel(parent)
     , m_store(std::move(store))
     , m_installer(network, m_store)
     , m_defaults(defaults)
+    , m_texts(std::move(texts))
 {
 }
 
-SpeechModelListModel::~SpeechModelListModel()
+ModelListModel::~ModelListModel()
 {
     m_closing = true;
     m_stop.request_stop();
 }
 
-int SpeechModelListModel::rowCount(const QModelIndex& parent) const
+int ModelListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_store.models().size());
 }
 
-QVariant SpeechModelListModel::data(const QModelIndex& index, int role) const
+QVariant ModelListModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const SpeechModelDescriptor& model = m_store.models().at(index.row());
+    const ModelDescriptor& model = m_store.models().at(index.row());
     switch (role) {
     case ModelIdRole:
         return model.id;
@@ -56,30 +57,25 @@ QVariant SpeechModelListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> SpeechModelListModel::roleNames() const
+QHash<int, QByteArray> ModelListModel::roleNames() const
 {
     return {{ModelIdRole, "modelId"}, {TitleRole, "title"},         {SizeTextRole, "sizeText"},
             {InstalledRole, "installed"}, {ActiveRole, "active"}, {InstallingRole, "installing"},
             {ProgressRole, "progress"}};
 }
 
-QString SpeechModelListModel::summary() const
+const QString& ModelListModel::summary() const
 {
-    if (m_store.installed().isEmpty()) {
-        return tr("Without a speech model, only English can be transcribed. Install one to transcribe "
-                  "meetings in other languages; larger models are more accurate but slower.");
-    }
-    return tr("Meetings are transcribed on this computer with the model marked as in use. Larger models are "
-              "more accurate but slower.");
+    return m_store.installed().isEmpty() ? m_texts.noneInstalled : m_texts.someInstalled;
 }
 
-void SpeechModelListModel::refreshRows()
+void ModelListModel::refreshRows()
 {
     if (!m_store.models().isEmpty())
         Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
-void SpeechModelListModel::setError(const QString& message)
+void ModelListModel::setError(const QString& message)
 {
     if (message == m_errorMessage)
         return;
@@ -87,9 +83,9 @@ void SpeechModelListModel::setError(const QString& message)
     Q_EMIT errorMessageChanged();
 }
 
-void SpeechModelListModel::install(const QString& modelId)
+void ModelListModel::install(const QString& modelId)
 {
-    const auto model = speechModel(m_store.models(), modelId);
+    const auto model = findModel(m_store.models(), modelId);
     if (busy() || !model || m_store.isInstalled(*model))
         return;
     setError({});
@@ -100,7 +96,7 @@ void SpeechModelListModel::install(const QString& modelId)
     refreshRows();
 
     const int row = static_cast<int>(m_store.models().indexOf(*model));
-    QPointer<SpeechModelListModel> self(this);
+    QPointer<ModelListModel> self(this);
     auto progress = [self, row](qint64 received, qint64 total) {
         if (!self || total <= 0)
             return;
@@ -111,9 +107,9 @@ void SpeechModelListModel::install(const QString& modelId)
     runInstall(m_installer, *model, std::move(progress), m_stop.get_token(), self);
 }
 
-QCoro::Task<> SpeechModelListModel::runInstall(SpeechModelInstaller& installer, SpeechModelDescriptor model,
-                                               SpeechModelInstaller::Progress progress, std::stop_token stop,
-                                               QPointer<SpeechModelListModel> self)
+QCoro::Task<> ModelListModel::runInstall(ModelInstaller& installer, ModelDescriptor model,
+                                               ModelInstaller::Progress progress, std::stop_token stop,
+                                               QPointer<ModelListModel> self)
 {
     // The installer's task starts before this frame awaits it and copies what it needs.
     const auto result = co_await installer.install(std::move(model), std::move(progress), stop);
@@ -121,7 +117,7 @@ QCoro::Task<> SpeechModelListModel::runInstall(SpeechModelInstaller& installer, 
         self->finishInstall(result);
 }
 
-void SpeechModelListModel::finishInstall(const std::expected<QString, TranscriptionError>& result)
+void ModelListModel::finishInstall(const std::expected<QString, ModelInstallError>& result)
 {
     const bool cancelled = m_stop.stop_requested();
     m_installingId.clear();
@@ -132,19 +128,19 @@ void SpeechModelListModel::finishInstall(const std::expected<QString, Transcript
         Q_EMIT installedModelsChanged();
         Q_EMIT activeModelChanged();
     } else if (!cancelled) {
-        setError(result.error().errorDescription());
+        setError(m_texts.installFailed.arg(result.error().reason));
     }
 }
 
-void SpeechModelListModel::cancelInstall()
+void ModelListModel::cancelInstall()
 {
     if (busy())
         m_stop.request_stop();
 }
 
-void SpeechModelListModel::remove(const QString& modelId)
+void ModelListModel::remove(const QString& modelId)
 {
-    const auto model = speechModel(m_store.models(), modelId);
+    const auto model = findModel(m_store.models(), modelId);
     if (!model || modelId == m_installingId)
         return;
     if (const auto removed = m_store.remove(*model); !removed) {
@@ -156,9 +152,9 @@ void SpeechModelListModel::remove(const QString& modelId)
     Q_EMIT activeModelChanged();
 }
 
-void SpeechModelListModel::choose(const QString& modelId)
+void ModelListModel::choose(const QString& modelId)
 {
-    const auto model = speechModel(m_store.models(), modelId);
+    const auto model = findModel(m_store.models(), modelId);
     if (!model || !m_store.isInstalled(*model))
         return;
     m_store.choose(modelId, m_defaults);
@@ -166,7 +162,7 @@ void SpeechModelListModel::choose(const QString& modelId)
     Q_EMIT activeModelChanged();
 }
 
-void SpeechModelListModel::clearError()
+void ModelListModel::clearError()
 {
     setError({});
 }

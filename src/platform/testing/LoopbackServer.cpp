@@ -1,4 +1,4 @@
-#include "transcription/tests/SpeechModelServer.h"
+#include "platform/testing/LoopbackServer.h"
 
 #include <QCryptographicHash>
 #include <QHttpServerResponse>
@@ -6,6 +6,18 @@
 namespace tessaro::testing {
 
 using namespace Qt::StringLiterals;
+
+const std::vector<RefusedDownload>& refusedDownloads()
+{
+    static const std::vector<RefusedDownload> downloads{
+        {"corrupted", "corrupt", "checksum does not match"},
+        {"truncated", "short", "checksum does not match"},
+        {"oversized", "long", "larger than the model"},
+        {"serverError", "error", "Internal Server Error"},
+        {"redirectToPlainHttp", "redirect-http", "not secure"},
+    };
+    return downloads;
+}
 
 QByteArray modelBytes(qsizetype length)
 {
@@ -20,7 +32,7 @@ QByteArray modelBytes(qsizetype length)
     return bytes;
 }
 
-SpeechModelServer::SpeechModelServer(QByteArray content)
+LoopbackServer::LoopbackServer(QByteArray content)
     : m_content(std::move(content))
 {
     m_server.route(u"/models/<arg>"_s, [this](const QString&) {
@@ -54,17 +66,17 @@ SpeechModelServer::SpeechModelServer(QByteArray content)
     m_port = m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-QUrl SpeechModelServer::base(const QString& folder) const
+QUrl LoopbackServer::base(const QString& folder) const
 {
     return QUrl(u"http://127.0.0.1:%1/%2"_s.arg(m_port).arg(folder));
 }
 
-SpeechModelDescriptor SpeechModelServer::model(const QString& folder, QCryptographicHash::Algorithm algorithm,
-                                               const QString& id) const
+ModelDescriptor LoopbackServer::model(const QString& folder, QCryptographicHash::Algorithm algorithm, const QString& id,
+                                      const QString& fileName) const
 {
-    const QString fileName = u"ggml-%1.bin"_s.arg(id);
-    return {id, id, fileName, m_content.size(), QCryptographicHash::hash(m_content, algorithm).toHex(), algorithm,
-            QUrl(base(folder).toString() + u'/' + fileName)};
+    const QString file = fileName.isEmpty() ? u"ggml-%1.bin"_s.arg(id) : fileName;
+    return {id, id, file, m_content.size(), QCryptographicHash::hash(m_content, algorithm).toHex(), algorithm,
+            QUrl(base(folder).toString() + u'/' + file)};
 }
 
 } // namespace tessaro::testing

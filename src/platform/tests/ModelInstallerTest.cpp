@@ -1,6 +1,6 @@
+#include "platform/ModelInstaller.h"
 #include "platform/OfflineNetworkGuard.h"
-#include "transcription/SpeechModelInstaller.h"
-#include "transcription/tests/SpeechModelServer.h"
+#include "platform/testing/LoopbackServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 /// Large enough to arrive in several pieces, so that progress and cancelling can be seen.
 constexpr qsizetype modelLength = 3 * 1024 * 1024 + 17;
 
-class SpeechModelInstallerTest : public ::testing::Test {
+class ModelInstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -26,43 +26,42 @@ protected:
         m_network.setProxy(QNetworkProxy::NoProxy);
     }
 
-    std::expected<QString, TranscriptionError> install(const SpeechModelDescriptor& model,
-                                                       SpeechModelInstaller::Progress progress = {},
-                                                       std::stop_token stop = {})
+    std::expected<QString, ModelInstallError> install(const ModelDescriptor& model,
+                                                      ModelInstaller::Progress progress = {}, std::stop_token stop = {})
     {
-        SpeechModelInstaller installer(m_network, store(model));
+        ModelInstaller installer(m_network, store(model));
         return QCoro::waitFor(installer.install(model, std::move(progress), std::move(stop)));
     }
 
-    SpeechModelStore store(const SpeechModelDescriptor& model) const
+    ModelStore store(const ModelDescriptor& model) const
     {
-        return SpeechModelStore({model}, m_folder.path() + u"/speech models"_s);
+        return ModelStore({model}, m_folder.path() + u"/models"_s, u"models.chosen"_s);
     }
 
     /// Every file in the model folder, temporary ones included.
     QStringList folderContents() const
     {
-        return QDir(m_folder.path() + u"/speech models"_s).entryList(QDir::Files | QDir::Hidden);
+        return QDir(m_folder.path() + u"/models"_s).entryList(QDir::Files | QDir::Hidden);
     }
 
     QTemporaryDir m_folder;
     const QByteArray m_content = testing::modelBytes(modelLength);
-    testing::SpeechModelServer m_server{m_content};
+    testing::LoopbackServer m_server{m_content};
     OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};
 };
 
-TEST_F(SpeechModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
+TEST_F(ModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
 {
     for (const auto algorithm : {QCryptographicHash::Sha1, QCryptographicHash::Sha256}) {
         // Given a model published with its SHA-1 (or SHA-256) digest
-        const SpeechModelDescriptor model = m_server.model(u"models"_s, algorithm);
+        const ModelDescriptor model = m_server.model(u"models"_s, algorithm);
         QList<std::pair<qint64, qint64>> reports;
 
         // When it is installed
         const auto path = install(model, [&](qint64 received, qint64 total) { reports.append({received, total}); });
 
         // Then the file is the model, the progress rose to its size, and no temporary file is left
-        ASSERT_TRUE(path) << path.error().errorDescription().toStdString();
+        ASSERT_TRUE(path) << path.error().reason.toStdString();
         EXPECT_EQ(*path, store(model).path(model));
         QFile file(*path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -76,69 +75,54 @@ TEST_F(SpeechModelInstallerTest, Install_VerifiedDownload_IsInPlaceWithProgress)
     }
 }
 
-TEST_F(SpeechModelInstallerTest, Install_OfflineMode_ReachesNoServerAndSaysWhy)
+TEST_F(ModelInstallerTest, Install_OfflineMode_ReachesNoServerAndSaysWhy)
 {
     // Given the organisation's offline mode, and a model host on this computer
     OfflineNetworkGuard offline(OfflineNetworkGuard::Mode::offline);
     offline.setProxy(QNetworkProxy::NoProxy);
-    const SpeechModelDescriptor model = m_server.model(u"models"_s);
+    const ModelDescriptor model = m_server.model(u"models"_s);
 
     // When the model is installed through the guarded manager
-    SpeechModelInstaller installer(offline, store(model));
+    ModelInstaller installer(offline, store(model));
     const auto path = QCoro::waitFor(installer.install(model, {}, {}));
 
     // Then the host saw no request, and the failure says offline mode stopped it
     ASSERT_FALSE(path);
     EXPECT_EQ(m_server.requestCount(), 0);
-    EXPECT_EQ(path.error().code, TranscriptionError::Code::assetDownloadFailed);
-    EXPECT_EQ(path.error().errorDescription(),
-              u"Could not download the speech model: Offline mode is on: your organization allows no connection to "
-              u"this server."_s)
-        << path.error().errorDescription().toStdString();
+    EXPECT_EQ(path.error().reason, u"Offline mode is on: your organization allows no connection to this server."_s)
+        << path.error().reason.toStdString();
     EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
 }
 
-struct RefusedDownload {
-    const char* name;
-    const char* folder;
-    const char* reasonPart; ///< part of the error text
-};
+class ModelInstallerRefusalTest : public ModelInstallerTest,
+                                  public ::testing::WithParamInterface<testing::RefusedDownload> {};
 
-class SpeechModelInstallerRefusalTest : public SpeechModelInstallerTest,
-                                        public ::testing::WithParamInterface<RefusedDownload> {};
-
-TEST_P(SpeechModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
+TEST_P(ModelInstallerRefusalTest, Install_BadDownload_IsRefusedAndDeleted)
 {
     // Given a server that answers with something other than the published model
-    const RefusedDownload& c = GetParam();
-    const SpeechModelDescriptor model = m_server.model(QString::fromLatin1(c.folder));
+    const testing::RefusedDownload& c = GetParam();
+    const ModelDescriptor model = m_server.model(QString::fromLatin1(c.folder));
 
     // When it is installed
     const auto path = install(model);
 
     // Then the installation fails with a download error that says why, and no file is left
     ASSERT_FALSE(path);
-    EXPECT_EQ(path.error().code, TranscriptionError::Code::assetDownloadFailed);
-    const QString message = path.error().errorDescription();
-    EXPECT_TRUE(message.startsWith(u"Could not download the speech model: "_s)) << message.toStdString();
+    const QString& message = path.error().reason;
     EXPECT_TRUE(message.contains(QString::fromLatin1(c.reasonPart))) << message.toStdString();
     EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
     EXPECT_FALSE(store(model).isInstalled(model));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpeechModelInstaller, SpeechModelInstallerRefusalTest,
-    ::testing::Values(RefusedDownload{"corrupted", "corrupt", "checksum does not match"},
-                      RefusedDownload{"truncated", "short", "checksum does not match"},
-                      RefusedDownload{"oversized", "long", "larger than the model"},
-                      RefusedDownload{"serverError", "error", "Internal Server Error"},
-                      RefusedDownload{"redirectToPlainHttp", "redirect-http", "not secure"}),
+    ModelInstaller, ModelInstallerRefusalTest,
+    ::testing::ValuesIn(testing::refusedDownloads()),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpeechModelInstallerTest, Install_Cancelled_LeavesNothingBehind)
+TEST_F(ModelInstallerTest, Install_Cancelled_LeavesNothingBehind)
 {
     // Given a download under way
-    const SpeechModelDescriptor model = m_server.model(u"models"_s);
+    const ModelDescriptor model = m_server.model(u"models"_s);
     std::stop_source stop;
     int reports = 0;
 
@@ -150,15 +134,15 @@ TEST_F(SpeechModelInstallerTest, Install_Cancelled_LeavesNothingBehind)
 
     // Then it fails as cancelled, after no further progress, and the folder holds nothing
     ASSERT_FALSE(path);
-    EXPECT_TRUE(path.error().text.contains(u"cancelled"_s)) << path.error().text.toStdString();
+    EXPECT_TRUE(path.error().reason.contains(u"cancelled"_s)) << path.error().reason.toStdString();
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(folderContents().isEmpty()) << folderContents().join(u", "_s).toStdString();
 }
 
-TEST_F(SpeechModelInstallerTest, Install_InsecureSource_IsNeverRequested)
+TEST_F(ModelInstallerTest, Install_InsecureSource_IsNeverRequested)
 {
     // Given a model offered over plain HTTP by another computer
-    SpeechModelDescriptor model = m_server.model(u"models"_s);
+    ModelDescriptor model = m_server.model(u"models"_s);
     model.url = QUrl(u"http://models.example.org/ggml-tiny.bin"_s);
 
     // When it is installed
@@ -166,11 +150,11 @@ TEST_F(SpeechModelInstallerTest, Install_InsecureSource_IsNeverRequested)
 
     // Then it is refused before any request
     ASSERT_FALSE(path);
-    EXPECT_TRUE(path.error().text.contains(u"not secure"_s));
+    EXPECT_TRUE(path.error().reason.contains(u"not secure"_s));
     EXPECT_EQ(m_server.requestCount(), 0);
 }
 
-TEST(SpeechModelInstallerSourceTest, IsAllowedSource_HttpsOrLoopbackOnly)
+TEST(ModelInstallerSourceTest, IsAllowedSource_HttpsOrLoopbackOnly)
 {
     const struct {
         const char* url;
@@ -187,7 +171,7 @@ TEST(SpeechModelInstallerSourceTest, IsAllowedSource_HttpsOrLoopbackOnly)
         {"https://", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpeechModelInstaller::isAllowedSource(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
+        EXPECT_EQ(ModelInstaller::isAllowedSource(QUrl(QString::fromLatin1(c.url))), c.allowed) << c.url;
 }
 
 } // namespace
