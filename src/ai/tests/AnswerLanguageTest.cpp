@@ -148,6 +148,40 @@ TEST_P(AnswerLanguageFixtureTest, TextMatchesLanguage_RefusesEveryOtherLanguage)
 INSTANTIATE_TEST_SUITE_P(Languages, AnswerLanguageFixtureTest, ::testing::ValuesIn(fixtureTexts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct QuestionRow {
+    const char* name;
+    QString question;
+    QString answerLanguage;
+};
+
+class AnswerLanguageQuestionTest : public ::testing::TestWithParam<QuestionRow> {};
+
+TEST_P(AnswerLanguageQuestionTest, AnswerLanguage_OneLineQuestions)
+{
+    // A fallback in none of the questions' languages, so that only detection can answer.
+    EXPECT_EQ(answerLanguage(GetParam().question, u"de"_s), GetParam().answerLanguage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, AnswerLanguageQuestionTest,
+    ::testing::Values(QuestionRow{"en", u"What did Ana decide about the budget?"_s, u"en"_s},
+                      QuestionRow{"es", u"¿Qué decidió Ana sobre el presupuesto?"_s, u"es"_s},
+                      QuestionRow{"fr", u"Ana a décidé quoi pour le budget ?"_s, u"fr"_s},
+                      QuestionRow{"it", u"Ana ha deciso cosa sul budget?"_s, u"it"_s},
+                      QuestionRow{"pt", u"O que a Ana decidiu sobre o orçamento da equipe para o próximo ano?"_s, u"pt"_s},
+                      QuestionRow{"nl", u"Wat heeft Ana besloten over het budget?"_s, u"nl"_s},
+                      QuestionRow{"nb", u"Hva bestemte Ana om budsjettet?"_s, u"nb"_s},
+                      QuestionRow{"sv", u"Vad bestämde Ana om budgeten?"_s, u"sv"_s},
+                      QuestionRow{"da", u"Hvad besluttede Ana om budgettet?"_s, u"da"_s},
+                      QuestionRow{"tr", u"Ana bütçe hakkında ne karar verdi?"_s, u"tr"_s},
+                      QuestionRow{"vi", u"Ana đã quyết định gì về ngân sách?"_s, u"vi"_s},
+                      QuestionRow{"ja", u"アナは予算について何を決めましたか？"_s, u"ja"_s},
+                      QuestionRow{"ko", u"아나는 예산에 대해 무엇을 결정했나요?"_s, u"ko"_s},
+                      QuestionRow{"zh", u"安娜对预算做了什么决定？"_s, u"zh"_s},
+                      // Too short for the detector to be sure: the fallback's language
+                      QuestionRow{"ptShort", u"O que a Ana decidiu sobre o orçamento?"_s, u"de"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AnswerLanguageTest, AnswerLanguage_TooShortToTell_GivesTheFallback)
 {
     EXPECT_EQ(answerLanguage(u"OK?"_s, u"es-MX"_s), u"es"_s);
