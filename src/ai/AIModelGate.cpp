@@ -51,8 +51,7 @@ QCoro::Task<std::expected<void, AIModelGate::Refusal>> AIModelGate::acquire(QUui
 {
     if (stop.stop_requested())
         co_return std::unexpected(Refusal::cancelled);
-    auto waiter = std::make_shared<Waiter>();
-    waiter->holder = holder;
+    std::shared_ptr<Waiter> waiter;
     {
         std::lock_guard lock(m_mutex);
         const bool waiting = std::ranges::any_of(m_waiters, [&](const auto& w) { return w->holder == holder; });
@@ -64,6 +63,8 @@ QCoro::Task<std::expected<void, AIModelGate::Refusal>> AIModelGate::acquire(QUui
             grantLocked(holder);
             co_return {};
         }
+        waiter = std::make_shared<Waiter>();
+        waiter->holder = holder;
         m_waiters.push_back(waiter);
         m_state.waiting = qsizetype(m_waiters.size());
     }

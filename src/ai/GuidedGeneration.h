@@ -63,9 +63,8 @@ namespace guided {
 template <class T>
 struct Value;
 
-template <class T>
-std::unexpected<ContentDecodingError> kindMismatch(const char* expected, const GeneratedContent& content,
-                                                   const QString& where)
+inline std::unexpected<ContentDecodingError> kindMismatch(const char* expected, const GeneratedContent& content,
+                                                         const QString& where)
 {
     return std::unexpected(ContentDecodingError{
         QStringLiteral("Expected %1 for %2, found %3").arg(QLatin1String(expected), where, content.kindName())});
@@ -86,7 +85,7 @@ struct Value<QString> {
     {
         if (const QString* text = content.textValue())
             return *text;
-        return kindMismatch<QString>("string", content, where);
+        return kindMismatch("string", content, where);
     }
 };
 
@@ -98,7 +97,7 @@ struct Value<qint64> {
     {
         if (const qint64* integer = content.integerValue())
             return *integer;
-        return kindMismatch<qint64>("integer", content, where);
+        return kindMismatch("integer", content, where);
     }
 };
 
@@ -118,7 +117,7 @@ struct Value<E> {
     {
         const QString* text = content.textValue();
         if (!text)
-            return kindMismatch<E>("string", content, where);
+            return kindMismatch("string", content, where);
         if (const auto value = fromRawValue<E>(*text))
             return *value;
         return std::unexpected(ContentDecodingError{QStringLiteral("Unexpected value \"%1\" for %2")
@@ -149,7 +148,7 @@ struct ListValue {
     {
         const auto* elements = content.elements();
         if (!elements)
-            return kindMismatch<List>("array", content, where);
+            return kindMismatch("array", content, where);
         List values;
         values.reserve(elements->size());
         for (const auto& element : *elements) {
@@ -224,7 +223,7 @@ struct Value<R> {
     static std::expected<R, ContentDecodingError> decode(const GeneratedContent& content, const QString& where)
     {
         if (!content.properties())
-            return kindMismatch<R>("object", content, where);
+            return kindMismatch("object", content, where);
         R record;
         std::optional<ContentDecodingError> failure;
         std::apply([&](const auto&... fields) { (decodeField(content, record, fields, failure) && ...); },

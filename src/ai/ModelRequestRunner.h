@@ -88,8 +88,9 @@ ModelRequestRunner::runModelRequest(QString label, AIProcessingModel model, std:
                 co_return result;
             }
             error = std::move(result.error());
-        } else if (acquired.error() == AIModelGate::Refusal::reentered) {
-            error = AIProcessingError::generationFailed(QStringLiteral("The model was asked again by its holder."));
+        } else {
+            // Each run asks under an identity of its own, so the gate can only refuse a stopped run.
+            Q_ASSERT(acquired.error() == AIModelGate::Refusal::cancelled);
         }
 
         std::optional<AIProcessingError> candidate;
