@@ -1,0 +1,44 @@
+#include "ai/CloudAIConfiguration.h"
+
+#include <QHostAddress>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isThisMachine(const QUrl& url)
+{
+    if (url.host() == u"localhost"_s)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+CloudAIConfiguration CloudAIConfiguration::fromSettings(const QSettings& settings)
+{
+    CloudAIConfiguration configuration;
+    configuration.baseURL = QUrl(settings.value(u"cloudAI.baseURL"_s).toString().trimmed());
+    configuration.model = settings.value(u"cloudAI.model"_s).toString().trimmed();
+    configuration.enabled = settings.value(u"ai.usePrivateCloudCompute"_s, false).toBool();
+    return configuration;
+}
+
+QString CloudAIConfiguration::unavailableReason() const
+{
+    if (!enabled)
+        return u"Cloud AI is turned off."_s;
+    if (baseURL.isEmpty())
+        return u"Cloud AI has no server address."_s;
+    if (!baseURL.isValid() || baseURL.host().isEmpty())
+        return u"The Cloud AI server address is not a valid URL."_s;
+    const QString scheme = baseURL.scheme().toLower();
+    if (scheme != u"https"_s && !(scheme == u"http"_s && isThisMachine(baseURL)))
+        return u"The Cloud AI server must be reached over HTTPS."_s;
+    return {};
+}
+
+} // namespace tessaro

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaro {
+
+/// Sends llama.cpp's and ggml's log lines to the AI log category instead of standard error
+/// (process-wide, once). Their information lines become debug messages.
+void routeLlamaLogToQt();
+
+} // namespace tessaro
