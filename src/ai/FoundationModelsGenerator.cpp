@@ -105,7 +105,7 @@ GenerationRequest FoundationModelsGenerator::request(const GenerationSchema& sch
     request.instructions = std::move(instructions);
     request.maximumResponseTokens
         = m_backend == Backend::onDevice ? responseTokenLimit(prompt) : cloudResponseTokenLimit;
-    request.prompt = prompt + u"\n\n"_s + schemaPromptText(schema, m_textBound);
+    request.prompt = prompt + u"\n\n"_s + schemaPromptText(schema);
     request.grammar = gbnfGrammar(schema, m_textBound);
     request.jsonSchema = QJsonDocument::fromJson(jsonSchema(schema, m_textBound).jsonText()).object();
     request.schemaName = schema.typeName;

@@ -282,6 +282,75 @@ GeneratedContent jsonSchemaOf(const GenerationSchema& schema, TextBound bound)
     return {};
 }
 
+/// The schema in a few plain lines: each member with its type, its guides and its field guide.
+class PromptWriter {
+public:
+    QString write(const GenerationSchema& schema)
+    {
+        QString out = u"Answer with one JSON object with these members, in this order:\n"_s + members(schema);
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            const GenerationSchema& record = *m_pending[i];
+            out += u"Each %1 is a JSON object with these members, in this order:\n"_s.arg(record.typeName)
+                + members(record);
+        }
+        return out;
+    }
+
+private:
+    QString members(const GenerationSchema& record)
+    {
+        QString out;
+        for (const auto& property : record.properties) {
+            QString line = u"\"%1\": %2"_s.arg(property.name, typeText(*property.type));
+            for (const auto& guide : property.guides) {
+                switch (guide.kind) {
+                case GenerationGuide::Kind::minimumCount:
+                    line += u", at least %1"_s.arg(guide.count);
+                    break;
+                case GenerationGuide::Kind::maximumCount:
+                    line += u", at most %1"_s.arg(guide.count);
+                    break;
+                case GenerationGuide::Kind::pattern:
+                    line += u", matching %1"_s.arg(guide.pattern);
+                    break;
+                }
+            }
+            if (property.optional)
+                line += u", optional"_s;
+            out += line + u". "_s + property.description + u'\n';
+        }
+        return out;
+    }
+
+    QString typeText(const GenerationSchema& type)
+    {
+        switch (type.kind) {
+        case GenerationSchema::Kind::text:
+            return u"text"_s;
+        case GenerationSchema::Kind::integer:
+            return u"whole number"_s;
+        case GenerationSchema::Kind::enumeration: {
+            QStringList choices;
+            for (const auto& choice : type.choices)
+                choices.append(u'"' + choice + u'"');
+            return u"one of "_s + choices.join(u", "_s);
+        }
+        case GenerationSchema::Kind::array:
+            return u"list of "_s + typeText(*type.element);
+        case GenerationSchema::Kind::object:
+            if (!m_named.contains(type.typeName)) {
+                m_named.insert(type.typeName);
+                m_pending.append(&type);
+            }
+            return type.typeName;
+        }
+        return {};
+    }
+
+    QList<const GenerationSchema*> m_pending;
+    QSet<QString> m_named;
+};
+
 } // namespace
 
 QString gbnfGrammar(const GenerationSchema& schema, TextBound bound)
@@ -294,10 +363,9 @@ GeneratedContent jsonSchema(const GenerationSchema& schema, TextBound bound)
     return jsonSchemaOf(schema, bound);
 }
 
-QString schemaPromptText(const GenerationSchema& schema, TextBound bound)
+QString schemaPromptText(const GenerationSchema& schema)
 {
-    return u"Respond with one JSON object that follows this JSON schema, reading each description:\n"_s
-        + QString::fromUtf8(jsonSchema(schema, bound).jsonText());
+    return PromptWriter().write(schema);
 }
 
 } // namespace tessaro

@@ -27,7 +27,8 @@ QString gbnfGrammar(const GenerationSchema& schema, TextBound bound = {});
 /// "minItems"/"maxItems", the pattern anchored, enumerations as "enum".
 GeneratedContent jsonSchema(const GenerationSchema& schema, TextBound bound = {});
 
-/// The schema as the prompt shows it to the model, so that it reads every field guide.
-QString schemaPromptText(const GenerationSchema& schema, TextBound bound = {});
+/// The schema as the prompt shows it to the model, in a few plain lines, so that it reads every
+/// field guide: each member with its type, its count or pattern guide and its field guide.
+QString schemaPromptText(const GenerationSchema& schema);
 
 } // namespace tessaro

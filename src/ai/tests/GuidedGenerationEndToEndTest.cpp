@@ -17,7 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Passes requests on to a real engine and keeps every answer it gave.
+/// Passes requests on to a real engine and keeps every answer it gave. The tiny model reads at
+/// most 2048 tokens of single bytes (a blank takes three), so the longest prompts (the chunk
+/// notes' field guides) would not fit: the prompt is cut and the answer's budget lowered. The
+/// model writes noise whatever it reads; the grammar, which shapes the answer, is sent whole.
 class RecordingEngine final : public GenerationEngine {
 public:
     explicit RecordingEngine(GenerationEngine& engine)
@@ -26,6 +29,8 @@ public:
     }
     QCoro::Task<GenerationResult> generate(GenerationRequest request) override
     {
+        request.prompt.truncate(600);
+        request.maximumResponseTokens = std::min(request.maximumResponseTokens, 600);
         GenerationResult answer = co_await m_engine.generate(std::move(request));
         m_answers.push_back(answer);
         co_return answer;
@@ -65,7 +70,7 @@ protected:
 
     static constexpr TextBound bound{24};
     static inline QTemporaryDir* s_folder = nullptr;
-    LlamaGenerationEngine m_engine{s_folder->filePath(u"tiny.gguf"_s)};
+    LlamaGenerationEngine m_engine{s_folder->filePath(u"tiny.gguf"_s), {.contextLength = 2048, .threads = 1}};
     RecordingEngine m_recording{m_engine};
     ScriptedGenerationEngine m_cloud;
 };

@@ -104,7 +104,21 @@ TEST(SchemaConversionTest, PromptText_CarriesEveryFieldGuide)
     const QString prompt = schemaPromptText(*schema);
     for (const auto& property : schema->properties)
         EXPECT_TRUE(prompt.contains(property.description)) << qPrintable(property.name);
-    EXPECT_TRUE(prompt.contains(u"Short title of the topic discussed."_s));
+    EXPECT_TRUE(prompt.contains(u"\n\"points\": list of text, at most 5. Key points discussed within this topic.\n"_s))
+        << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(u"\n\"time\": text, matching \\d{1,2}:\\d{2}(:\\d{2})?. Time where"_s)) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(u"\n\"kind\": one of \"topic\", \"decision\", \"task\", \"followUp\", \"question\". "_s));
+    EXPECT_EQ(prompt.count(u"Each GenTopic is a JSON object"_s), 1);
+}
+
+TEST(SchemaConversionTest, PromptText_MarksOptionalMembers)
+{
+    const QString prompt = schemaPromptText(*generationSchema<GenMinutes>());
+    EXPECT_TRUE(prompt.startsWith(u"Answer with one JSON object with these members, in this order:\n"
+                                  u"\"title\": text. Formal title for the minutes.\n"_s))
+        << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(u"\"notes\": text, optional. Only something important"_s));
+    EXPECT_TRUE(prompt.contains(u"\"topics\": list of GenTopic, at most 8. Topics discussed, in order.\n"_s));
 }
 
 } // namespace
