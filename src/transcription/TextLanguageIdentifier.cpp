@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <cld2/public/compact_lang_det.h>
+#include <cld2/public/encodings.h>
 
 #include <QByteArray>
 
@@ -30,9 +31,24 @@ QString languageCode(CLD2::Language language)
     return code;
 }
 
+// The code CLD2 reads in a content-language hint for one of ours.
+QByteArray hintCode(const QString& language)
+{
+    if (language == kSimplifiedChinese)
+        return "zh";
+    if (language == kTraditionalChinese)
+        return "zh-Hant";
+    if (language == u"nb")
+        return "no";
+    if (language == u"he")
+        return "iw";
+    return language.toLatin1();
+}
+
 } // namespace
 
-std::vector<LanguageHypothesis> TextLanguageIdentifier::languageHypotheses(const QString& text, int maximum) const
+std::vector<LanguageHypothesis> TextLanguageIdentifier::languageHypotheses(const QString& text, int maximum,
+                                                                           const std::optional<QString>& hint) const
 {
     if (maximum <= 0 || text.trimmed().isEmpty())
         return {};
@@ -46,7 +62,10 @@ std::vector<LanguageHypothesis> TextLanguageIdentifier::languageHypotheses(const
     int textBytes = 0;
     bool reliable = false;
     int validPrefixBytes = 0;
-    CLD2::ExtDetectLanguageSummaryCheckUTF8(utf8.constData(), length, true, nullptr, 0, languages.data(),
+    const QByteArray hintText = hint ? hintCode(*hint) : QByteArray();
+    const CLD2::CLDHints hints{hint ? hintText.constData() : nullptr, nullptr, CLD2::UNKNOWN_ENCODING,
+                               CLD2::UNKNOWN_LANGUAGE};
+    CLD2::ExtDetectLanguageSummaryCheckUTF8(utf8.constData(), length, true, &hints, 0, languages.data(),
                                             percents.data(), scores.data(), nullptr, &textBytes, &reliable,
                                             &validPrefixBytes);
     // An answer CLD2 itself does not trust (very short or very mixed text) counts as none, so

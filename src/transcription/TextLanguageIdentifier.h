@@ -27,8 +27,10 @@ class TextLanguageIdentifier {
 public:
     /// At most `maximum` languages of `text`, most probable first. The probabilities are the
     /// shares of the text's letters in each language, so they sum to at most 1 (what is left is
-    /// unattributed). Empty when the text is too short or too mixed to judge.
-    std::vector<LanguageHypothesis> languageHypotheses(const QString& text, int maximum) const;
+    /// unattributed). Empty when the text is too short or too mixed to judge. A `hint` language
+    /// (a code of this identifier) is favoured where the text leaves the choice open.
+    std::vector<LanguageHypothesis> languageHypotheses(const QString& text, int maximum,
+                                                       const std::optional<QString>& hint = std::nullopt) const;
 
     /// The language most of `text` is written in, even when CLD2 is unsure of it; none when no
     /// letter of the text could be scored.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaro {
+
+/// A length of text that counts wide scripts more heavily: the characters (grapheme clusters)
+/// plus 2 for every code point of Hangul Jamo, CJK radicals and symbols, kana, CJK ideographs,
+/// Hangul syllables, compatibility ideographs and full-width forms. The measure of every prompt
+/// budget and of transcript chunking.
+qsizetype weightedLength(const QString& text);
+
+/// The characters (grapheme clusters) of the text.
+qsizetype characterCount(const QString& text);
+
+} // namespace tessaro
