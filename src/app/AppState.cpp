@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 
 #include "app/InterruptedRecording.h"
+#include "app/internal/AppLogging.h"
 
 #include "calendar/CalendarService.h"
 #include "processing/MeetingProcessor.h"
@@ -14,8 +15,6 @@
 #include <QSysInfo>
 #include <QTimer>
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <set>
 
@@ -24,8 +23,6 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcAppState, "com.orvanta.tessaro.App")
 
 // Assigns and notifies only when the value changes.
 template <class T, class Signal>
@@ -246,7 +243,7 @@ void AppState::recoverInterruptedRecordings()
     // A library opened read-only is damaged: what recovery reads from it cannot be trusted, and
     // nothing may be written to it.
     if (m_store.context().isReadOnly()) {
-        qCInfo(lcAppState) << "Biblioteca abierta solo para lectura: no se recuperan grabaciones interrumpidas";
+        qCInfo(lcApp) << "Biblioteca abierta solo para lectura: no se recuperan grabaciones interrumpidas";
         return;
     }
     const auto meetings = m_store.fetchMeetings();
@@ -280,7 +277,7 @@ void AppState::recoverInterruptedRecordings()
         case MeetingStatus::paused:
             // What reached the disk is kept and goes on as a stopped recording would.
             if (completeInterruptedRecording(*meeting, m_fileStore, now)) {
-                qCInfo(lcAppState) << "Grabación interrumpida recuperada:" << meeting->id;
+                qCInfo(lcApp) << "Grabación interrumpida recuperada:" << meeting->id;
                 toProcess.push_back(meeting->id);
             } else {
                 markFailed(meeting);
@@ -297,7 +294,7 @@ void AppState::recoverInterruptedRecordings()
         if (known.contains(id))
             continue;
         if (auto meeting = meetingForOrphanFolder(id, m_fileStore, now)) {
-            qCInfo(lcAppState) << "Reunión recuperada de su carpeta:" << id;
+            qCInfo(lcApp) << "Reunión recuperada de su carpeta:" << id;
             m_store.context().insert(meeting);
             toProcess.push_back(id);
         }
@@ -317,7 +314,7 @@ void AppState::recoverInterruptedRecordings()
 
 void AppState::reportSaveError(const StoreError& error)
 {
-    qCWarning(lcAppState) << "No se pudo guardar:" << error.description();
+    qCWarning(lcApp) << "No se pudo guardar:" << error.description();
     if (m_saveErrorMessage == error.message())
         return;
     m_saveErrorMessage = error.message();
@@ -428,7 +425,7 @@ void AppState::importAudio(const QString& filePath, std::function<void(std::opti
             // The meeting does not exist without its record: its copied audio goes too.
             meeting->discardChanges();
             if (auto removed = m_fileStore.removeDirectory(meeting->id); !removed)
-                qCWarning(lcAppState) << "No se pudo borrar el audio importado:" << removed.error().description();
+                qCWarning(lcApp) << "No se pudo borrar el audio importado:" << removed.error().description();
             done(saved.error().message());
             return;
         }

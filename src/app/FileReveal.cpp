@@ -1,19 +1,16 @@
 #include "app/FileReveal.h"
 
+#include "app/internal/AppLogging.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QUrl>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-Q_LOGGING_CATEGORY(lcFileReveal, "com.orvanta.tessaro.App")
-}
 
 void revealInFileManager(const QString& filePath)
 {
@@ -24,11 +21,11 @@ void revealInFileManager(const QString& filePath)
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return;
-    qCInfo(lcFileReveal).noquote() << "Ningún gestor de archivos respondió por D-Bus; se abre la carpeta:"
+    qCInfo(lcApp).noquote() << "Ningún gestor de archivos respondió por D-Bus; se abre la carpeta:"
                                    << reply.errorMessage();
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
     if (!QDesktopServices::openUrl(folder))
-        qCWarning(lcFileReveal) << "No se pudo abrir la carpeta del archivo exportado";
+        qCWarning(lcApp) << "No se pudo abrir la carpeta del archivo exportado";
 }
 
 } // namespace tessaro

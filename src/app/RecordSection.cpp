@@ -1,20 +1,16 @@
 #include "app/RecordSection.h"
 
 #include "app/RecordingSessionAdapter.h"
+#include "app/internal/AppLogging.h"
 #include "recording/CaptureFactory.h"
 #include "recording/view/LiveRecordingScreenModel.h"
 #include "recording/view/RecordScreenModel.h"
 #include "recording/view/RecordingViewModel.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 
 namespace tessaro {
-
-namespace {
-Q_LOGGING_CATEGORY(lcRecordSection, "com.orvanta.tessaro.App")
-} // namespace
 
 std::chrono::milliseconds RecordingSettle::delay() const
 {
@@ -137,7 +133,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
         if (!m_session->wasInterrupted())
             settle();
     });
-    m_adapter = std::make_unique<RecordingSessionAdapter>(*m_session, m_appState);
+    m_adapter = std::make_unique<RecordingSessionAdapter>(m_session->session(), m_appState);
     m_live = std::make_unique<LiveRecordingScreenModel>(*m_session, *m_capture);
     Q_EMIT liveChanged();
 
@@ -159,7 +155,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
     // The consent goes to the workspace with the team meeting publisher; this build connects to
     // no workspace, so only the fact is noted.
     if (consent)
-        qCInfo(lcRecordSection) << "Grabación iniciada con consentimiento, método:" << consent->method;
+        qCInfo(lcApp) << "Grabación iniciada con consentimiento, método:" << consent->method;
     // Once the session was discarded the launcher comes back; later, since the session is still
     // inside its own call when it reports the change. A stored one ends with its settle, a
     // failed one when the user dismissed its message.

@@ -1,21 +1,21 @@
 #include "app/RecordingSessionAdapter.h"
 
-#include "recording/view/RecordingViewModel.h"
+#include "recording/RecordingSession.h"
 
 namespace tessaro {
 
-RecordingSessionAdapter::RecordingSessionAdapter(RecordingViewModel& session, AppState& appState)
+RecordingSessionAdapter::RecordingSessionAdapter(RecordingSession& session, AppState& appState)
     : m_session(session)
     , m_appState(appState)
 {
-    QObject::connect(&m_session, &RecordingViewModel::phaseChanged, &m_appState,
+    QObject::connect(&m_session, &RecordingSession::phaseChanged, &m_appState,
                      &AppState::noteRecordingPhaseChanged);
     m_appState.setActiveRecording(this);
 }
 
 RecordingSessionAdapter::~RecordingSessionAdapter()
 {
-    QObject::disconnect(&m_session, &RecordingViewModel::phaseChanged, &m_appState,
+    QObject::disconnect(&m_session, &RecordingSession::phaseChanged, &m_appState,
                         &AppState::noteRecordingPhaseChanged);
     if (m_appState.activeRecording() == this)
         m_appState.setActiveRecording(nullptr);
@@ -23,7 +23,7 @@ RecordingSessionAdapter::~RecordingSessionAdapter()
 
 RecordingSessionState::Phase RecordingSessionAdapter::phase() const
 {
-    using Session = RecordingViewModel::Phase;
+    using Session = RecordingSession::Phase;
     switch (m_session.phase()) {
     case Session::idle:
         return Phase::idle;

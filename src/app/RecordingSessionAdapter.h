@@ -4,20 +4,20 @@
 
 namespace tessaro {
 
-class RecordingViewModel;
+class RecordingSession;
 
 /// Lets the central state follow a live recording session: its phase, seen the way the shell
 /// needs it, and every change of it announced to the state's observers.
 class RecordingSessionAdapter final : public RecordingSessionState {
 public:
-    RecordingSessionAdapter(RecordingViewModel& session, AppState& appState);
+    RecordingSessionAdapter(RecordingSession& session, AppState& appState);
     ~RecordingSessionAdapter() override;
 
     Phase phase() const override;
     void stop() override;
 
 private:
-    RecordingViewModel& m_session;
+    RecordingSession& m_session;
     AppState& m_appState;
 };
 

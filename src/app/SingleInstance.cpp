@@ -1,11 +1,12 @@
 #include "app/SingleInstance.h"
 
+#include "app/internal/AppLogging.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -16,8 +17,6 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSingleInstance, "com.orvanta.tessaro.App")
 
 constexpr int kTimeoutMilliseconds = 2000;
 constexpr int kConnectAttempts = 20;
@@ -62,7 +61,7 @@ bool SingleInstance::claim(const QStringList& arguments)
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_name))
-        qCWarning(lcSingleInstance) << "No se pudo escuchar en" << m_name << ":" << m_server->errorString();
+        qCWarning(lcApp) << "No se pudo escuchar en" << m_name << ":" << m_server->errorString();
     connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::receive);
     return true;
 }
@@ -81,14 +80,14 @@ void SingleInstance::handOver(const QStringList& arguments)
             const bool sent = socket.waitForBytesWritten(kTimeoutMilliseconds);
             socket.disconnectFromServer();
             if (sent) {
-                qCInfo(lcSingleInstance) << "Otra instancia tiene abierta la biblioteca; se le pasa la orden";
+                qCInfo(lcApp) << "Otra instancia tiene abierta la biblioteca; se le pasa la orden";
                 return;
             }
         }
         QThread::msleep(kTimeoutMilliseconds / kConnectAttempts);
     }
     // The library stays with its writer either way.
-    qCWarning(lcSingleInstance) << "La instancia que tiene la biblioteca no responde";
+    qCWarning(lcApp) << "La instancia que tiene la biblioteca no responde";
 }
 
 void SingleInstance::receive()
@@ -102,7 +101,7 @@ void SingleInstance::receive()
             stream >> arguments;
             if (!stream.commitTransaction())
                 return; // the rest is still on its way
-            qCInfo(lcSingleInstance) << "Otra ejecución pide la ventana";
+            qCInfo(lcApp) << "Otra ejecución pide la ventana";
             Q_EMIT activated(arguments);
         });
     }

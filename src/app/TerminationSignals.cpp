@@ -1,6 +1,7 @@
 #include "app/TerminationSignals.h"
 
-#include <QLoggingCategory>
+#include "app/internal/AppLogging.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -14,8 +15,6 @@
 namespace tessaro {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTermination, "com.orvanta.tessaro.App")
 
 constexpr std::array handledSignals{SIGTERM, SIGINT};
 // The pipe's ends: [0] is written by the handler, [1] read by the event loop.
@@ -36,7 +35,7 @@ TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) {
-        qCWarning(lcTermination) << "No se pudo crear el canal de señales:" << strerror(errno);
+        qCWarning(lcApp) << "No se pudo crear el canal de señales:" << strerror(errno);
         return;
     }
     m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
@@ -65,7 +64,7 @@ void TerminationSignals::readPending()
 {
     unsigned char byte = 0;
     while (::read(g_pipe[1], &byte, 1) == 1) {
-        qCInfo(lcTermination) << "Señal de terminación recibida:" << int(byte);
+        qCInfo(lcApp) << "Señal de terminación recibida:" << int(byte);
         Q_EMIT received(int(byte));
     }
 }

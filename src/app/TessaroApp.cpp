@@ -2,9 +2,10 @@
 
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
+#include "app/FileReveal.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
-#include "app/FileReveal.h"
+#include "app/internal/AppLogging.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/internal/QmlModuleCheck.h"
 #include "app/view/AboutViewModel.h"
@@ -25,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QWindow>
 #include <QSettings>
@@ -34,12 +34,6 @@
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcTessaroApp, "com.orvanta.tessaro.App")
-
-} // namespace
 
 TessaroApp::TessaroApp(const LaunchMode& mode)
     : m_system(SystemInformationSources::current())
@@ -137,7 +131,7 @@ TessaroApp::~TessaroApp() = default;
 
 void TessaroApp::showLibraryError(const StoreError& error)
 {
-    qCCritical(lcTessaroApp).noquote() << "No se pudo inicializar la persistencia:" << error.description();
+    qCCritical(lcApp).noquote() << "No se pudo inicializar la persistencia:" << error.description();
     m_libraryError = std::make_unique<LibraryErrorViewModel>(error, ModelContainerStore::defaultDatabasePath(),
                                                              revealInFileManager, [] { QCoreApplication::exit(1); });
 }
@@ -185,7 +179,7 @@ void TessaroApp::quitOnTerminationSignals()
 
 void TessaroApp::raiseMainWindow()
 {
-    qCInfo(lcTessaroApp) << "Ventana principal al frente";
+    qCInfo(lcApp) << "Ventana principal al frente";
     for (QObject* root : m_engine.rootObjects()) {
         if (auto* window = qobject_cast<QWindow*>(root)) {
             if (window->visibility() == QWindow::Minimized)

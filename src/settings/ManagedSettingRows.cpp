@@ -1,6 +1,6 @@
 #include "settings/ManagedSettingRows.h"
 
-#include "teams/api/TeamsBackendTarget.h"
+#include "platform/BackendAddress.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -30,9 +30,9 @@ QString serverValue(const std::optional<QString>& apiBaseURL)
 {
     if (!apiBaseURL)
         return noValue();
-    const auto target = teams::TeamsBackendTarget::fromUrlString(*apiBaseURL);
-    if (target && target->isHttp()) {
-        const QString host = target->baseUrl().host(QUrl::FullyEncoded);
+    const auto address = BackendAddress::parse(*apiBaseURL);
+    if (address && address->kind == BackendAddress::Kind::Http) {
+        const QString host = address->baseUrl.host(QUrl::FullyEncoded);
         if (!host.isEmpty())
             return host;
     }

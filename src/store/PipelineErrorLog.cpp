@@ -1,9 +1,10 @@
 #include "store/PipelineErrorLog.h"
 
+#include "store/internal/StoreLogging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -12,8 +13,6 @@
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcPipelineErrorLog, "com.orvanta.tessaro.PipelineErrorLog")
 
 namespace {
 
@@ -90,7 +89,7 @@ void PipelineErrorLog::append(const PipelineErrorEvent& event)
 
     QDir().mkpath(QFileInfo(m_fileURL).absolutePath());
     if (auto written = writeAtomically(m_fileURL, joinedText(lines)); !written)
-        qCCritical(lcPipelineErrorLog).noquote() << "No se pudo escribir el registro de errores:" << written.error();
+        qCCritical(lcStore).noquote() << "No se pudo escribir el registro de errores:" << written.error();
 }
 
 std::vector<PipelineErrorEvent> PipelineErrorLog::events() const

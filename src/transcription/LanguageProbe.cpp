@@ -74,7 +74,7 @@ SpeechLanguageProbe::transcribe(const QString& audioPath, const SpeechLocale& lo
 {
     const std::optional<TranscriptionEngineChoice> choice = m_chooseEngine(locale);
     if (!choice) {
-        qCInfo(lcSpokenLanguageDetector, "%s no está disponible para detectar.", qUtf8Printable(locale.identifier()));
+        qCInfo(lcTranscription, "%s no está disponible para detectar.", qUtf8Printable(locale.identifier()));
         return ProbeTranscript{};
     }
     if (auto prepared = prepareAssets(m_assets, choice->locale, stop); !prepared)

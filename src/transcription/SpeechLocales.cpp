@@ -128,13 +128,13 @@ void reserveAssets(const SpeechLocale& locale, QSettings& defaults, SpeechAssetI
                                  : reserved.cend();
         if (it != reserved.cend()) {
             const bool ok = inventory.release(*it);
-            qCInfo(lcSpeechTranscription, "Reserva de %s liberada para %s (%s).", qUtf8Printable(*released),
+            qCInfo(lcTranscription, "Reserva de %s liberada para %s (%s).", qUtf8Printable(*released),
                    qUtf8Printable(identifier), ok ? "ok" : "sin efecto");
         }
     }
     // The reservation is attempted even when the release had no effect.
     if (const auto result = inventory.reserve(locale); !result) {
-        qCCritical(lcSpeechTranscription, "No se pudo reservar %s: %s", qUtf8Printable(identifier),
+        qCCritical(lcTranscription, "No se pudo reservar %s: %s", qUtf8Printable(identifier),
                    qUtf8Printable(result.error()));
     }
 }

@@ -52,7 +52,7 @@ QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::in
                                                                                       std::stop_token stop)
 {
     if (!isAllowedSource(model.url)) {
-        qCWarning(lcSpeechModels, "Origen no seguro para el modelo %s rechazado.", qUtf8Printable(model.fileName));
+        qCWarning(lcTranscription, "Origen no seguro para el modelo %s rechazado.", qUtf8Printable(model.fileName));
         co_return std::unexpected(TranscriptionError::assetDownloadFailed(
             tr("The download address is not secure (it must start with https://).")));
     }
@@ -126,19 +126,19 @@ QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::in
     });
     std::stop_callback onStop(stop, [rawReply] { rawReply->abort(); });
 
-    qCInfo(lcSpeechModels, "Descargando el modelo de voz %s.", qUtf8Printable(model.fileName));
+    qCInfo(lcTranscription, "Descargando el modelo de voz %s.", qUtf8Printable(model.fileName));
     if (!rawReply->isFinished())
         co_await qCoro(rawReply, &QNetworkReply::finished);
 
     auto fail = [&](const QString& reason) {
         file->cancelWriting();
-        qCWarning(lcSpeechModels, "La descarga del modelo %s falló: %s", qUtf8Printable(model.fileName),
+        qCWarning(lcTranscription, "La descarga del modelo %s falló: %s", qUtf8Printable(model.fileName),
                   qUtf8Printable(reason));
         return std::unexpected(TranscriptionError::assetDownloadFailed(reason));
     };
     if (stop.stop_requested()) {
         file->cancelWriting();
-        qCInfo(lcSpeechModels, "Descarga del modelo %s cancelada.", qUtf8Printable(model.fileName));
+        qCInfo(lcTranscription, "Descarga del modelo %s cancelada.", qUtf8Printable(model.fileName));
         co_return std::unexpected(TranscriptionError::assetDownloadFailed(tr("The download was cancelled.")));
     }
     if (!state->failure.isEmpty())
@@ -154,7 +154,7 @@ QCoro::Task<std::expected<QString, TranscriptionError>> SpeechModelInstaller::in
         co_return fail(tr("The downloaded file is damaged (its checksum does not match); it was deleted."));
     if (!file->commit())
         co_return fail(file->errorString());
-    qCInfo(lcSpeechModels, "Modelo de voz %s instalado y verificado.", qUtf8Printable(model.fileName));
+    qCInfo(lcTranscription, "Modelo de voz %s instalado y verificado.", qUtf8Printable(model.fileName));
     co_return target;
 }
 

@@ -70,13 +70,13 @@ std::expected<void, QString> SpeechModelStore::remove(const SpeechModelDescripto
     if (!file.exists())
         return {};
     if (!file.remove()) {
-        qCWarning(lcSpeechModels, "No se pudo borrar el modelo %s: %s", qUtf8Printable(model.fileName),
+        qCWarning(lcTranscription, "No se pudo borrar el modelo %s: %s", qUtf8Printable(model.fileName),
                   qUtf8Printable(file.errorString()));
         //: %1 is the reason given by the system
         return std::unexpected(QCoreApplication::translate("SpeechModelStore", "The speech model could not be removed: %1")
                                    .arg(file.errorString()));
     }
-    qCInfo(lcSpeechModels, "Modelo de voz %s borrado.", qUtf8Printable(model.fileName));
+    qCInfo(lcTranscription, "Modelo de voz %s borrado.", qUtf8Printable(model.fileName));
     return {};
 }
 

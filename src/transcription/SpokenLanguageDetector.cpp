@@ -44,7 +44,7 @@ std::optional<ChosenTrack> chooseTrack(const QStringList& trackPaths, std::stop_
                 *stopped = true;
                 return std::nullopt;
             }
-            qCWarning(lcSpokenLanguageDetector, "No se pudo analizar la voz de %s: %s",
+            qCWarning(lcTranscription, "No se pudo analizar la voz de %s: %s",
                       qUtf8Printable(QFileInfo(path).fileName()), qUtf8Printable(activity.error()));
             continue;
         }
@@ -80,7 +80,7 @@ std::optional<LanguageDetection> SpokenLanguageDetector::detect(const QStringLis
     if (stopped)
         return std::nullopt;
     if (!track) {
-        qCInfo(lcSpokenLanguageDetector, "Sin voz detectada: se usa %s.", qUtf8Printable(fallbackIdentifier));
+        qCInfo(lcTranscription, "Sin voz detectada: se usa %s.", qUtf8Printable(fallbackIdentifier));
         return fallback(fallbackIdentifier);
     }
     const std::vector<AudioWindow> windows =
@@ -99,7 +99,7 @@ std::optional<LanguageDetection> SpokenLanguageDetector::detect(const QStringLis
         if (stop.stop_requested())
             return std::nullopt;
         if (!*judged) {
-            qCWarning(lcSpokenLanguageDetector, "Tramo %ld con el oído de whisper: %s", long(w),
+            qCWarning(lcTranscription, "Tramo %ld con el oído de whisper: %s", long(w),
                       qUtf8Printable(judged->error().errorDescription()));
             heard.emplace_back();
             continue;
@@ -124,7 +124,7 @@ std::optional<LanguageDetection> SpokenLanguageDetector::detect(const QStringLis
                 if (stop.stop_requested())
                     return std::nullopt;
                 if (!transcript) {
-                    qCWarning(lcSpokenLanguageDetector, "Tramo %ld con %s: %s", long(w), qUtf8Printable(candidate.identifier),
+                    qCWarning(lcTranscription, "Tramo %ld con %s: %s", long(w), qUtf8Printable(candidate.identifier),
                               qUtf8Printable(transcript.error().errorDescription()));
                     observations.push_back({int(w), candidate.code, {}});
                     continue;
@@ -138,7 +138,7 @@ std::optional<LanguageDetection> SpokenLanguageDetector::detect(const QStringLis
         return std::nullopt;
     LanguageDetection result =
         decide(scores, candidates, fallbackIdentifier, byEar ? audioThresholds : transcriptThresholds);
-    qCInfo(lcSpokenLanguageDetector, "Idioma %s: %s (%ld tramos; %s).", result.isFallback ? "por defecto" : "detectado",
+    qCInfo(lcTranscription, "Idioma %s: %s (%ld tramos; %s).", result.isFallback ? "por defecto" : "detectado",
            qUtf8Printable(result.identifier), long(windows.size()), qUtf8Printable(sharesSummary(result.shares)));
     return result;
 }

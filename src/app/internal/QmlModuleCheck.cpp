@@ -1,12 +1,11 @@
 #include "app/internal/QmlModuleCheck.h"
 
-#include <QLoggingCategory>
+#include "app/internal/AppLogging.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcQmlModules, "com.orvanta.tessaro.App")
 
 namespace tessaro {
 
@@ -36,7 +35,7 @@ QList<QmlModuleRequirement> checkQmlModules(QQmlEngine& engine, const QList<QmlM
             std::unique_ptr<QObject>(probe.create());
             continue;
         }
-        qCWarning(lcQmlModules, "No se pudo importar el módulo QML %s: instale el paquete de Debian %s (%s)",
+        qCWarning(lcApp, "No se pudo importar el módulo QML %s: instale el paquete de Debian %s (%s)",
                   qPrintable(module.uri), qPrintable(module.debianPackage), qPrintable(probe.errorString().trimmed()));
         missing << module;
     }

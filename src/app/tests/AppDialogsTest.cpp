@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
-        testing::useAppearance(m_engine, QString::fromLatin1(GetParam().appearance));
+        testing::setAppearance(m_engine, QString::fromLatin1(GetParam().appearance));
     }
 
     void TearDown() override

@@ -1,12 +1,13 @@
 // The application ended while recording (killed, or asked to terminate as at logout) and started
 // again, each run in a process of its own over a private sound server and a temporary library.
 #include "recording/TrackLength.h"
-#include "recording/internal/CafTrackWriter.h"
 #include "store/ModelContainerStore.h"
 #include "store/Recording.h"
 
-#include "recording/tests/PulseTestServer.h"
-#include "recording/tests/TrackFile.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
+#include "recording/testing/TrackFile.h"
+#include "recording/tests/doubles/RecordedTrack.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using testing::PulseTestServer;
 using testing::TrackFile;
+using FirstLaunchAfterAnInterruptedRecording = testing::SoundServerTest;
 
 /// A private home for one run of the application: its data and settings folders.
 class AppHome {
@@ -111,17 +113,13 @@ struct EndCase {
     int signal;
 };
 
-class RecordingEndedByASignal : public ::testing::TestWithParam<EndCase> {
+class RecordingEndedByASignal : public testing::SoundServerFixture<::testing::TestWithParam<EndCase>> {
 protected:
     void SetUp() override
     {
-        auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
+        startSoundServer(PulseTestServer::Inputs::microphone);
     }
 
-    std::unique_ptr<PulseTestServer> m_server;
 };
 
 TEST_P(RecordingEndedByASignal, TheMeetingKeepsItsRecordingAndGoesOnAsAStoppedOne)
@@ -134,8 +132,8 @@ TEST_P(RecordingEndedByASignal, TheMeetingKeepsItsRecordingAndGoesOnAsAStoppedOn
     std::unique_ptr<QProcess> micSound;
     std::unique_ptr<QProcess> callSound;
     if (!speech.isEmpty()) {
-        micSound = m_server->play(speech, u"micsink"_s);
-        callSound = m_server->play(speech, u"tsink"_s);
+        micSound = soundServer().play(speech, u"micsink"_s);
+        callSound = soundServer().play(speech, u"tsink"_s);
     }
     QProcess recorder;
     home.start(recorder, u"record"_s);
@@ -216,9 +214,7 @@ QUuid writeInterruptedLibrary(const AppHome& home)
                                                  MeetingMode::inPerson, MeetingStatus::recording, std::nullopt,
                                                  std::nullopt, std::nullopt, false);
     const QString mic = home.files->directory(interrupted->id).value() + u"/mic.caf"_s;
-    auto writer = CafTrackWriter::create(mic, 16000);
-    EXPECT_TRUE(writer.has_value());
-    EXPECT_TRUE(writer->append(std::vector<float>(16000, 0.2f)).has_value());
+    EXPECT_TRUE(testing::writeRecordedTrack(mic, 16000, std::vector<float>(16000, 0.2f)).has_value());
     auto recording = std::make_shared<Recording>(QUuid::createUuid(), started, std::nullopt, 0.0, std::nullopt);
     recording->tracksStorage.append(std::make_shared<AudioTrack>(QUuid::createUuid(), TrackKind::microphone,
                                                                  home.files->relativePath(mic), u"caf"_s, 16000, 1));
@@ -228,12 +224,11 @@ QUuid writeInterruptedLibrary(const AppHome& home)
     return interrupted->id;
 }
 
-TEST(FirstLaunchAfterAnInterruptedRecording, ShowsItsWindowEveryTime)
+TEST_F(FirstLaunchAfterAnInterruptedRecording, ShowsItsWindowEveryTime)
 {
     // With a sound server, as on a desktop, so that the application has nothing to complain about
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
+        return;
     for (int launch = 1; launch <= 10; ++launch) {
         // Given a library left by a recording that never stopped
         AppHome home;

@@ -1,10 +1,8 @@
 #include "app/tests/HomeFixture.h"
 #include "platform/testing/ScreenTesting.h"
-#include "designsystem/view/Theme.h"
 
 #include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,7 +17,7 @@ using namespace Qt::StringLiterals;
 using testing::CalendarFolder;
 
 // Every warning while the screen loads or draws is a fault of the screen.
-/// The window of the application around the home screen: its background and the screen filling it.
+/// The home screen filling the window.
 const QByteArray windowContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -28,7 +26,6 @@ import Tessaro.App
 Item {
     id: window
     required property HomeViewModel viewModel
-    WindowAurora { anchors.fill: parent }
     HomeView { anchors.fill: parent; viewModel: window.viewModel }
 }
 )";
@@ -88,16 +85,9 @@ protected:
     /// Shows the home screen in a window of the given size and the appearance of the case.
     std::unique_ptr<QQuickWindow> show(HomeViewModel& home, const QString& appearance, QSize size)
     {
-        // The design system's theme follows the stored appearance choice.
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        EXPECT_TRUE(theme);
-        if (theme)
-            theme->settings()->setAppearance(appearance);
-
-        auto shown = testing::showScreen(m_engine, windowContent, QUrl(u"qrc:/Tessaro/App/tests/HomeWindow.qml"_s), {{u"viewModel"_s, QVariant::fromValue(&home)}}, size);
+        auto shown = testing::showInAppWindow(m_engine, appearance, windowContent,
+                                              QUrl(u"qrc:/Tessaro/App/tests/HomeWindow.qml"_s),
+                                              {{u"viewModel"_s, QVariant::fromValue(&home)}}, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
@@ -122,10 +112,7 @@ TEST_P(HomeScreenTest, Appearance_DrawsTheWholeScreen)
     const QImage image = window->grabWindow();
 
     // Then it draws a full picture with the sections of the case, without a single warning
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(testing::distinctColours(image), 150) << c.name << " dibuja muy poco";
-    const QString file = QDir(testing::screenshotFolder()).filePath(u"home-%1.png"_s.arg(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    testing::keepScreenshot(image, u"home-%1.png"_s.arg(QString::fromLatin1(c.name)), 150);
     const QStringList shown = testing::visibleNames(m_root.get(), u"home."_s);
     EXPECT_TRUE(shown.contains(u"home.record"_s)) << shown.join(u", "_s).toStdString();
     EXPECT_TRUE(shown.contains(u"home.greeting"_s));

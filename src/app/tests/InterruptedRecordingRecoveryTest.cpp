@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 
 #include "processing/MeetingProcessor.h"
-#include "recording/internal/CafTrackWriter.h"
+#include "recording/tests/doubles/RecordedTrack.h"
 #include "store/ModelContainerStore.h"
 
 #include <QFile>
@@ -81,9 +81,8 @@ protected:
     /// Writes a closed CAF track of `seconds` at 16 kHz.
     static void writeTrack(const QString& path, double seconds)
     {
-        auto writer = CafTrackWriter::create(path, 16000);
-        ASSERT_TRUE(writer.has_value());
-        ASSERT_TRUE(writer->append(std::vector<float>(std::size_t(seconds * 16000), 0.1f)).has_value());
+        const std::vector<float> samples(std::size_t(seconds * 16000), 0.1f);
+        ASSERT_TRUE(testing::writeRecordedTrack(path, 16000, samples).has_value());
     }
 
     QTemporaryDir m_folder;

@@ -78,7 +78,7 @@ protected:
     static void saveInBothAppearances(QQuickWindow* window, const QString& name, QQuickItem* checked = nullptr)
     {
         for (const QString& appearance : {u"light"_s, u"dark"_s}) {
-            testing::useAppearance(*qmlEngine(window), appearance);
+            testing::setAppearance(*qmlEngine(window), appearance);
             QSignalSpy frame(window, &QQuickWindow::frameSwapped);
             window->update();
             ASSERT_TRUE(frame.wait(5000));
@@ -91,7 +91,7 @@ protected:
             EXPECT_TRUE(report.isEmpty()) << name.toStdString() << " " << appearance.toStdString() << ":\n"
                                           << report.toStdString();
         }
-        testing::useAppearance(*qmlEngine(window), u"light"_s);
+        testing::setAppearance(*qmlEngine(window), u"light"_s);
     }
 
     std::unique_ptr<TessaroApp> m_app;

@@ -4,7 +4,6 @@
 #include "app/TessaroApp.h"
 #include "app/tests/StartedApplication.h"
 #include "app/view/RootViewModel.h"
-#include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 #include "store/PipelineErrorLog.h"
 
@@ -179,9 +178,7 @@ protected:
     {
         QQmlEngine* engine = qmlEngine(window);
         ASSERT_TRUE(engine);
-        auto* theme = engine->singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        ASSERT_TRUE(theme);
-        theme->settings()->setAppearance(appearance);
+        testing::setAppearance(*engine, appearance);
     }
 
     /// Saves "<name>.png" in the light appearance and "<name>-dark.png" in the dark one.
@@ -257,10 +254,8 @@ TEST_F(MainWindowTest, RefusedSaveIsTakenBackAndShownUntilDismissed)
     EXPECT_FALSE(meeting->calendarRef);
     EXPECT_FALSE(state.store().context().hasChanges());
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"root.saveError"_s) != nullptr; }, 5000));
-    auto* theme = qmlEngine(rootView)->singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-    ASSERT_TRUE(theme);
     for (const QString& appearance : QStringList{u"light"_s, u"dark"_s}) {
-        theme->settings()->setAppearance(appearance);
+        setAppearance(window, appearance);
         QSignalSpy frame(window, &QQuickWindow::frameSwapped);
         window->update();
         EXPECT_TRUE(frame.wait(5000));

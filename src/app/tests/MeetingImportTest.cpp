@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 
+#include "platform/testing/TestPrerequisites.h"
 #include "processing/MeetingProcessor.h"
 #include "recording/AudioImport.h"
 #include "store/ModelContainerStore.h"
@@ -71,7 +72,7 @@ TEST_F(MeetingImportTest, SpokenFile_BecomesAProcessedMeeting)
     // Given a short spoken recording
     const QString wav = m_folder.filePath(u"standup.wav"_s);
     if (QProcess::execute(u"espeak-ng"_s, {u"-w"_s, wav, u"Good morning team, the budget review starts now."_s}) != 0)
-        GTEST_SKIP() << "espeak-ng no está disponible";
+        TESSARO_MISSING_PREREQUISITE("espeak-ng no está disponible");
 
     // When it is imported
     const auto message = import(wav);
@@ -94,7 +95,7 @@ TEST_F(MeetingImportTest, ImportedMeeting_CarriesTheLanguageOfSettings)
     // Given a short spoken recording
     const QString wav = m_folder.filePath(u"standup.wav"_s);
     if (QProcess::execute(u"espeak-ng"_s, {u"-w"_s, wav, u"Good morning team."_s}) != 0)
-        GTEST_SKIP() << "espeak-ng no está disponible";
+        TESSARO_MISSING_PREREQUISITE("espeak-ng no está disponible");
 
     struct Case {
         const char* name;
@@ -131,7 +132,7 @@ TEST_F(MeetingImportTest, ReadOnlyLibrary_RefusesTheImportAndSaysWhy)
     // Given a library open for reading only, as a damaged one is
     const QString wav = m_folder.filePath(u"standup.wav"_s);
     if (QProcess::execute(u"espeak-ng"_s, {u"-w"_s, wav, u"Good morning team."_s}) != 0)
-        GTEST_SKIP() << "espeak-ng no está disponible";
+        TESSARO_MISSING_PREREQUISITE("espeak-ng no está disponible");
     auto readOnly = ModelContainerStore::open(*m_files, {true, true, {}}).value();
     AppState readOnlyState(*readOnly, *m_files, &processor);
     readOnlyState.setAudioImporter(m_importer.get());

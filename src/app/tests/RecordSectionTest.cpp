@@ -6,7 +6,8 @@
 #include "recording/view/RecordingViewModel.h"
 #include "store/ModelContainerStore.h"
 
-#include "recording/tests/PulseTestServer.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,14 +32,12 @@ struct SessionCase {
 
 /// The record section of the application over a private sound server and a real meeting store,
 /// with a settle wait the test ends when it chooses.
-class RecordSectionTest : public ::testing::TestWithParam<SessionCase> {
+class RecordSectionTest : public testing::SoundServerFixture<::testing::TestWithParam<SessionCase>> {
 protected:
     void SetUp() override
     {
-        auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
+        if (!startSoundServer(PulseTestServer::Inputs::microphone))
+            return;
         QSettings().clear();
         ASSERT_TRUE(m_folder.isValid());
         m_files = std::make_unique<FileStore>(FileStore::create(m_folder.path()).value());
@@ -60,7 +59,6 @@ protected:
         return std::make_unique<RecordSection>(*m_state, false, m_intelligence, std::move(settle));
     }
 
-    std::unique_ptr<PulseTestServer> m_server;
     QTemporaryDir m_folder;
     std::unique_ptr<FileStore> m_files;
     std::unique_ptr<ModelContainerStore> m_store;
@@ -122,7 +120,7 @@ TEST_F(RecordSectionTest, SoundServerLost_TheLiveScreenStaysWithTheReasonAndTheL
     QTest::qWait(500);
 
     // When the sound server dies
-    m_server->kill();
+    soundServer().kill();
 
     // Then the recording is stored, and the live screen stays with the reason instead of settling
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.phase() == RecordingViewModel::Phase::finished; }, 20000));
@@ -148,7 +146,7 @@ TEST_F(RecordSectionTest, SoundServerLost_TheLiveScreenStaysWithTheReasonAndTheL
     EXPECT_EQ(m_state->sidebarSelection(), SidebarSection::meetings);
 
     // And once the server is back, the launcher is ready again
-    ASSERT_TRUE(m_server->restart());
+    ASSERT_TRUE(soundServer().restart());
     EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.ready(); }, 20000));
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,10 +56,7 @@ protected:
         entrances.insert(u"home"_s);
         m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        m_theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        m_theme = testing::designTheme(m_engine);
         ASSERT_TRUE(m_theme);
         m_theme->settings()->setAppearance(u"light"_s);
         m_home = makeHome();

@@ -120,11 +120,7 @@ protected:
         // The view models' own developer messages describe the situations the tests set up.
         m_warnings = std::make_unique<testing::WarningRecorder>(QStringList{u"com.orvanta.tessaro.App"_s});
         m_engine.addImportPath(u"qrc:/"_s);
-        // The static plugin registers the theme on the first import of the design system.
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        m_theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
+        m_theme = testing::designTheme(m_engine);
         ASSERT_TRUE(m_theme);
         m_theme->settings()->setAppearance(u"light"_s);
     }

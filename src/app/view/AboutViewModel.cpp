@@ -1,13 +1,10 @@
 #include "app/view/AboutViewModel.h"
 
+#include "app/internal/AppLogging.h"
+
 #include <QFile>
-#include <QLoggingCategory>
 
 namespace tessaro {
-
-namespace {
-Q_LOGGING_CATEGORY(lcAbout, "com.orvanta.tessaro.App")
-}
 
 AboutViewModel::AboutViewModel(AppVersion version, UrlOpener openUrl, QObject* parent)
     : QObject(parent)
@@ -34,7 +31,7 @@ QString AboutViewModel::aiNotice() const
 void AboutViewModel::writeToSupport()
 {
     if (!m_openUrl(supportMailUrl()))
-        qCWarning(lcAbout) << "No se pudo abrir el cliente de correo para escribir a soporte";
+        qCWarning(lcApp) << "No se pudo abrir el cliente de correo para escribir a soporte";
 }
 
 QString AboutViewModel::releaseNotes() const

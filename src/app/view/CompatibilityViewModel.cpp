@@ -1,18 +1,13 @@
 #include "app/view/CompatibilityViewModel.h"
 
 #include "app/IntelligenceStatus.h"
-
-#include <QLoggingCategory>
+#include "app/internal/AppLogging.h"
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
 using CompatibilityCheck::Reason;
 using CompatibilityCheck::Screen;
-
-namespace {
-Q_LOGGING_CATEGORY(lcCompatibility, "com.orvanta.tessaro.App")
-}
 
 CompatibilityViewModel::CompatibilityViewModel(Evaluation evaluate, IntelligenceStatusSource& intelligence,
                                                UrlOpener openUrl, QObject* parent)
@@ -43,7 +38,7 @@ void CompatibilityViewModel::openSettings()
 void CompatibilityViewModel::openSupport()
 {
     if (!m_openUrl(supportPageUrl()))
-        qCWarning(lcCompatibility) << "No se pudo abrir la página de soporte";
+        qCWarning(lcApp) << "No se pudo abrir la página de soporte";
 }
 
 void CompatibilityViewModel::show(const Screen& screen)

@@ -1,11 +1,11 @@
 #include "app/view/DiagnosticsViewModel.h"
 
 #include "app/SystemInformation.h"
+#include "app/internal/AppLogging.h"
 #include "designsystem/ColorToken.h"
 #include "store/PipelineErrorLog.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,7 +15,6 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 namespace {
-Q_LOGGING_CATEGORY(lcDiagnostics, "com.orvanta.tessaro.App")
 
 // The action error's amber: light, dark, high-contrast light, high-contrast dark.
 constexpr HexSet actionErrorAmber{0x6B4508, 0xE8B04B, 0x6B4508, 0xF3CB7E};
@@ -80,7 +79,7 @@ void DiagnosticsViewModel::exportTo(const QUrl& destination)
         return target;
     }();
     if (!copied) {
-        qCWarning(lcDiagnostics).noquote() << "No se pudo exportar el registro de errores:" << copied.error();
+        qCWarning(lcApp).noquote() << "No se pudo exportar el registro de errores:" << copied.error();
         setActionError(tr("The log couldn't be exported."));
         return;
     }
@@ -96,7 +95,7 @@ void DiagnosticsViewModel::cancelExport()
 void DiagnosticsViewModel::clearLog()
 {
     if (auto cleared = m_log.clear(); !cleared) {
-        qCWarning(lcDiagnostics).noquote() << "No se pudo borrar el registro de errores:" << cleared.error();
+        qCWarning(lcApp).noquote() << "No se pudo borrar el registro de errores:" << cleared.error();
         setActionError(tr("The log couldn't be cleared."));
     } else {
         setActionError(QString());

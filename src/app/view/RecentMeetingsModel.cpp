@@ -1,17 +1,14 @@
 #include "app/view/RecentMeetingsModel.h"
 
 #include "app/AppState.h"
+#include "app/internal/AppLogging.h"
 #include "app/view/HomeTexts.h"
-
-#include <QLoggingCategory>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcHome, "com.orvanta.tessaro.App")
 
 QString durationText(std::optional<double> seconds)
 {
@@ -98,7 +95,7 @@ void RecentMeetingsModel::reload()
     // Only the rows shown are read, however many meetings the library holds.
     auto meetings = m_appState.store().fetchMeetingList(limit);
     if (!meetings) {
-        qCWarning(lcHome) << "No se pudieron leer las reuniones recientes:" << meetings.error().description();
+        qCWarning(lcApp) << "No se pudieron leer las reuniones recientes:" << meetings.error().description();
         setErrorMessage(meetings.error().message());
         return;
     }

@@ -1,12 +1,12 @@
 #include "designsystem/tests/QmlTestEngine.h"
 
 #include "designsystem/view/Theme.h"
+#include "platform/testing/ScreenTesting.h"
 
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -17,16 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace tessaro {
 namespace {
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4)
-            colours.insert(image.pixel(x, y));
-    }
-    return int(colours.size());
-}
 
 class GalleryScreenshot : public ::testing::TestWithParam<const char*> {};
 
@@ -56,7 +46,7 @@ TEST_P(GalleryScreenshot, Gallery_Appearance_RendersAPictureForReview)
     const QImage image = window->grabWindow();
     // Then a picture with real content is written next to the build for people to look at
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(distinctColours(image), 200);
+    EXPECT_GT(testing::distinctColours(image), 200);
     EXPECT_TRUE(QDir().mkpath(QStringLiteral(TESSARO_DS_SCREENSHOT_DIR)));
     const QString file = QStringLiteral(TESSARO_DS_SCREENSHOT_DIR) + u"/gallery-"_s + appearance + u".png"_s;
     EXPECT_TRUE(image.save(file)) << file.toStdString();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,15 +85,86 @@ ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& ur
     return shown;
 }
 
-void useAppearance(QQmlEngine& engine, const QString& appearance)
+Theme* designTheme(QQmlEngine& engine)
 {
     // The theme is the design system's singleton, made on the module's first import in this engine.
     QQmlComponent importer(&engine);
     importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
     std::unique_ptr<QObject>(importer.create());
     auto* theme = engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-    ASSERT_TRUE(theme);
-    theme->settings()->setAppearance(appearance);
+    EXPECT_TRUE(theme) << "the design system's theme is not available";
+    return theme;
+}
+
+void setAppearance(QQmlEngine& engine, const QString& appearance)
+{
+    if (Theme* theme = designTheme(engine))
+        theme->settings()->setAppearance(appearance);
+}
+
+void setReduceMotion(QQmlEngine& engine, bool on)
+{
+    if (Theme* theme = designTheme(engine))
+        theme->settings()->setReduceMotion(on);
+}
+
+ShownScreen showInAppWindow(QQmlEngine& engine, const QString& appearance, const QByteArray& qml, const QUrl& url,
+                            QVariantMap properties, QSize size)
+{
+    setAppearance(engine, appearance);
+    ShownScreen shown = showScreen(engine, qml, url, std::move(properties), size);
+    if (!shown.root)
+        return shown;
+    QQmlComponent backdrop(&engine);
+    backdrop.setData("import QtQuick\nimport Tessaro.DesignSystem\nWindowAurora { anchors.fill: parent }\n",
+                     QUrl(u"qrc:/Tessaro/testing/AppWindowBackdrop.qml"_s));
+    auto* aurora = qobject_cast<QQuickItem*>(backdrop.createWithInitialProperties(
+        {{u"parent"_s, QVariant::fromValue(shown.window->contentItem())}}));
+    EXPECT_TRUE(aurora) << backdrop.errorString().toStdString();
+    if (aurora) {
+        // Owned by the window's content item, and drawn below the screen.
+        aurora->setParent(shown.window->contentItem());
+        aurora->stackBefore(shown.root.get());
+    }
+    return shown;
+}
+
+QImage grabWhenStill(QQuickWindow& window, const QQuickItem* watched, int timeoutMs)
+{
+    // Still means unchanged over several animation frames, not merely between two of them.
+    constexpr qint64 stillForMs = 200;
+    const auto area = [&](const QImage& image) {
+        if (!watched || image.isNull())
+            return image;
+        const QRectF bounds = watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+        const qreal ratio = image.devicePixelRatio();
+        return image.copy(QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect());
+    };
+    QImage grabbed = window.grabWindow();
+    QImage previous = area(grabbed);
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            grabbed = window.grabWindow();
+            QImage next = area(grabbed);
+            if (next.isNull() || next != previous) {
+                previous = std::move(next);
+                unchanged.restart();
+            }
+            return unchanged.elapsed() >= stillForMs;
+        },
+        timeoutMs);
+    EXPECT_TRUE(settled) << "the window still moves after " << timeoutMs << " ms";
+    return settled ? grabbed : QImage();
+}
+
+void keepScreenshot(const QImage& image, const QString& fileName, int minimumColours)
+{
+    ASSERT_FALSE(image.isNull()) << fileName.toStdString();
+    EXPECT_GT(distinctColours(image), minimumColours) << fileName.toStdString() << " dibuja muy poco";
+    const QString file = QDir(screenshotFolder()).filePath(fileName);
+    EXPECT_TRUE(image.save(file)) << file.toStdString();
 }
 
 QQuickItem* overlayItem(QQuickWindow& window)

@@ -16,6 +16,10 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
+namespace tessaro {
+class Theme;
+}
+
 namespace tessaro::testing {
 
 /// Collects every warning logged while it lives (debug and info messages aside, and the
@@ -52,8 +56,30 @@ struct ShownScreen {
 ShownScreen showScreen(QQmlEngine& engine, const QByteArray& qml, const QUrl& url, QVariantMap properties,
                        QSize size);
 
+/// The design system's theme of `engine`, made on the module's first import as the views make it;
+/// null (and a failed test) when the design system is not there.
+Theme* designTheme(QQmlEngine& engine);
+
 /// Puts the design system's theme of `engine` in an appearance: "light", "dark" or "system".
-void useAppearance(QQmlEngine& engine, const QString& appearance);
+void setAppearance(QQmlEngine& engine, const QString& appearance);
+
+/// Turns reduced motion of the design system's theme of `engine` on or off: transitions take their
+/// reduced form and the window's aurora stands still, so a screenshot shows where motion ends.
+void setReduceMotion(QQmlEngine& engine, bool on);
+
+/// Shows a screen as the application's window draws it: the theme of `engine` in `appearance`, the
+/// window's aurora behind, and the screen made from `qml` (as `showScreen` does) filling the window.
+ShownScreen showInAppWindow(QQmlEngine& engine, const QString& appearance, const QByteArray& qml, const QUrl& url,
+                            QVariantMap properties, QSize size);
+
+/// Grabs the window once the area of `watched` (the whole window without one) stands still over
+/// several frames, so the transitions there have ended; spinners elsewhere may keep turning.
+/// A null image (and a failed test) when it still moves after `timeoutMs`.
+QImage grabWhenStill(QQuickWindow& window, const QQuickItem* watched = nullptr, int timeoutMs = 5000);
+
+/// Saves a screenshot as `fileName` in the screenshot folder, after checking it is a whole drawing
+/// (more than `minimumColours` colours) rather than a blank or half-drawn window.
+void keepScreenshot(const QImage& image, const QString& fileName, int minimumColours = 100);
 
 /// The window's overlay item, where popups, menus and Qt's own dialogs are shown.
 QQuickItem* overlayItem(QQuickWindow& window);

@@ -1,5 +1,6 @@
 #include "platform/ManagedConfiguration.h"
 #include "platform/tests/doubles/ManagedPreferencesFolder.h"
+#include "platform/testing/TestPrerequisites.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,7 +243,7 @@ TEST_F(ManagedConfigurationTest, ManagedConfiguration_Trust_FileOwnedByAUserIsIg
 TEST_F(ManagedConfigurationTest, ManagedConfiguration_Trust_StandardLoadReadsRootOwnedFilesForTheLoginName)
 {
     if (::getuid() != 0)
-        GTEST_SKIP() << "only root can create the root-owned files this case needs";
+        TESSARO_MISSING_PREREQUISITE("only root can create the root-owned files this case needs");
     // Given root-owned machine and user files, the user's one under the real login name
     m_folder.write(Source::Machine, {{u"VMForceConsent"_s, u"<true/>"_s}, {u"VMOfflineMode"_s, u"<true/>"_s}});
     const QString userFile = ManagedConfiguration::managedPreferenceFiles(m_folder.path(), u"root"_s).at(1);

@@ -1,4 +1,5 @@
 #include "platform/SecretServiceKeychain.h"
+#include "platform/testing/TestPrerequisites.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -79,7 +80,7 @@ protected:
     void SetUp() override
     {
         if (!s_service->problem().isEmpty())
-            GTEST_SKIP() << s_service->problem().toStdString();
+            TESSARO_MISSING_PREREQUISITE(s_service->problem().toStdString());
     }
 
     SecretServiceKeychain m_keychain{u"com.orvanta.tessaro.tests"_s};

@@ -4,7 +4,7 @@
 #include "recording/internal/PulseMicrophoneCapture.h"
 #include "recording/internal/PulseSystemAudioCapture.h"
 
-#include "../tests/PulseTestServer.h"
+#include "recording/testing/PulseTestServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -56,19 +56,15 @@ std::expected<void, CaptureError> LiveAudioCaptureService::start(MeetingMode mod
         if (!made)
             return std::unexpected(made.error());
         systemAudio = std::move(*made);
-        systemAudio->setOrigin(origin);
-        systemAudio->setCallbacks(callbacksFor(TrackKind::system));
-        if (auto started = systemAudio->start(); !started) {
+        if (auto started = startTrack(*systemAudio, TrackKind::system, origin); !started) {
             systemAudio->stop();
             return std::unexpected(started.error());
         }
     }
     auto microphone = m_environment.makeMicrophone(directory, quality, preferredMicrophone);
     if (microphone) {
-        (*microphone)->setOrigin(origin);
-        (*microphone)->setCallbacks(callbacksFor(TrackKind::microphone));
         (*microphone)->setGain(gain);
-        if (auto started = (*microphone)->start(); !started)
+        if (auto started = startTrack(**microphone, TrackKind::microphone, origin); !started)
             microphone = std::unexpected(started.error());
     }
     if (!microphone) {
@@ -92,6 +88,14 @@ void LiveAudioCaptureService::checkFreeSpace()
     m_freeSpaceCheck.stop();
     qCWarning(lcRecording) << "Queda poco espacio libre (" << *available << "bytes); la grabación se detiene.";
     Q_EMIT captureFailed(CaptureError::of(CaptureError::Code::noDiskSpace));
+}
+
+std::expected<void, CaptureError> LiveAudioCaptureService::startTrack(TrackCapture& capture, TrackKind track,
+                                                                     std::chrono::steady_clock::time_point origin)
+{
+    capture.setOrigin(origin);
+    capture.setCallbacks(callbacksFor(track));
+    return capture.start();
 }
 
 CaptureCallbacks LiveAudioCaptureService::callbacksFor(TrackKind track)

@@ -47,6 +47,9 @@ public:
     void setMicGain(double micGainSetting) override;
 
 private:
+    /// Starts one track of the recording, counting from the moment shared by all its tracks.
+    std::expected<void, CaptureError> startTrack(TrackCapture& capture, TrackKind track,
+                                                 std::chrono::steady_clock::time_point origin);
     CaptureCallbacks callbacksFor(TrackKind track);
     void setLevel(TrackKind track, float level);
     std::expected<void, CaptureError> setPaused(bool paused);

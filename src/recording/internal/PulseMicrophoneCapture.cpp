@@ -4,8 +4,6 @@
 #include "recording/internal/PulseSources.h"
 #include "recording/internal/RecordingLogging.h"
 
-#include <QDir>
-
 #include <pulse/pulseaudio.h>
 
 using namespace Qt::StringLiterals;
@@ -17,35 +15,27 @@ namespace {
 // Short fragments keep the meter lively and the loss on a crash small.
 constexpr pa_usec_t fragmentUsec = 20 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t tickUsec = 50 * PA_USEC_PER_MSEC;
-// Buffers are written this far behind the clock, so that one held up on a busy machine still
-// finds its place.
-constexpr auto mixerDelay = std::chrono::milliseconds(200);
 
 } // namespace
 
 std::expected<std::unique_ptr<PulseMicrophoneCapture>, CaptureError>
 PulseMicrophoneCapture::create(const QString& directory, AudioQuality quality, const QString& preferredDeviceUID)
 {
-    auto writer = CafTrackWriter::create(QDir(directory).filePath(u"mic.caf"_s), trackSampleRate(quality));
+    auto writer = createWriter(directory, u"mic.caf"_s, quality);
     if (!writer)
-        return std::unexpected(CaptureError::writer(writer.error()));
+        return std::unexpected(writer.error());
     return std::unique_ptr<PulseMicrophoneCapture>(new PulseMicrophoneCapture(std::move(*writer), preferredDeviceUID));
 }
 
 PulseMicrophoneCapture::PulseMicrophoneCapture(CafTrackWriter writer, QString preferredDeviceUID)
-    : m_preferredDeviceUID(std::move(preferredDeviceUID))
-    , m_mixer(std::move(writer), mixerDelay)
+    : PulseTrackCapture(std::move(writer))
+    , m_preferredDeviceUID(std::move(preferredDeviceUID))
 {
 }
 
 PulseMicrophoneCapture::~PulseMicrophoneCapture()
 {
     stop();
-}
-
-void PulseMicrophoneCapture::setOrigin(Clock::time_point origin)
-{
-    m_origin = origin;
 }
 
 void PulseMicrophoneCapture::setCallbacks(CaptureCallbacks callbacks)
@@ -63,25 +53,7 @@ void PulseMicrophoneCapture::setGain(float gain)
 void PulseMicrophoneCapture::setPaused(bool paused)
 {
     m_paused.store(paused);
-    if (!m_connection)
-        return;
-    PulseConnection::Lock lock(*m_connection);
-    m_mixer.setPaused(paused, Clock::now());
-}
-
-QString PulseMicrophoneCapture::filePath() const
-{
-    return m_mixer.path();
-}
-
-int PulseMicrophoneCapture::sampleRate() const
-{
-    return m_mixer.sampleRate();
-}
-
-qint64 PulseMicrophoneCapture::writtenFrames() const
-{
-    return m_mixer.writtenFrames();
+    PulseTrackCapture::setPaused(paused);
 }
 
 std::expected<void, CaptureError> PulseMicrophoneCapture::start()

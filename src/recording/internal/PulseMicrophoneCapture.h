@@ -2,9 +2,7 @@
 
 #include "recording/CaptureRecords.h"
 #include "recording/MicrophoneCapture.h"
-#include "recording/internal/CafTrackWriter.h"
-#include "recording/internal/PulseConnection.h"
-#include "recording/internal/TrackMixer.h"
+#include "recording/internal/PulseTrackCapture.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,26 +20,20 @@ namespace tessaro {
 /// `MicrophoneCapture` on a sound-server source. The server converts the source to mono float
 /// at the track rate; buffers arrive and are gained on the connection's event thread, where a
 /// mixer clocked by the wall clock writes them where they were captured.
-class PulseMicrophoneCapture final : public MicrophoneCapture {
+class PulseMicrophoneCapture final : public PulseTrackCapture<MicrophoneCapture> {
 public:
     /// Creates "mic.caf" in `directory`; fails with `writerFailed`.
     static std::expected<std::unique_ptr<PulseMicrophoneCapture>, CaptureError>
     create(const QString& directory, AudioQuality quality, const QString& preferredDeviceUID);
     ~PulseMicrophoneCapture() override;
 
-    void setOrigin(std::chrono::steady_clock::time_point origin) override;
     void setCallbacks(CaptureCallbacks callbacks) override;
     void setGain(float gain) override;
     std::expected<void, CaptureError> start() override;
     void setPaused(bool paused) override;
     double stop() override;
-    QString filePath() const override;
-    int sampleRate() const override;
-    qint64 writtenFrames() const override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     PulseMicrophoneCapture(CafTrackWriter writer, QString preferredDeviceUID);
 
     std::expected<void, CaptureError> connectStream(const QString& sourceName);
@@ -57,11 +49,8 @@ private:
 
     const QString m_preferredDeviceUID;
     CaptureCallbacks m_callbacks;
-    std::optional<Clock::time_point> m_origin;
-    std::unique_ptr<PulseConnection> m_connection;
 
     // Guarded by the connection's lock.
-    TrackMixer m_mixer;
     TrackMixer::SourceId m_source = 0;
     pa_time_event* m_tick = nullptr;
     pa_stream* m_stream = nullptr;

@@ -2,8 +2,6 @@
 
 #include "recording/internal/RecordingLogging.h"
 
-#include <QDir>
-
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -21,7 +19,6 @@ constexpr pa_usec_t fragmentUsec = 20 * PA_USEC_PER_MSEC;
 // and a stream that starts there plays that much at once: a monitor attached a moment later has
 // missed it. The output's monitor, open for the whole recording, holds this short.
 constexpr pa_usec_t outputMonitorFragmentUsec = 10 * PA_USEC_PER_MSEC;
-constexpr auto mixerDelay = std::chrono::milliseconds(200);
 // This application's last sound is still on its way through the output's monitor for a moment
 // after its stream ended or paused.
 constexpr auto ownPlaybackTail = std::chrono::milliseconds(500);
@@ -59,15 +56,14 @@ bool PulseSystemAudioCapture::Tap::isOutputMonitor() const
 std::expected<std::unique_ptr<PulseSystemAudioCapture>, CaptureError>
 PulseSystemAudioCapture::create(const QString& directory, AudioQuality quality, Route route)
 {
-    auto writer = CafTrackWriter::create(QDir(directory).filePath(u"system.caf"_s), trackSampleRate(quality));
+    auto writer = createWriter(directory, u"system.caf"_s, quality);
     if (!writer)
-        return std::unexpected(CaptureError::writer(writer.error()));
-    return std::unique_ptr<PulseSystemAudioCapture>(
-        new PulseSystemAudioCapture(std::move(*writer), route));
+        return std::unexpected(writer.error());
+    return std::unique_ptr<PulseSystemAudioCapture>(new PulseSystemAudioCapture(std::move(*writer), route));
 }
 
 PulseSystemAudioCapture::PulseSystemAudioCapture(CafTrackWriter writer, Route route)
-    : m_mixer(std::move(writer), mixerDelay)
+    : PulseTrackCapture(std::move(writer))
     , m_route(route)
 {
 }
@@ -77,29 +73,9 @@ PulseSystemAudioCapture::~PulseSystemAudioCapture()
     stop();
 }
 
-void PulseSystemAudioCapture::setOrigin(Clock::time_point origin)
-{
-    m_origin = origin;
-}
-
 void PulseSystemAudioCapture::setCallbacks(CaptureCallbacks callbacks)
 {
     m_mixer.setCallbacks(std::move(callbacks));
-}
-
-QString PulseSystemAudioCapture::filePath() const
-{
-    return m_mixer.path();
-}
-
-int PulseSystemAudioCapture::sampleRate() const
-{
-    return m_mixer.sampleRate();
-}
-
-qint64 PulseSystemAudioCapture::writtenFrames() const
-{
-    return m_mixer.writtenFrames();
 }
 
 PulseSystemAudioCapture::Route PulseSystemAudioCapture::route() const
@@ -137,14 +113,6 @@ std::expected<void, CaptureError> PulseSystemAudioCapture::start()
     followDefaultOutput();
     qCInfo(lcRecording) << "Captura del audio del sistema en marcha";
     return {};
-}
-
-void PulseSystemAudioCapture::setPaused(bool paused)
-{
-    if (!m_connection)
-        return;
-    PulseConnection::Lock lock(*m_connection);
-    m_mixer.setPaused(paused, Clock::now());
 }
 
 double PulseSystemAudioCapture::stop()

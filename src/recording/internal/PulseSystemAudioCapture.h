@@ -2,8 +2,7 @@
 
 #include "recording/CaptureRecords.h"
 #include "recording/SystemAudioCapture.h"
-#include "recording/internal/PulseConnection.h"
-#include "recording/internal/TrackMixer.h"
+#include "recording/internal/PulseTrackCapture.h"
 
 #include <QByteArray>
 
@@ -31,7 +30,7 @@ namespace tessaro {
 /// streams, that monitor is recorded instead; while this application plays on that output, the
 /// track gets silence rather than its sound. A mixer clocked by the wall clock writes the track,
 /// each stream where it was captured, with silence while nothing plays.
-class PulseSystemAudioCapture final : public SystemAudioCapture {
+class PulseSystemAudioCapture final : public PulseTrackCapture<SystemAudioCapture> {
 public:
     /// What the capture listens to.
     enum class Route {
@@ -44,21 +43,14 @@ public:
     create(const QString& directory, AudioQuality quality, Route route = Route::perApplication);
     ~PulseSystemAudioCapture() override;
 
-    void setOrigin(std::chrono::steady_clock::time_point origin) override;
     void setCallbacks(CaptureCallbacks callbacks) override;
     std::expected<void, CaptureError> start() override;
-    void setPaused(bool paused) override;
     double stop() override;
-    QString filePath() const override;
-    int sampleRate() const override;
-    qint64 writtenFrames() const override;
 
     /// The route in use: `outputMonitor` once the server refused a stream monitor.
     Route route() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     /// One monitor stream: of another application's playback stream, or of an output.
     struct Tap {
         PulseSystemAudioCapture* owner = nullptr;
@@ -101,11 +93,7 @@ private:
     static void onRead(pa_stream* stream, size_t bytes, void* userdata);
     static void onTick(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* userdata);
 
-    std::unique_ptr<PulseConnection> m_connection;
-    std::optional<Clock::time_point> m_origin;
-
     // Guarded by the connection's lock.
-    TrackMixer m_mixer;
     Route m_route;
     std::vector<std::unique_ptr<Tap>> m_taps;
     std::map<uint32_t, uint32_t> m_refusalChecks; ///< failed stream monitors: playback stream -> its output then

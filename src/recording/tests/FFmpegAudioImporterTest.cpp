@@ -57,7 +57,7 @@ private:
 
 struct ConvertedCase {
     const char* name;
-    QString (MediaFixtures::*make)();
+    std::function<QString(MediaFixtures&)> make;
     int sampleRate;
     int channels;
 };
@@ -69,7 +69,7 @@ TEST_P(FFmpegAudioImporterConvertsTest, FFmpegAudioImporter_Import_WritesAacTrac
 {
     // Given
     const ConvertedCase& c = GetParam();
-    const QString source = (media().*c.make)();
+    const QString source = c.make(media());
     const auto sourceAudio = testing::decodeAudio(source);
     ASSERT_TRUE(sourceAudio.has_value()) << "fixture not made: " << source.toStdString();
 
@@ -118,14 +118,15 @@ TEST_P(FFmpegAudioImporterConvertsTest, FFmpegAudioImporter_Import_WritesAacTrac
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, FFmpegAudioImporterConvertsTest,
-    ::testing::Values(ConvertedCase{"SpeechWav", &MediaFixtures::speechWav, 22050, 1},
-                      ConvertedCase{"SpeechMp3", &MediaFixtures::speechMp3, 22050, 1},
-                      ConvertedCase{"OpusVoiceNote", &MediaFixtures::speechOpus, 48000, 1},
-                      ConvertedCase{"VideoWithSound", &MediaFixtures::videoWithSpeech, 22050, 1},
-                      ConvertedCase{"Stereo44kHz", &MediaFixtures::stereo44kHzWav, 44100, 2},
-                      ConvertedCase{"SixChannels96kHzReducedToStereo48kHz", &MediaFixtures::sixChannel96kHzWav, 48000,
-                                    2},
-                      ConvertedCase{"ExactlyOneSecond", &MediaFixtures::oneSecondWav, 16000, 1}),
+    ::testing::Values(
+        ConvertedCase{"SpeechWav", &MediaFixtures::speechWav, 22050, 1},
+        ConvertedCase{"SpeechMp3", &MediaFixtures::speechMp3, 22050, 1},
+        ConvertedCase{"OpusVoiceNote", &MediaFixtures::speechOpus, 48000, 1},
+        ConvertedCase{"VideoWithSound", &MediaFixtures::videoWithSpeech, 22050, 1},
+        ConvertedCase{"Stereo44kHz", [](MediaFixtures& m) { return m.sineWav(3, 44100, 2); }, 44100, 2},
+        ConvertedCase{"SixChannels96kHzReducedToStereo48kHz", [](MediaFixtures& m) { return m.sineWav(2, 96000, 6); },
+                      48000, 2},
+        ConvertedCase{"ExactlyOneSecond", [](MediaFixtures& m) { return m.sineWav(1, 16000, 1); }, 16000, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NotMedia", [](MediaFixtures& m) { return m.notMedia(); }, ImportError::Code::unreadable},
         RefusedCase{"VideoWithoutSound", [](MediaFixtures& m) { return m.videoWithoutSound(); },
                     ImportError::Code::unreadable},
-        RefusedCase{"HalfSecond", [](MediaFixtures& m) { return m.halfSecondWav(); }, ImportError::Code::empty},
+        RefusedCase{"HalfSecond", [](MediaFixtures& m) { return m.sineWav(0.5, 16000, 1); }, ImportError::Code::empty},
         RefusedCase{"NoFrames", [](MediaFixtures& m) { return m.noFramesWav(); }, ImportError::Code::empty},
         RefusedCase{"MissingFile", [](MediaFixtures& m) { return m.folder() + u"/gone.m4a"_s; },
                     ImportError::Code::noAccess},
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_Messages_AreTheUserFacingTexts)
 {
     // Given / When
-    const ImportOutcome shortClip = m_importer->run(request(media().halfSecondWav()), {});
+    const ImportOutcome shortClip = m_importer->run(request(media().sineWav(0.5, 16000, 1)), {});
     const ImportOutcome textFile = m_importer->run(request(media().notMedia()), {});
 
     // Then
@@ -238,7 +239,7 @@ TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_Cancel_DuringConversionLeave
                                 }};
 
     // When
-    const ImportOutcome outcome = m_importer->run(request(media().stereo44kHzWav()), monitor);
+    const ImportOutcome outcome = m_importer->run(request(media().sineWav(3, 44100, 2)), monitor);
 
     // Then
     EXPECT_GE(progressReports, 1);
@@ -267,7 +268,7 @@ TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_ImportFile_ReturnsTheMeeting
 TEST_F(FFmpegAudioImporterTest, FFmpegAudioImporter_ImportFile_CancelledFutureLeavesNothing)
 {
     // Given
-    QFuture<ImportOutcome> future = m_importer->importFile(request(media().sixChannel96kHzWav()));
+    QFuture<ImportOutcome> future = m_importer->importFile(request(media().sineWav(2, 96000, 6)));
 
     // When
     future.cancel();

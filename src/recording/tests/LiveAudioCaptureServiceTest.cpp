@@ -4,8 +4,9 @@
 #include "recording/RecordingDiskSpace.h"
 
 #include "FileSizeLimit.h"
-#include "PulseTestServer.h"
-#include "TrackFile.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
+#include "recording/testing/TrackFile.h"
 #include "doubles/FixedCapturePermissions.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ private:
     std::chrono::milliseconds m_lateBy;
 };
 
-class LiveAudioCaptureServiceTest : public ::testing::Test {
+class LiveAudioCaptureServiceTest : public testing::SoundServerTest {
 protected:
     void SetUp() override
     {
@@ -70,13 +71,6 @@ protected:
         QDir().mkpath(m_directory);
     }
 
-    void startServer(PulseTestServer::Inputs inputs)
-    {
-        auto server = PulseTestServer::start(inputs);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
-    }
 
     std::unique_ptr<LiveAudioCaptureService> makeService(std::chrono::milliseconds microphoneLateBy = {},
                                                          std::chrono::milliseconds freeSpaceCheckInterval = std::chrono::seconds(5))
@@ -99,15 +93,13 @@ protected:
 
     QTemporaryDir m_folder;
     QString m_directory;
-    std::unique_ptr<PulseTestServer> m_server;
     testing::FixedCapturePermissions m_permissions;
     std::optional<qint64> m_availableBytes = 10'000'000'000;
 };
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Stop_CallModeReturnsMicrophoneThenSystemTrack)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a call-mode capture in voice quality whose levels reach this thread
@@ -133,8 +125,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Stop_CallModeReturns
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Tracks_ALateMicrophoneKeepsTheRecordingsClock)
 {
-    startServer(PulseTestServer::Inputs::microphoneHearingOutput);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphoneHearingOutput))
         return;
     const QString marked = PulseTestServer::markedSpeechWav();
     const std::vector<float> sweep = PulseTestServer::markedSpeechOnset(16000);
@@ -146,7 +137,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Tracks_ALateMicropho
     ASSERT_TRUE(service->start(MeetingMode::videoCall, m_directory).has_value());
 
     // When another application plays speech opening with a sweep, heard by both tracks at once
-    auto player = m_server->play(marked, u"tsink"_s);
+    auto player = soundServer().play(marked, u"tsink"_s);
     ASSERT_TRUE(player->waitForFinished(30000));
     ASSERT_EQ(player->exitCode(), 0) << player->readAllStandardError().toStdString();
     QTest::qWait(500);
@@ -182,8 +173,7 @@ class LiveAudioCaptureService_Start : public LiveAudioCaptureServiceTest, public
 
 TEST_P(LiveAudioCaptureService_Start, ChecksPermissionsAndSpaceFirst)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given the permissions and the free space of the case
@@ -223,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Start_MicrophoneFailureInCallStopsSystemAudio)
 {
-    startServer(PulseTestServer::Inputs::none);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::none))
         return;
 
     // Given a server with an output but no input
@@ -244,8 +233,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Start_MicrophoneFail
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Discard_RemovesTheFolderOfARecording)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a running in-person recording
@@ -262,8 +250,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_Discard_RemovesTheFo
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_DeviceLost_ReportsOnThisThread)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a running in-person recording
@@ -272,7 +259,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_DeviceLost_ReportsOn
     ASSERT_TRUE(service->start(MeetingMode::inPerson, m_directory).has_value());
 
     // When the microphone goes away
-    ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"unload-module"_s, u"module-remap-source"_s}));
 
     // Then the failure arrives as a signal and the stopped recording keeps its track
     ASSERT_TRUE(failed.wait(20000));
@@ -282,8 +269,7 @@ TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_DeviceLost_ReportsOn
 
 TEST_F(LiveAudioCaptureServiceTest, LiveAudioCaptureService_FreeSpace_BelowTheMinimumWhileRecordingStopsIt)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a recording whose free space is measured every 50 ms, with just the minimum left
@@ -319,8 +305,7 @@ class LiveAudioCaptureServiceEndTest : public LiveAudioCaptureServiceTest,
 TEST_P(LiveAudioCaptureServiceEndTest, LiveAudioCaptureService_EndsOnItsOwn_ReportsWhyAndKeepsEveryFrameWritten)
 {
     const CaptureEndCase& c = GetParam();
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given an in-person recording that wrote a while
@@ -337,7 +322,7 @@ TEST_P(LiveAudioCaptureServiceEndTest, LiveAudioCaptureService_EndsOnItsOwn_Repo
             limit.emplace(rlim_t(QFileInfo(track).size() + 32000));
             ASSERT_TRUE(limit->applied());
         } else {
-            m_server->kill();
+            soundServer().kill();
         }
 
         // Then the capture reports why

@@ -1,5 +1,4 @@
 #include "platform/testing/ScreenTesting.h"
-#include "designsystem/view/Theme.h"
 #include "recording/tests/FileSizeLimit.h"
 #include "recording/tests/LiveSessionFixture.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
@@ -11,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -27,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace tessaro {
 namespace {
 
-/// The application's window background around the live recording screen.
+/// The live recording screen filling the window.
 const QByteArray liveWindow = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -36,12 +34,11 @@ import Tessaro.Recording
 Item {
     id: window
     required property LiveRecordingScreenModel screen
-    WindowAurora { anchors.fill: parent }
     LiveRecordingView { anchors.fill: parent; screen: window.screen }
 }
 )";
 
-/// The consent sheet over the application's window background.
+/// The consent sheet in the middle of the window.
 const QByteArray consentWindow = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -50,7 +47,6 @@ import Tessaro.Recording
 Item {
     id: window
     required property RecordingConsentSheetModel sheetModel
-    WindowAurora { anchors.fill: parent }
     RecordingConsentSheet {
         anchors.centerIn: parent
         width: implicitWidth
@@ -114,16 +110,9 @@ protected:
     /// Shows `content` with its one required object in a window of `size` in the case's appearance.
     std::unique_ptr<QQuickWindow> show(const QByteArray& content, const QString& property, QObject* object, QSize size)
     {
-        // The design system's theme follows the stored appearance choice.
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        EXPECT_TRUE(theme);
-        if (theme)
-            theme->settings()->setAppearance(QString::fromLatin1(GetParam().appearance));
-
-        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/LiveWindow.qml"_s), {{property, QVariant::fromValue(object)}}, size);
+        auto shown = testing::showInAppWindow(m_engine, QString::fromLatin1(GetParam().appearance), content,
+                                              QUrl(u"qrc:/Tessaro/Recording/tests/LiveWindow.qml"_s),
+                                              {{property, QVariant::fromValue(object)}}, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
@@ -131,11 +120,7 @@ protected:
     /// Saves the picture under the test's screenshots and checks it is a full drawing.
     void keep(const QImage& image)
     {
-        ASSERT_FALSE(image.isNull());
-        EXPECT_GT(testing::distinctColours(image), 150) << GetParam().name << " dibuja muy poco";
-        const QString folder = testing::screenshotFolder();
-        const QString file = QDir(folder).filePath(u"live-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
-        EXPECT_TRUE(image.save(file)) << file.toStdString();
+        testing::keepScreenshot(image, u"live-%1.png"_s.arg(QString::fromLatin1(GetParam().name)), 150);
     }
 
     QQuickItem* item(const QString& objectName) const { return m_root->findChild<QQuickItem*>(objectName); }
@@ -207,9 +192,10 @@ TEST_P(LiveRecordingScreenTest, Appearance_DrawsTheWholeScreen)
     // When the screen is shown and drawn
     const auto window = show(liveWindow, u"screen"_s, &screen, QSize(980, 1060));
     ASSERT_TRUE(window);
-    if (c.screen == Screen::prompt)
-        QTest::qWait(500); // the card's entrance
-    keep(window->grabWindow());
+    // (where the who-spoke card asks, once its entrance has ended)
+    QQuickItem* const asking = item(u"recording.whoIsSpeaking"_s);
+    ASSERT_TRUE(asking);
+    keep(c.screen == Screen::prompt ? testing::grabWhenStill(*window, asking) : window->grabWindow());
 
     // Then both sources, the interview tag, the timeline with a chip per marker, and the
     // controls of the phase are there, without a warning

@@ -82,14 +82,6 @@ QString MediaFixtures::ffmpeg(const QString& name, const QStringList& arguments)
     return output;
 }
 
-QString MediaFixtures::sox(const QString& name, const QStringList& arguments)
-{
-    const QString output = path(name);
-    if (!QFile::exists(output))
-        run(u"sox"_s, arguments);
-    return output;
-}
-
 QString MediaFixtures::speechWav()
 {
     const QString output = path(u"speech.wav"_s);
@@ -123,32 +115,14 @@ QString MediaFixtures::videoWithoutSound()
                    u"mpeg4"_s, u"-an"_s});
 }
 
-QString MediaFixtures::halfSecondWav()
+QString MediaFixtures::sineWav(double seconds, int sampleRate, int channels)
 {
-    const QString output = path(u"half-second.wav"_s);
-    return sox(u"half-second.wav"_s,
-               {u"-n"_s, u"-r"_s, u"16000"_s, u"-c"_s, u"1"_s, output, u"synth"_s, u"0.5"_s, u"sine"_s, u"440"_s});
-}
-
-QString MediaFixtures::oneSecondWav()
-{
-    const QString output = path(u"one-second.wav"_s);
-    return sox(u"one-second.wav"_s,
-               {u"-n"_s, u"-r"_s, u"16000"_s, u"-c"_s, u"1"_s, output, u"synth"_s, u"1"_s, u"sine"_s, u"440"_s});
-}
-
-QString MediaFixtures::stereo44kHzWav()
-{
-    const QString output = path(u"stereo-44k.wav"_s);
-    return sox(u"stereo-44k.wav"_s,
-               {u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s, output, u"synth"_s, u"3"_s, u"sine"_s, u"440"_s});
-}
-
-QString MediaFixtures::sixChannel96kHzWav()
-{
-    const QString output = path(u"six-channel-96k.wav"_s);
-    return sox(u"six-channel-96k.wav"_s,
-               {u"-n"_s, u"-r"_s, u"96000"_s, u"-c"_s, u"6"_s, output, u"synth"_s, u"2"_s, u"sine"_s, u"440"_s});
+    const QString duration = QString::number(seconds);
+    const QString output = path(u"sine-%1s-%2hz-%3ch.wav"_s.arg(duration).arg(sampleRate).arg(channels));
+    if (!QFile::exists(output))
+        run(u"sox"_s, {u"-n"_s, u"-r"_s, QString::number(sampleRate), u"-c"_s, QString::number(channels), output,
+                       u"synth"_s, duration, u"sine"_s, u"440"_s});
+    return output;
 }
 
 QString MediaFixtures::noFramesWav()

@@ -31,10 +31,8 @@ public:
     QString speechOpus();          ///< Opus in Ogg, like a messenger's voice note
     QString videoWithSpeech();     ///< MP4: a test pattern with the speech as its sound
     QString videoWithoutSound();
-    QString halfSecondWav();
-    QString oneSecondWav();
-    QString stereo44kHzWav();
-    QString sixChannel96kHzWav();
+    /// `seconds` of a 440 Hz sine at `sampleRate` on `channels` channels.
+    QString sineWav(double seconds, int sampleRate, int channels);
     QString noFramesWav();         ///< a valid WAV header with no samples
     QString notMedia();            ///< text named like an MP3
     QString speechWithCreationTime(const QString& isoTime); ///< M4A tagged with "creation_time"
@@ -49,7 +47,6 @@ public:
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
     QString ffmpeg(const QString& name, const QStringList& arguments);
-    QString sox(const QString& name, const QStringList& arguments);
 
     QTemporaryDir m_folder;
 };

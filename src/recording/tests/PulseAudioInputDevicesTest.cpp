@@ -1,6 +1,7 @@
 #include "recording/internal/PulseAudioInputDevices.h"
 
-#include "PulseTestServer.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
 
 #include <QSignalSpy>
 
@@ -12,12 +13,13 @@ namespace tessaro {
 namespace {
 
 using testing::PulseTestServer;
+using PulseAudioInputDevices_List = testing::SoundServerTest;
+using PulseAudioInputDevices_Server = testing::SoundServerTest;
 
-TEST(PulseAudioInputDevices_List, ListsInputsAndFollowsChanges)
+TEST_F(PulseAudioInputDevices_List, ListsInputsAndFollowsChanges)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
+        return;
 
     // Given the device list of a server with one input and two outputs
     auto devices = PulseAudioInputDevices::create();
@@ -31,7 +33,7 @@ TEST(PulseAudioInputDevices_List, ListsInputsAndFollowsChanges)
     EXPECT_EQ(devices->defaultDeviceUID(), u"testmic"_s);
 
     // When a second input appears
-    ASSERT_TRUE((*server)->pactl({u"load-module"_s, u"module-remap-source"_s, u"source_name=headset"_s,
+    ASSERT_TRUE(soundServer().pactl({u"load-module"_s, u"module-remap-source"_s, u"source_name=headset"_s,
                                   u"master=micsink.monitor"_s, u"channels=1"_s, u"channel_map=mono"_s}));
 
     // Then the list follows
@@ -40,11 +42,10 @@ TEST(PulseAudioInputDevices_List, ListsInputsAndFollowsChanges)
     EXPECT_EQ(devices->inputDevices().last().uid, u"headset"_s);
 }
 
-TEST(PulseAudioInputDevices_List, NoInputsIsAnEmptyList)
+TEST_F(PulseAudioInputDevices_List, NoInputsIsAnEmptyList)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
 
     // Given / When a server whose only source is an output's monitor
     auto devices = PulseAudioInputDevices::create();
@@ -55,11 +56,10 @@ TEST(PulseAudioInputDevices_List, NoInputsIsAnEmptyList)
     EXPECT_TRUE(devices->defaultDeviceUID().isEmpty());
 }
 
-TEST(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComesBack)
+TEST_F(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComesBack)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
+        return;
 
     // Given the device list of a reachable server, trying again every 100 ms once lost
     auto devices = PulseAudioInputDevices::create(nullptr, std::chrono::milliseconds(100));
@@ -67,7 +67,7 @@ TEST(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComes
     ASSERT_TRUE(devices->serverReachable());
 
     // When the server dies
-    (*server)->kill();
+    soundServer().kill();
 
     // Then the server is unreachable and no input is listed
     ASSERT_TRUE(testing::waitUntil([&] { return !devices->serverReachable(); }));
@@ -75,7 +75,7 @@ TEST(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComes
     EXPECT_TRUE(devices->defaultDeviceUID().isEmpty());
 
     // When it starts again
-    ASSERT_TRUE((*server)->restart());
+    ASSERT_TRUE(soundServer().restart());
 
     // Then it is reachable again with its input
     ASSERT_TRUE(testing::waitUntil([&] { return devices->serverReachable(); }));
@@ -83,12 +83,11 @@ TEST(PulseAudioInputDevices_Server, AServerThatGoesAwayIsUnreachableUntilItComes
     EXPECT_EQ(devices->defaultDeviceUID(), u"testmic"_s);
 }
 
-TEST(PulseAudioInputDevices_Server, AServerThatIsNotThereYetIsFollowedOnceItStarts)
+TEST_F(PulseAudioInputDevices_Server, AServerThatIsNotThereYetIsFollowedOnceItStarts)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-    (*server)->kill();
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
+        return;
+    soundServer().kill();
 
     // Given the device list made while no server runs
     const auto devices = PulseAudioInputDevices::create(nullptr, std::chrono::milliseconds(100));
@@ -97,7 +96,7 @@ TEST(PulseAudioInputDevices_Server, AServerThatIsNotThereYetIsFollowedOnceItStar
     EXPECT_TRUE(devices->inputDevices().isEmpty());
 
     // When the server starts
-    ASSERT_TRUE((*server)->restart());
+    ASSERT_TRUE(soundServer().restart());
 
     // Then its input is listed
     ASSERT_TRUE(testing::waitUntil([&] { return devices->serverReachable() && devices->inputDevices().size() == 1; }));

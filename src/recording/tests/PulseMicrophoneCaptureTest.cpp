@@ -1,7 +1,8 @@
 #include "recording/internal/PulseMicrophoneCapture.h"
 
-#include "PulseTestServer.h"
-#include "TrackFile.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
+#include "recording/testing/TrackFile.h"
 
 #include <QTemporaryDir>
 
@@ -23,16 +24,8 @@ using testing::waitUntil;
 // Louder than the null sink's digital silence, far below speech.
 constexpr double silenceRms = 0.001;
 
-class PulseMicrophoneCaptureTest : public ::testing::Test {
+class PulseMicrophoneCaptureTest : public testing::SoundServerTest {
 protected:
-    void startServer(PulseTestServer::Inputs inputs)
-    {
-        auto server = PulseTestServer::start(inputs);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
-    }
-
     std::unique_ptr<PulseMicrophoneCapture> makeCapture(const QString& preferred = {})
     {
         auto capture = PulseMicrophoneCapture::create(m_folder.path(), AudioQuality::voice, preferred);
@@ -53,15 +46,13 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<PulseTestServer> m_server;
     std::mutex m_mutex;
     std::optional<CaptureError> m_failure;
 };
 
 TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Record_WritesVoiceQualityTrack)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
     const QString speech = PulseTestServer::speechWav();
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng and sox make the test speech";
@@ -70,7 +61,7 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Record_WritesVoiceQual
     auto capture = makeCapture();
     ASSERT_TRUE(capture);
     ASSERT_TRUE(capture->start().has_value());
-    auto player = m_server->play(speech, u"micsink"_s);
+    auto player = soundServer().play(speech, u"micsink"_s);
 
     // When two seconds of audio were written
     ASSERT_TRUE(waitUntil([&] { return capture->writtenFrames() >= 32000; }));
@@ -91,8 +82,7 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Record_WritesVoiceQual
 
 TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Start_UnknownPreferredDeviceFallsBackToDefault)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a preferred device that does not exist
@@ -109,8 +99,7 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Start_UnknownPreferred
 
 TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Start_NoInputDevice)
 {
-    startServer(PulseTestServer::Inputs::none);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::none))
         return;
 
     // Given a server whose only source is the monitor of an output
@@ -131,8 +120,7 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_Start_NoInputDevice)
 
 TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_DeviceRemoved_ReportsAndKeepsAudio)
 {
-    startServer(PulseTestServer::Inputs::microphone);
-    if (IsSkipped())
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
         return;
 
     // Given a recording that wrote some audio
@@ -142,7 +130,7 @@ TEST_F(PulseMicrophoneCaptureTest, PulseMicrophoneCapture_DeviceRemoved_ReportsA
     ASSERT_TRUE(waitUntil([&] { return capture->writtenFrames() >= 8000; }));
 
     // When its only input goes away
-    ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"unload-module"_s, u"module-remap-source"_s}));
 
     // Then the failure is reported and what was written stays readable, followed by the time up
     // to the stop, as silence

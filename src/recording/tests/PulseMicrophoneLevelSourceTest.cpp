@@ -1,6 +1,7 @@
 #include "recording/internal/PulseMicrophoneLevelSource.h"
 
-#include "PulseTestServer.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@ namespace tessaro {
 namespace {
 
 using testing::PulseTestServer;
+using PulseMicrophoneLevelSource_Start = testing::SoundServerTest;
 
-TEST(PulseMicrophoneLevelSource_Start, DeliversLevelsOfTheInput)
+TEST_F(PulseMicrophoneLevelSource_Start, DeliversLevelsOfTheInput)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::microphone))
+        return;
     const QString speech = PulseTestServer::speechWav();
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng and sox make the test speech";
 
@@ -30,7 +31,7 @@ TEST(PulseMicrophoneLevelSource_Start, DeliversLevelsOfTheInput)
         ++count;
     });
     ASSERT_TRUE(source.start({}).has_value());
-    auto player = (*server)->play(speech, u"micsink"_s);
+    auto player = soundServer().play(speech, u"micsink"_s);
 
     // Then levels of the speech arrive, each within 0 ... 1
     EXPECT_TRUE(testing::waitUntil([&] { return loudest.load() > 0.3f; }));
@@ -41,11 +42,10 @@ TEST(PulseMicrophoneLevelSource_Start, DeliversLevelsOfTheInput)
     EXPECT_EQ(count.load(), afterStop);
 }
 
-TEST(PulseMicrophoneLevelSource_Start, NoInputDevice)
+TEST_F(PulseMicrophoneLevelSource_Start, NoInputDevice)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
 
     // Given / When a meter source on a server without inputs
     PulseMicrophoneLevelSource source;

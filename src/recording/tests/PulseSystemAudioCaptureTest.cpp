@@ -1,7 +1,8 @@
 #include "recording/internal/PulseSystemAudioCapture.h"
 
-#include "PulseTestServer.h"
-#include "TrackFile.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
+#include "recording/testing/TrackFile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -15,9 +16,12 @@ namespace tessaro {
 namespace {
 
 using testing::PulseTestServer;
+using testing::SoundServerFixture;
 using testing::TrackFile;
 using testing::waitUntil;
 using Route = PulseSystemAudioCapture::Route;
+using PulseSystemAudioCapture_Record = testing::SoundServerTest;
+using PulseSystemAudioCapture_OutputMonitor = testing::SoundServerTest;
 
 /// Waits until `seconds` more of track were written; the wait bounds the test, it measures nothing.
 bool waitForTrack(const SystemAudioCapture& capture, double seconds)
@@ -50,11 +54,10 @@ std::string routeName(const ::testing::TestParamInfo<RouteCase>& info)
     return info.param.name;
 }
 
-TEST(PulseSystemAudioCapture_Record, HoldsWhatAnotherApplicationPlays)
+TEST_F(PulseSystemAudioCapture_Record, HoldsWhatAnotherApplicationPlays)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
     const QString speech = PulseTestServer::speechWav();
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng and sox make the test speech";
 
@@ -65,7 +68,7 @@ TEST(PulseSystemAudioCapture_Record, HoldsWhatAnotherApplicationPlays)
     ASSERT_TRUE((*capture)->start().has_value());
 
     // When another process plays speech on the default output until it ends
-    auto player = (*server)->play(speech, u"tsink"_s);
+    auto player = soundServer().play(speech, u"tsink"_s);
     ASSERT_TRUE(player->waitForFinished(30000));
     ASSERT_EQ(player->exitCode(), 0) << player->readAllStandardError().toStdString();
     const qint64 playedUntil = (*capture)->writtenFrames();
@@ -82,11 +85,10 @@ TEST(PulseSystemAudioCapture_Record, HoldsWhatAnotherApplicationPlays)
     EXPECT_GT(track->rms(), 0.01);
 }
 
-TEST(PulseSystemAudioCapture_Record, QuietOutputGivesSilenceAlongTheClock)
+TEST_F(PulseSystemAudioCapture_Record, QuietOutputGivesSilenceAlongTheClock)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
 
     // Given a capture while nothing plays
     QTemporaryDir folder;
@@ -132,14 +134,12 @@ TEST(PulseSystemAudioCapture_Start, WithoutASoundServerFailsAndStopWritesNothing
     EXPECT_TRUE(track->samples.empty());
 }
 
-class PulseSystemAudioCapture_Routes : public ::testing::TestWithParam<RouteCase> {
+class PulseSystemAudioCapture_Routes : public SoundServerFixture<::testing::TestWithParam<RouteCase>> {
 protected:
     void SetUp() override
     {
-        auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
+        if (!startSoundServer(PulseTestServer::Inputs::none))
+            return;
         m_speech = PulseTestServer::speechWav();
         ASSERT_FALSE(m_speech.isEmpty()) << "espeak-ng and sox make the test speech";
         ASSERT_TRUE(m_folder.isValid());
@@ -157,7 +157,6 @@ protected:
 
     std::optional<TrackFile> track() const { return TrackFile::read(m_folder.filePath(u"system.caf"_s)); }
 
-    std::unique_ptr<PulseTestServer> m_server;
     QString m_speech;
     QTemporaryDir m_folder;
 };
@@ -169,7 +168,7 @@ TEST_P(PulseSystemAudioCapture_Routes, HoldsWhatIsPlayedIntoTheDefaultOutput)
     ASSERT_TRUE(capture);
 
     // When another application plays speech on the default output to the end
-    auto player = m_server->play(m_speech, u"tsink"_s);
+    auto player = soundServer().play(m_speech, u"tsink"_s);
     playToTheEnd(*player);
     ASSERT_TRUE(waitForTrack(*capture, 0.5));
     capture->stop();
@@ -189,11 +188,11 @@ TEST_P(PulseSystemAudioCapture_Routes, LeavesThisApplicationsOwnPlaybackOut)
 
     // When this application plays speech on the default output to the end, and once it is
     // done another application does
-    auto own = m_server->playAsThisProcess(m_speech, u"tsink"_s);
+    auto own = soundServer().playAsThisProcess(m_speech, u"tsink"_s);
     playToTheEnd(*own);
     ASSERT_TRUE(waitForTrack(*capture, 1.0));
     const auto otherFrom = std::size_t(capture->writtenFrames());
-    auto other = m_server->play(m_speech, u"tsink"_s);
+    auto other = soundServer().play(m_speech, u"tsink"_s);
     playToTheEnd(*other);
     ASSERT_TRUE(waitForTrack(*capture, 0.5));
     capture->stop();
@@ -222,7 +221,7 @@ TEST_P(PulseSystemAudioCapture_Routes, AQuietGapAndPlaybackGiveTheWallClockLengt
 
     // When a second passes with nothing playing, speech plays, and another second is quiet
     ASSERT_TRUE(waitUntil([&] { return wallClock.elapsed() >= 1000; }));
-    auto player = m_server->play(m_speech, u"tsink"_s);
+    auto player = soundServer().play(m_speech, u"tsink"_s);
     playToTheEnd(*player);
     const qint64 quietFrom = wallClock.elapsed();
     ASSERT_TRUE(waitUntil([&] { return wallClock.elapsed() >= quietFrom + 1000; }));
@@ -257,7 +256,7 @@ TEST_P(PulseSystemAudioCapture_Routes, HoldsStreamsThatStartMidRecordingFromThei
     std::vector<std::size_t> startedAt;
     for (int stream = 0; stream < streams; ++stream) {
         startedAt.push_back(std::size_t(capture->writtenFrames()));
-        auto player = m_server->play(marked, u"tsink"_s);
+        auto player = soundServer().play(marked, u"tsink"_s);
         playToTheEnd(*player);
         ASSERT_TRUE(waitForTrack(*capture, 0.5 + 0.3 * stream));
     }
@@ -280,14 +279,13 @@ TEST_P(PulseSystemAudioCapture_Routes, HoldsStreamsThatStartMidRecordingFromThei
 
 INSTANTIATE_TEST_SUITE_P(Routes, PulseSystemAudioCapture_Routes, bothRoutes, routeName);
 
-TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
+TEST_F(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
     const QString speech = PulseTestServer::speechWav();
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng and sox make the test speech";
-    ASSERT_TRUE((*server)->pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=tsink2"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=tsink2"_s}));
 
     // Given a capture of the default output's monitor, a second into the recording
     QTemporaryDir folder;
@@ -300,9 +298,9 @@ TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
     ASSERT_TRUE(waitForTrack(**capture, 1.0));
 
     // When the default output changes and speech plays on the new one only
-    ASSERT_TRUE((*server)->pactl({u"set-default-sink"_s, u"tsink2"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"set-default-sink"_s, u"tsink2"_s}));
     ASSERT_TRUE(waitForTrack(**capture, 0.5));
-    auto player = (*server)->play(speech, u"tsink2"_s);
+    auto player = soundServer().play(speech, u"tsink2"_s);
     playToTheEnd(*player);
     ASSERT_TRUE(waitForTrack(**capture, 0.5));
     const double stopping = double(wallClock.elapsed()) / 1000.0;
@@ -317,25 +315,24 @@ TEST(PulseSystemAudioCapture_OutputMonitor, FollowsANewDefaultOutputWithoutAGap)
     EXPECT_GE(duration, stopping - started - 0.35);
 }
 
-TEST(PulseSystemAudioCapture_OutputMonitor, NoLongerHearsTheOldDefaultOutput)
+TEST_F(PulseSystemAudioCapture_OutputMonitor, NoLongerHearsTheOldDefaultOutput)
 {
-    auto server = PulseTestServer::start(PulseTestServer::Inputs::none);
-    if (!server)
-        GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
+    if (!startSoundServer(PulseTestServer::Inputs::none))
+        return;
     const QString speech = PulseTestServer::speechWav();
     ASSERT_FALSE(speech.isEmpty()) << "espeak-ng and sox make the test speech";
-    ASSERT_TRUE((*server)->pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=tsink2"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"load-module"_s, u"module-null-sink"_s, u"sink_name=tsink2"_s}));
 
     // Given a capture of the default output's monitor after the default moved to another output
     QTemporaryDir folder;
     auto capture = PulseSystemAudioCapture::create(folder.path(), AudioQuality::voice, Route::outputMonitor);
     ASSERT_TRUE(capture.has_value());
     ASSERT_TRUE((*capture)->start().has_value());
-    ASSERT_TRUE((*server)->pactl({u"set-default-sink"_s, u"tsink2"_s}));
+    ASSERT_TRUE(soundServer().pactl({u"set-default-sink"_s, u"tsink2"_s}));
     ASSERT_TRUE(waitForTrack(**capture, 0.5));
 
     // When speech plays on the former default output only
-    auto player = (*server)->play(speech, u"tsink"_s);
+    auto player = soundServer().play(speech, u"tsink"_s);
     playToTheEnd(*player);
     ASSERT_TRUE(waitForTrack(**capture, 0.5));
     (*capture)->stop();

@@ -1,5 +1,4 @@
 #include "platform/testing/ScreenTesting.h"
-#include "designsystem/view/Theme.h"
 #include "recording/MicrophoneLevelMonitor.h"
 #include "recording/tests/doubles/InMemoryAudioInputDevices.h"
 #include "recording/tests/doubles/RecordingNoticeSharing.h"
@@ -9,9 +8,7 @@
 #include "recording/view/RecordingConsentFlow.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,7 +22,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The window around the screen: the application's background and the screen filling it.
+/// The screen filling the window.
 const QByteArray windowContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -35,7 +32,6 @@ Item {
     id: window
     required property RecordScreenModel model
     required property OnDeviceAIReadiness intelligence
-    WindowAurora { anchors.fill: parent }
     RecordView { anchors.fill: parent; model: window.model; intelligence: window.intelligence }
 }
 )";
@@ -49,7 +45,6 @@ import Tessaro.Recording
 Item {
     id: window
     required property var model
-    WindowAurora { anchors.fill: parent }
     Row {
         anchors.centerIn: parent
         spacing: 48
@@ -104,19 +99,11 @@ protected:
     std::unique_ptr<QQuickWindow> show(QObject& model, const QString& appearance, QSize size,
                                        const QByteArray& content = windowContent)
     {
-        // The design system's theme follows the stored appearance choice.
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        EXPECT_TRUE(theme);
-        if (theme)
-            theme->settings()->setAppearance(appearance);
-
         QVariantMap properties{{u"model"_s, QVariant::fromValue(&model)}};
         if (content == windowContent)
             properties.insert(u"intelligence"_s, QVariant::fromValue(&m_intelligence));
-        auto shown = testing::showScreen(m_engine, content, QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), properties, size);
+        auto shown = testing::showInAppWindow(m_engine, appearance, content,
+                                              QUrl(u"qrc:/Tessaro/Recording/tests/RecordWindow.qml"_s), properties, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
@@ -124,10 +111,7 @@ protected:
     /// Saves a screenshot under the test's screenshots, after checking it is a full drawing.
     static void keep(const QImage& image, const QString& name)
     {
-        ASSERT_FALSE(image.isNull());
-        EXPECT_GT(testing::distinctColours(image), 150) << name.toStdString() << " dibuja muy poco";
-        const QString file = QDir(testing::screenshotFolder()).filePath(name);
-        EXPECT_TRUE(image.save(file)) << file.toStdString();
+        testing::keepScreenshot(image, name, 150);
     }
 
     /// Clicks the middle of a visible item.
@@ -184,11 +168,7 @@ TEST_P(RecordScreenTest, Appearance_DrawsTheWholeLauncher)
     const QImage image = window->grabWindow();
 
     // Then it draws a full picture, with the level row only when the meter runs, without a warning
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(testing::distinctColours(image), 150) << c.name << " dibuja muy poco";
-    const QString folder = testing::screenshotFolder();
-    const QString file = QDir(folder).filePath(u"record-%1.png"_s.arg(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    keep(image, u"record-%1.png"_s.arg(QString::fromLatin1(c.name)));
     auto* levelRow = m_root->findChild<QQuickItem*>(u"record.micLevel"_s);
     ASSERT_TRUE(levelRow);
     EXPECT_EQ(levelRow->isVisible(), c.withMeter);
@@ -240,8 +220,7 @@ TEST_P(RecordScreenStartTest, Consent_AskedBeforeTheStartAndConfirmed)
 
     // Then the consent sheet opens over the launcher and nothing starts yet
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible(u"consent.sheet"_s) != nullptr; }, 3000));
-    QTest::qWait(400); // the popup's entrance
-    keep(window->grabWindow(), u"record-consent-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    keep(testing::grabWhenStill(*window, visible(u"consent.sheet"_s)), u"record-consent-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
     EXPECT_TRUE(starts.isEmpty());
     EXPECT_EQ(visible(u"consent.skip"_s), nullptr) << "a required consent offers no skip";
     ASSERT_TRUE(visible(u"consent.confirm"_s));
@@ -297,12 +276,15 @@ TEST_P(RecordScreenStartTest, Orb_DrawsEachPhase)
 {
     // Given the orb in each phase
     QObject nothing;
+    // With reduced motion, so that the idle orb's breath and the recording ring hold still
+    testing::setReduceMotion(m_engine, true);
     const auto window = show(nothing, QString::fromLatin1(GetParam().appearance), QSize(760, 320), orbContent);
     ASSERT_TRUE(window);
-    QTest::qWait(300);
 
-    // When it is drawn
-    keep(window->grabWindow(), u"record-orb-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    // When it is drawn, once the still orbs have settled (the preparing one's spinner keeps turning
+    // and is painted by then)
+    keep(testing::grabWhenStill(*window, visible(u"orb.recording"_s)),
+         u"record-orb-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
 
     // Then the spinner shows only while preparing, the ring only while recording, and the orb
     // is hidden from accessibility
@@ -393,8 +375,7 @@ TEST_P(RecordScreenStartTest, Import_WithholdsStartWhileItRuns)
     model.importFile(QUrl::fromLocalFile(u"/tmp/memo.m4a"_s));
 
     // Then Start and import are both withheld until the import ends
-    QTest::qWait(300); // the buttons fade
-    keep(window->grabWindow(), u"record-importing-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
+    keep(testing::grabWhenStill(*window, visible(u"record.start"_s)), u"record-importing-%1.png"_s.arg(QString::fromLatin1(GetParam().name)));
     EXPECT_FALSE(visible(u"record.start"_s)->isEnabled());
     EXPECT_FALSE(visible(u"record.importAudio"_s)->isEnabled());
     ASSERT_TRUE(finishImport);

@@ -92,7 +92,7 @@ protected:
         LiveSessionFixture::SetUp();
         m_warnings = std::make_unique<testing::WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
-        testing::useAppearance(m_engine, QString::fromLatin1(GetParam().appearance));
+        testing::setAppearance(m_engine, QString::fromLatin1(GetParam().appearance));
         m_devices.setDevices({{u"alsa_input.pci"_s, u"Built-in Audio"_s}, {u"bluez_input.headset"_s, u"Headset"_s}});
     }
 

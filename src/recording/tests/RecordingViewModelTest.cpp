@@ -6,8 +6,9 @@
 #include "store/ModelContainerStore.h"
 
 #include "FileSizeLimit.h"
-#include "PulseTestServer.h"
-#include "TrackFile.h"
+#include "recording/testing/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
+#include "recording/testing/TrackFile.h"
 #include "doubles/FixedCapturePermissions.h"
 #include "doubles/ScriptedAudioCaptureService.h"
 
@@ -36,7 +37,7 @@ using testing::PulseTestServer;
 using testing::waitUntil;
 
 // The store, the clock and the beat of a session; the capture is chosen by each fixture.
-class RecordingSessionFixture : public ::testing::Test {
+class RecordingSessionFixture : public testing::SoundServerTest {
 protected:
     void SetUp() override
     {
@@ -106,29 +107,27 @@ protected:
 
 class RecordingViewModelTest : public RecordingSessionFixture {
 protected:
-    void startServer()
+    /// False when the test was skipped or failed for want of a sound server.
+    bool startServer()
     {
-        auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
+        if (!startSoundServer(PulseTestServer::Inputs::microphone))
+            return false;
         CaptureEnvironment environment{
             .makeMicrophone = makeMicrophoneCapture,
             .makeSystemAudio = makeSystemAudioCapture,
             .availableBytes = [] { return std::optional<qint64>(10'000'000'000); },
         };
         m_capture = std::make_unique<LiveAudioCaptureService>(m_permissions, std::move(environment));
+        return true;
     }
 
-    std::unique_ptr<PulseTestServer> m_server;
     testing::FixedCapturePermissions m_permissions;
     std::unique_ptr<LiveAudioCaptureService> m_capture;
 };
 
 TEST_F(RecordingViewModelTest, RecordingViewModel_Stop_StoresTheCallWithItsTracksAndMarkers)
 {
-    startServer();
-    if (IsSkipped())
+    if (!startServer())
         return;
 
     // Given a call recording that captures audio and feeds a live consumer
@@ -217,8 +216,7 @@ TEST_F(RecordingViewModelTest, RecordingViewModel_Stop_StoresTheCallWithItsTrack
 
 TEST_F(RecordingViewModelTest, RecordingViewModel_Stop_RightAfterStartKeepsTheMicrophoneTrack)
 {
-    startServer();
-    if (IsSkipped())
+    if (!startServer())
         return;
 
     // Given an in-person recording that has just started
@@ -246,8 +244,7 @@ TEST_F(RecordingViewModelTest, RecordingViewModel_Stop_RightAfterStartKeepsTheMi
 
 TEST_F(RecordingViewModelTest, RecordingViewModel_Discard_LeavesNoMeetingAndNoFolder)
 {
-    startServer();
-    if (IsSkipped())
+    if (!startServer())
         return;
 
     // Given a running call recording with a marker and some levels
@@ -304,8 +301,7 @@ protected:
 TEST_P(RecordingViewModelCaptureEndTest, RecordingViewModel_CaptureEnds_FinishesWithWhatWasCaptured)
 {
     const CaptureEndCase& c = GetParam();
-    startServer();
-    if (IsSkipped())
+    if (!startServer())
         return;
 
     // Given a running in-person recording whose microphone delivers audio
@@ -320,10 +316,10 @@ TEST_P(RecordingViewModelCaptureEndTest, RecordingViewModel_CaptureEnds_Finishes
     std::optional<testing::FileSizeLimit> limit;
     switch (c.cause) {
     case CaptureEndCase::Cause::microphoneUnplugged:
-        ASSERT_TRUE(m_server->pactl({u"unload-module"_s, u"module-remap-source"_s}));
+        ASSERT_TRUE(soundServer().pactl({u"unload-module"_s, u"module-remap-source"_s}));
         break;
     case CaptureEndCase::Cause::soundServerDies:
-        m_server->kill();
+        soundServer().kill();
         break;
     case CaptureEndCase::Cause::diskFills:
         // The track may grow by about a second more; the library keeps room for its rows.

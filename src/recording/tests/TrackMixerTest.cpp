@@ -1,7 +1,7 @@
 #include "recording/internal/TrackMixer.h"
 
 #include "FileSizeLimit.h"
-#include "TrackFile.h"
+#include "recording/testing/TrackFile.h"
 
 #include <QTemporaryDir>
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "recording/AudioCaptureService.h"
-#include "recording/CaptureRecords.h"
-#include "recording/LivePeaks.h"
+#include "recording/RecordingSession.h"
 #include "recording/view/SpeakerPrompts.h"
-#include "store/FileStore.h"
-#include "store/Meeting.h"
-#include "store/MeetingMarker.h"
-#include "store/PersistenceStore.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,28 +10,22 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace tessaro {
 
-class Recording;
-
-/// One live recording, from the press of the record button until the finished meeting is handed
-/// to its owner: creates the meeting and its folder, drives the capture, publishes the phase, the
-/// recorded time, the levels and the live timeline, stores the markers, and at the end turns the
-/// capture's tracks into the meeting's recording. The recording and its tracks are stored as soon
-/// as the capture runs, and its duration every few seconds, so that a process that dies while
-/// recording leaves a meeting that knows its files. Built by C++ with its services; main thread only.
+/// The live recording screen's view of one `RecordingSession`: its state as properties, its
+/// commands as invokables, and the who-is-speaking question that live speaker tracking attaches
+/// while it runs beside the session. Built by C++ with its services; main thread only.
 class RecordingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("RecordingViewModel is built by C++ with its services")
 
     /// Where the session stands; `failureMessage` holds the text of `failed`.
-    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(tessaro::RecordingSession::Phase phase READ phase NOTIFY phaseChanged)
     /// The user-facing message of the failure that ended the session; empty unless `failed`.
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY failureMessageChanged)
     /// Recorded seconds: half a second per beat that found the session recording; pauses do not count.
@@ -64,84 +51,45 @@ class RecordingViewModel : public QObject {
     Q_PROPERTY(QString saveErrorMessage READ saveErrorMessage NOTIFY saveErrorMessageChanged)
 
 public:
-    /// The life of one session.
-    enum class Phase {
-        idle,      ///< nothing runs; a session may start
-        starting,  ///< the meeting is being created and the capture started
-        recording, ///< the capture runs and time counts
-        paused,    ///< the capture drops audio and time stands still
-        stopping,  ///< the capture is being stopped and its result stored
-        finished,  ///< the meeting was stored and handed to the owner
-        failed,    ///< the session ended with an error, see `failureMessage`
-    };
-    Q_ENUM(Phase)
+    using Phase = RecordingSession::Phase;
+    using LiveMarker = RecordingSession::LiveMarker;
+    using Environment = RecordingSession::Environment;
+    using FinishedHandler = RecordingSession::FinishedHandler;
 
-    /// A marker of this session as the live timeline draws it.
-    struct LiveMarker {
-        QUuid id;           ///< the stored marker's identifier
-        MarkerKind kind = MarkerKind::important;
-        double offset = 0;  ///< seconds from the start of the recording
-
-        friend bool operator==(const LiveMarker&, const LiveMarker&) = default;
-    };
-
-    /// What the session reads of time, the host and the settings; replaced in tests.
-    struct Environment {
-        /// The wall clock: start, end and change times of the records, and the default title.
-        std::function<QDateTime()> now;
-        /// Starts the half-second beat, calling `beat` on this thread; destroying the returned
-        /// object stops it.
-        std::function<std::unique_ptr<QObject>(std::function<void()> beat)> startBeat;
-        /// The fixed transcription language of new meetings; none (or no function) means the
-        /// language is detected from the audio.
-        std::function<std::optional<QString>()> transcriptionLanguage;
-        /// The name of this computer, stored with each recording; none when the system has none.
-        std::optional<QString> hostName;
-
-        /// The system clock, a timer beat and the machine's host name, with the language the
-        /// owner reads from the user's settings.
-        static Environment system(std::function<std::optional<QString>()> transcriptionLanguage);
-    };
-
-    /// Called once with the meeting of a finished session.
-    using FinishedHandler = std::function<void(const std::shared_ptr<Meeting>& meeting)>;
-
-    /// A session for `mode` over shared services, which must outlive it.
+    /// A view of a session of its own for `mode` over shared services, which must outlive it.
     RecordingViewModel(MeetingMode mode, AudioCaptureService& capture, PersistenceStore& store, FileStore fileStore,
                        Environment environment, QObject* parent = nullptr);
     ~RecordingViewModel() override;
 
-    Phase phase() const { return m_phase; }
-    const QString& failureMessage() const { return m_failureMessage; }
-    const QString& saveErrorMessage() const { return m_saveErrorMessage; }
-    double elapsed() const { return m_elapsed; }
-    const QList<float>& micLevels() const { return m_micLevels; }
-    const QList<float>& systemLevels() const { return m_systemLevels; }
-    /// The peaks the live timeline shows.
-    const LivePeaks& timelinePeaks() const { return m_timelinePeaks; }
-    const QList<float>& timelinePeakBins() const { return m_timelinePeaks.bins; }
-    /// The markers added in this session per kind; kinds never added are absent.
-    const std::map<MarkerKind, qint64>& markerCounts() const { return m_markerCounts; }
-    QString countSummary() const;
-    /// The markers added in this session, in order; changes with `countSummary`.
-    const QList<LiveMarker>& liveMarkers() const { return m_liveMarkers; }
-    bool wasInterrupted() const { return m_wasInterrupted; }
-    const QString& interruptionMessage() const { return m_interruptionMessage; }
-    MeetingMode mode() const { return m_mode; }
-    bool recordsSystemAudio() const { return m_mode == MeetingMode::videoCall; }
-    QUuid meetingID() const;
-    /// The session's meeting, set once it was first saved.
-    const std::shared_ptr<Meeting>& meeting() const { return m_meeting; }
+    /// The session shown, for the features that run beside it without a view.
+    RecordingSession& session() { return m_session; }
+    const RecordingSession& session() const { return m_session; }
 
-    /// True when the session's meeting is an interview.
-    bool isInterview() const { return m_isInterview; }
-    /// Marks the next meeting as an interview; set by the owner before `start`.
-    void setInterview(bool isInterview) { m_isInterview = isInterview; }
-    /// Receives the finished meeting; set by the owner before `start`.
-    void setOnFinished(FinishedHandler handler) { m_onFinished = std::move(handler); }
-    /// Receives every captured buffer with its track on a capture thread, for live features
-    /// beside the recording; used from the next `start`. Must be thread-safe and quick.
-    void setLiveAudioConsumer(AudioCaptureService::AudioConsumer consumer) { m_liveAudioConsumer = std::move(consumer); }
+    Phase phase() const { return m_session.phase(); }
+    const QString& failureMessage() const { return m_session.failureMessage(); }
+    const QString& saveErrorMessage() const { return m_session.saveErrorMessage(); }
+    double elapsed() const { return m_session.elapsed(); }
+    const QList<float>& micLevels() const { return m_session.micLevels(); }
+    const QList<float>& systemLevels() const { return m_session.systemLevels(); }
+    const LivePeaks& timelinePeaks() const { return m_session.timelinePeaks(); }
+    const QList<float>& timelinePeakBins() const { return m_session.timelinePeakBins(); }
+    const std::map<MarkerKind, qint64>& markerCounts() const { return m_session.markerCounts(); }
+    QString countSummary() const { return m_session.countSummary(); }
+    const QList<LiveMarker>& liveMarkers() const { return m_session.liveMarkers(); }
+    bool wasInterrupted() const { return m_session.wasInterrupted(); }
+    const QString& interruptionMessage() const { return m_session.interruptionMessage(); }
+    MeetingMode mode() const { return m_session.mode(); }
+    bool recordsSystemAudio() const { return m_session.recordsSystemAudio(); }
+    QUuid meetingID() const { return m_session.meetingID(); }
+    const std::shared_ptr<Meeting>& meeting() const { return m_session.meeting(); }
+
+    bool isInterview() const { return m_session.isInterview(); }
+    void setInterview(bool isInterview) { m_session.setInterview(isInterview); }
+    void setOnFinished(FinishedHandler handler) { m_session.setOnFinished(std::move(handler)); }
+    void setLiveAudioConsumer(AudioCaptureService::AudioConsumer consumer)
+    {
+        m_session.setLiveAudioConsumer(std::move(consumer));
+    }
 
     /// Live speaker tracking's who-is-speaking question; null while the session has none.
     SpeakerPromptSource* speakerPrompts() const { return m_speakerPrompts; }
@@ -149,34 +97,18 @@ public:
     SpeakerPromptRelay* promptRelay() const { return m_promptRelay; }
     /// Attached by live speaker tracking while it runs with the session, and detached (null) when
     /// it ends; the relay must outlive its attachment.
-    void setLiveSpeakers(SpeakerPromptSource* prompts, SpeakerPromptRelay* relay)
+    void setLiveSpeakers(SpeakerPromptSource* prompts, SpeakerPromptRelay* relay);
+
+    void start(const std::optional<QString>& title = std::nullopt) { m_session.start(title); }
+    Q_INVOKABLE void pause() { m_session.pause(); }
+    Q_INVOKABLE void resume() { m_session.resume(); }
+    Q_INVOKABLE void stop() { m_session.stop(); }
+    Q_INVOKABLE void discard() { m_session.discard(); }
+    Q_INVOKABLE void reset() { m_session.reset(); }
+    void addMarker(MarkerKind kind, std::optional<QString> note = std::nullopt, std::optional<double> offset = std::nullopt)
     {
-        if (prompts == m_speakerPrompts && relay == m_promptRelay)
-            return;
-        m_speakerPrompts = prompts;
-        m_promptRelay = relay;
-        Q_EMIT liveSpeakersChanged();
+        m_session.addMarker(kind, std::move(note), offset);
     }
-
-    /// From `idle`: creates and saves the meeting (titled `title` exactly as given, or "Meeting on"
-    /// and the date when none is given), creates its folder and starts the capture; ends
-    /// `recording` or `failed`.
-    void start(const std::optional<QString>& title = std::nullopt);
-    /// From `recording`: pauses the capture; the meeting's status becomes `paused`.
-    Q_INVOKABLE void pause();
-    /// From `paused`: records again; the meeting's status becomes `recording`.
-    Q_INVOKABLE void resume();
-    /// From `recording` or `paused`: stops the capture, stores the recording and hands the meeting
-    /// to the owner; ends `finished` or `failed`.
-    Q_INVOKABLE void stop();
-    /// In any phase: stops the capture and deletes the meeting and its folder; ends `idle`.
-    Q_INVOKABLE void discard();
-    /// From `idle`, `finished` or `failed`: forgets the session (its stored meeting stays).
-    Q_INVOKABLE void reset();
-
-    /// In `recording` or `paused`: stores a marker at once. The note is trimmed and dropped when
-    /// blank; the offset defaults to `elapsed` and is never below 0. Ignored in other phases.
-    void addMarker(MarkerKind kind, std::optional<QString> note = std::nullopt, std::optional<double> offset = std::nullopt);
 
 Q_SIGNALS:
     void phaseChanged();
@@ -193,52 +125,7 @@ Q_SIGNALS:
     void liveSpeakersChanged();
 
 private:
-    void setPhase(Phase phase, const QString& failureMessage = {});
-    void setElapsed(double elapsed);
-    void setMeeting(std::shared_ptr<Meeting> meeting);
-    void setInterruption(bool interrupted, const QString& message);
-    void failStart(const QString& message);
-    void handleLevels(CaptureLevels levels);
-    void handleCaptureFailure(const CaptureError& error);
-    void beat();
-    void stopBeat();
-    void finish(const CaptureResult& result, const QString& interruptionMessage = {});
-    /// Stores the running capture's recording and tracks.
-    void storeRecording();
-    /// Adds the tracks of `tracks` that the recording does not hold yet.
-    void addTracks(Recording& recording, const QList<CaptureResult::Track>& tracks) const;
-    void clearSessionState();
-    /// Saves the session's change; a refused save takes it back and says so.
-    bool saveOrTakeBack(const char* what);
-    /// Gives the meeting, its session's recording and tracks their stored values back.
-    void takeBackChanges();
-
-    const MeetingMode m_mode;
-    AudioCaptureService& m_capture;
-    PersistenceStore& m_store;
-    const FileStore m_fileStore;
-    const Environment m_environment;
-
-    Phase m_phase = Phase::idle;
-    QString m_failureMessage;
-    QString m_saveErrorMessage;
-    double m_elapsed = 0;
-    QList<float> m_micLevels;
-    QList<float> m_systemLevels;
-    LivePeaks m_pendingPeaks;
-    LivePeaks m_timelinePeaks;
-    std::map<MarkerKind, qint64> m_markerCounts;
-    QList<LiveMarker> m_liveMarkers;
-    bool m_wasInterrupted = false;
-    QString m_interruptionMessage;
-    bool m_isInterview = false;
-    std::shared_ptr<Meeting> m_meeting;
-    /// The recording of the running capture, once stored.
-    std::shared_ptr<Recording> m_recording;
-    int m_beatsSinceDurationSaved = 0;
-    std::unique_ptr<QObject> m_beat;
-    FinishedHandler m_onFinished;
-    AudioCaptureService::AudioConsumer m_liveAudioConsumer;
+    RecordingSession m_session;
     QPointer<SpeakerPromptSource> m_speakerPrompts;
     SpeakerPromptRelay* m_promptRelay = nullptr;
 };

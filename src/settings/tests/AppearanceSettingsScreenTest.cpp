@@ -1,9 +1,7 @@
 #include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 
-#include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,8 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The settings pane around the card: the window's background and the card at its width, over
-/// the design system's own appearance settings, as the settings page shows it.
+/// The settings pane around the card: the card at its width, over the design system's own
+/// appearance settings, as the settings page shows it.
 const QByteArray paneContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -26,7 +24,6 @@ import Tessaro.Settings
 
 Item {
     id: pane
-    WindowAurora { anchors.fill: parent }
     AppearanceSettingsSection {
         x: 24
         y: 24
@@ -71,13 +68,7 @@ protected:
     }
 
     /// The engine's theme, made the way the views make it.
-    Theme* theme()
-    {
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        return m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-    }
+    Theme* theme() { return testing::designTheme(m_engine); }
 
     QQuickItem* item(const QString& name) const { return testing::visibleItem(m_shown.root.get(), name); }
 
@@ -89,14 +80,7 @@ protected:
         QTest::mouseClick(m_shown.window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    void saveScreenshot(const QString& name)
-    {
-        const QImage image = m_shown.window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_GT(testing::distinctColours(image), 20) << name.toStdString();
-        const QString file = QDir(testing::screenshotFolder()).filePath(name);
-        EXPECT_TRUE(image.save(file)) << file.toStdString();
-    }
+    void saveScreenshot(const QString& name) { testing::keepScreenshot(m_shown.window->grabWindow(), name, 20); }
 
     std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
@@ -109,9 +93,8 @@ TEST_P(AppearanceSettingsScreenTest, AppearanceSection_ShowsAndStoresEveryChoice
     const AppearanceCase& c = GetParam();
     Theme* const theme = this->theme();
     ASSERT_TRUE(theme);
-    theme->settings()->setAppearance(QString::fromLatin1(c.shown));
-    m_shown = testing::showScreen(m_engine, paneContent, QUrl(u"qrc:/Tessaro/Settings/tests/AppearancePane.qml"_s), {},
-                                  QSize(620, 320));
+    m_shown = testing::showInAppWindow(m_engine, QString::fromLatin1(c.shown), paneContent,
+                                       QUrl(u"qrc:/Tessaro/Settings/tests/AppearancePane.qml"_s), {}, QSize(620, 320));
     ASSERT_TRUE(m_shown.root);
     QQuickItem* const picker = item(u"settings.appearance"_s);
     ASSERT_TRUE(picker);

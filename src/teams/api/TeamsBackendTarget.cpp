@@ -1,8 +1,8 @@
 #include "teams/api/TeamsBackendTarget.h"
 
-#include <utility>
+#include "platform/BackendAddress.h"
 
-using namespace Qt::StringLiterals;
+#include <utility>
 
 namespace tessaro::teams {
 
@@ -25,29 +25,10 @@ TeamsBackendTarget TeamsBackendTarget::mock(const QString& scenario)
 
 std::optional<TeamsBackendTarget> TeamsBackendTarget::fromUrlString(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    const QUrl url(trimmed, QUrl::StrictMode);
-    if (trimmed.isEmpty() || !url.isValid())
+    const auto address = BackendAddress::parse(text);
+    if (!address)
         return std::nullopt;
-
-    const QString scheme = url.scheme().toLower();
-    if (scheme == u"mock"_s) {
-        const QString scenario = url.host(QUrl::FullyEncoded);
-        return mock(scenario.isEmpty() ? u"demo"_s : scenario);
-    }
-    if (scheme != u"http"_s && scheme != u"https"_s)
-        return std::nullopt;
-
-    QString base = trimmed;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    // Every request path adds "/v1", so a base written with it would double it.
-    if (base.endsWith(u"/v1"_s))
-        base.chop(3);
-    const QUrl baseUrl(base, QUrl::StrictMode);
-    if (!baseUrl.isValid())
-        return std::nullopt;
-    return http(baseUrl);
+    return address->kind == BackendAddress::Kind::Mock ? mock(address->scenario) : http(address->baseUrl);
 }
 
 } // namespace tessaro::teams

@@ -18,8 +18,7 @@ public:
     /// The in-process backend seeded with `scenario`.
     static TeamsBackendTarget mock(const QString& scenario);
 
-    /// Parses one base-URL text: "mock://<scenario>" ("demo" without a host), or an http(s) URL
-    /// stripped of trailing "/" and then of one trailing "/v1". Anything else gives nothing.
+    /// Parses one base-URL text as `BackendAddress::parse` does. Anything else gives nothing.
     static std::optional<TeamsBackendTarget> fromUrlString(const QString& text);
 
     Kind kind() const { return m_kind; }

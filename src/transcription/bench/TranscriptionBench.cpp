@@ -1,6 +1,6 @@
-#include "transcription/EngineSpeechRecognizerFactory.h"
+#include "transcription/internal/EngineSpeechRecognizerFactory.h"
 #include "transcription/SpeechModelStore.h"
-#include "transcription/SpeechTranscriptionService.h"
+#include "transcription/internal/SpeechTranscriptionService.h"
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"

@@ -1,7 +1,7 @@
 #include "transcription/internal/LinuxLanguageSources.h"
 
 #include "transcription/SpeechModelStore.h"
-#include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/internal/WhisperLanguages.h"
 
 #include <QSettings>

@@ -29,9 +29,9 @@ void forward(void*, err_lvl_t level, const char* format, ...)
     va_end(arguments);
     const QString text = QString::fromUtf8(message.data()).trimmed();
     if (level == ERR_WARN)
-        qCDebug(lcSpeechTranscription).noquote() << u"Aviso de PocketSphinx: %1"_s.arg(text);
+        qCDebug(lcTranscription).noquote() << u"Aviso de PocketSphinx: %1"_s.arg(text);
     else
-        qCWarning(lcSpeechTranscription).noquote() << u"Error de PocketSphinx: %1"_s.arg(text);
+        qCWarning(lcTranscription).noquote() << u"Error de PocketSphinx: %1"_s.arg(text);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "transcription/internal/PocketSphinxRecognizer.h"
 
 #include "transcription/internal/PocketSphinxLog.h"
-#include "transcription/internal/PocketSphinxPieces.h"
+#include "transcription/internal/DecodedSegment.h"
 #include "transcription/internal/TranscriptionLogging.h"
 
 #include <pocketsphinx.h>
@@ -50,7 +50,7 @@ PocketSphinxRecognizer::create(const PocketSphinxModel& model, const QStringList
 {
     routePocketSphinxLog();
     if (const QStringList missing = model.missingFiles(); !missing.isEmpty()) {
-        qCWarning(lcSpeechTranscription) << "Faltan archivos del modelo de PocketSphinx:" << missing;
+        qCWarning(lcTranscription) << "Faltan archivos del modelo de PocketSphinx:" << missing;
         return std::unexpected(TranscriptionError::transcriptionFailed(
             QCoreApplication::translate("PocketSphinxRecognizer", "The English speech model is not installed (%1 is missing).")
                 .arg(missing.constFirst())));
@@ -67,7 +67,7 @@ PocketSphinxRecognizer::create(const PocketSphinxModel& model, const QStringList
         return std::unexpected(failure(QT_TRANSLATE_NOOP("PocketSphinxRecognizer", "The English speech model could not be configured.")));
     Decoder decoder(ps_init(config.get()));
     if (!decoder) {
-        qCWarning(lcSpeechTranscription) << "PocketSphinx no pudo cargar el modelo de" << model.acousticModel;
+        qCWarning(lcTranscription) << "PocketSphinx no pudo cargar el modelo de" << model.acousticModel;
         return std::unexpected(failure(QT_TRANSLATE_NOOP("PocketSphinxRecognizer", "The English speech model could not be loaded.")));
     }
     std::unique_ptr<PocketSphinxRecognizer> recognizer(new PocketSphinxRecognizer(std::move(config), std::move(decoder)));
@@ -109,7 +109,7 @@ void PocketSphinxRecognizer::addVocabulary(const QStringList& vocabulary)
                 ++pronounceable;
         }
     }
-    qCInfo(lcSpeechTranscription) << "Vocabulario de PocketSphinx:" << pronounceable << "de" << words
+    qCInfo(lcTranscription) << "Vocabulario de PocketSphinx:" << pronounceable << "de" << words
                                   << "palabras en el diccionario.";
     if (pronounceable == 0)
         return;

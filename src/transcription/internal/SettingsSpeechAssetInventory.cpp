@@ -1,7 +1,7 @@
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
 
 #include "transcription/LanguageCatalog.h"
-#include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/internal/WhisperLanguages.h"
 
 #include <QCoreApplication>

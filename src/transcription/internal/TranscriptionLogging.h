@@ -3,7 +3,5 @@
 #include <QLoggingCategory>
 
 namespace tessaro {
-Q_DECLARE_LOGGING_CATEGORY(lcSpeechTranscription)
-Q_DECLARE_LOGGING_CATEGORY(lcSpokenLanguageDetector)
-Q_DECLARE_LOGGING_CATEGORY(lcSpeechModels)
+Q_DECLARE_LOGGING_CATEGORY(lcTranscription)
 }

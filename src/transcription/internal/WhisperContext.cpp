@@ -29,7 +29,7 @@ std::expected<WhisperContextPointer, TranscriptionError> loadWhisperContext(cons
             QCoreApplication::translate("WhisperRecognizer", "The speech model could not be loaded.")));
     };
     if (auto checked = checkWhisperModelFile(path); !checked) {
-        qCWarning(lcSpeechTranscription, "El archivo no es un modelo de whisper válido (%s): %s",
+        qCWarning(lcTranscription, "El archivo no es un modelo de whisper válido (%s): %s",
                   qUtf8Printable(path), qUtf8Printable(checked.error()));
         return failed();
     }
@@ -37,7 +37,7 @@ std::expected<WhisperContextPointer, TranscriptionError> loadWhisperContext(cons
     params.use_gpu = false;
     WhisperContextPointer context(whisper_init_from_file_with_params(QFile::encodeName(path).constData(), params));
     if (!context) {
-        qCWarning(lcSpeechTranscription, "whisper no pudo cargar el modelo %s", qUtf8Printable(path));
+        qCWarning(lcTranscription, "whisper no pudo cargar el modelo %s", qUtf8Printable(path));
         return failed();
     }
     return context;

@@ -1,4 +1,4 @@
-#include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguageIdentifier.h"
 
 #include "transcription/SpeechRecognizer.h"
 #include "transcription/internal/TranscriptionLogging.h"
@@ -59,7 +59,7 @@ WhisperLanguageIdentifier::identify(std::span<const float> samples)
     std::vector<float> probabilities(size_t(whisper_lang_max_id() + 1), 0.0f);
     if (whisper_pcm_to_mel(context, window.data(), int(window.size()), threads) != 0
         || whisper_lang_auto_detect(context, 0, threads, probabilities.data()) < 0) {
-        qCWarning(lcSpokenLanguageDetector, "whisper no pudo identificar el idioma del audio");
+        qCWarning(lcTranscription, "whisper no pudo identificar el idioma del audio");
         return std::unexpected(TranscriptionError::transcriptionFailed(
             QCoreApplication::translate("WhisperLanguageIdentifier", "The speech engine could not identify the language.")));
     }

@@ -17,13 +17,13 @@ void emitLine(ggml_log_level level, const QByteArray& line)
     switch (level) {
     case GGML_LOG_LEVEL_ERROR:
     case GGML_LOG_LEVEL_WARN:
-        qCWarning(lcSpeechTranscription, "whisper: %s", line.constData());
+        qCWarning(lcTranscription, "whisper: %s", line.constData());
         break;
     case GGML_LOG_LEVEL_NONE:
     case GGML_LOG_LEVEL_DEBUG:
     case GGML_LOG_LEVEL_INFO:
     case GGML_LOG_LEVEL_CONT:
-        qCDebug(lcSpeechTranscription, "whisper: %s", line.constData());
+        qCDebug(lcTranscription, "whisper: %s", line.constData());
         break;
     }
 }

@@ -1,4 +1,4 @@
-#include "transcription/WhisperRecognizer.h"
+#include "transcription/internal/WhisperRecognizer.h"
 
 #include "transcription/internal/TranscriptionLogging.h"
 #include "transcription/internal/WhisperContext.h"
@@ -74,7 +74,7 @@ WhisperRecognizer::load(const QString& modelPath, const WhisperLanguageChoice& l
     if (!context)
         return std::unexpected(context.error());
     if (languageId >= whisperModelLanguageCount(context->get())) {
-        qCInfo(lcSpeechTranscription, "El modelo de whisper no conoce el idioma %s", code.constData());
+        qCInfo(lcTranscription, "El modelo de whisper no conoce el idioma %s", code.constData());
         return std::unexpected(TranscriptionError::languageUnavailable(language.identifier));
     }
 
@@ -84,7 +84,7 @@ WhisperRecognizer::load(const QString& modelPath, const WhisperLanguageChoice& l
         whisper_n_text_ctx(loaded) / 4);
     // The service logs the vocabulary it hands over; this says how much of it fits whisper's prompt.
     if (!terms.isEmpty())
-        qCDebug(lcSpeechTranscription, "Indicación de whisper: %lld términos del vocabulario.", qlonglong(terms.size()));
+        qCDebug(lcTranscription, "Indicación de whisper: %lld términos del vocabulario.", qlonglong(terms.size()));
     const QString prompt = terms.join(u", "_s);
 
     auto model = std::make_unique<Model>(Model{std::move(*context), code, prompt, prompt.toUtf8(), decoding});
@@ -112,7 +112,7 @@ WhisperRecognizer::recognize(std::span<const float> samples, double offset, std:
     const whisper_full_params params = decodingParameters(m_model->language, m_model->promptUtf8, m_model->decoding, &stop);
     const int status = whisper_full(context, params, samples.data(), int(samples.size()));
     if (status != 0 && !stop.stop_requested()) {
-        qCWarning(lcSpeechTranscription, "whisper no pudo transcribir el tramo en %.1f s (código %d)", offset, status);
+        qCWarning(lcTranscription, "whisper no pudo transcribir el tramo en %.1f s (código %d)", offset, status);
         return std::unexpected(TranscriptionError::transcriptionFailed(
             QCoreApplication::translate("WhisperRecognizer", "The speech engine stopped with error %1.").arg(status)));
     }

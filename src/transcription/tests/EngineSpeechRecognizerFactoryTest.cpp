@@ -1,4 +1,4 @@
-#include "transcription/EngineSpeechRecognizerFactory.h"
+#include "transcription/internal/EngineSpeechRecognizerFactory.h"
 
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"

@@ -270,7 +270,7 @@ TEST_F(PocketSphinxRecognizerTest, Create_Vocabulary_AddsDictionaryWordsTheLangu
 TEST_F(PocketSphinxRecognizerTest, CreateAndRecognize_WriteNothingToStandardError)
 {
     // Given: standard error sent to a file while PocketSphinx works, and our own lines off
-    QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.SpeechTranscription=false"_s);
+    QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.Transcription=false"_s);
     QTemporaryFile captured;
     ASSERT_TRUE(captured.open());
     std::fflush(stderr);

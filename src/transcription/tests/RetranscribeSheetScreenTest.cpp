@@ -1,11 +1,9 @@
-#include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 #include "transcription/tests/doubles/ScriptedLanguageSources.h"
 #include "transcription/view/RetranscribeSheetModel.h"
 
 #include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -53,13 +51,7 @@ protected:
 
     std::unique_ptr<QQuickWindow> show(RetranscribeSheetModel& model, const QString& appearance)
     {
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        EXPECT_TRUE(theme);
-        if (theme)
-            theme->settings()->setAppearance(appearance);
+        testing::setAppearance(m_engine, appearance);
         auto shown = testing::showScreen(m_engine, sheetContent, QUrl(u"qrc:/Tessaro/Transcription/tests/Sheet.qml"_s),
                                          {{u"model"_s, QVariant::fromValue(&model)}}, QSize(520, 300));
         m_root = std::move(shown.root);
@@ -89,10 +81,7 @@ TEST_P(RetranscribeSheetScreenTest, Appearance_DrawsTheSheetAndConfirmsWithRetur
     const QImage image = window->grabWindow();
 
     // Then it draws the title, picker, explanation and buttons, without a warning
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(testing::distinctColours(image), 60) << c.name;
-    const QString file = QDir(testing::screenshotFolder()).filePath(u"retranscribe-sheet-%1.png"_s.arg(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    testing::keepScreenshot(image, u"retranscribe-sheet-%1.png"_s.arg(QString::fromLatin1(c.name)), 60);
     auto* picker = testing::visibleItem(m_root.get(), u"retranscribe.language"_s);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->property("currentIndex").toInt(), model.selectedIndex());

@@ -1,6 +1,6 @@
-#include "transcription/EngineSpeechRecognizerFactory.h"
+#include "transcription/internal/EngineSpeechRecognizerFactory.h"
 #include "transcription/LanguageProbe.h"
-#include "transcription/SpeechTranscriptionService.h"
+#include "transcription/internal/SpeechTranscriptionService.h"
 #include "transcription/SpokenLanguageDetector.h"
 
 #include "transcription/testing/SpeechFixtures.h"

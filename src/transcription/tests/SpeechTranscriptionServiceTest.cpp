@@ -1,4 +1,4 @@
-#include "transcription/SpeechTranscriptionService.h"
+#include "transcription/internal/SpeechTranscriptionService.h"
 
 #include "transcription/SpeechLocales.h"
 #include "transcription/testing/SpeechFixtures.h"

@@ -1,4 +1,3 @@
-#include "designsystem/view/Theme.h"
 #include "platform/OfflineNetworkGuard.h"
 #include "platform/testing/ScreenTesting.h"
 #include "transcription/tests/SpeechModelServer.h"
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QNetworkProxy>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,7 +23,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The settings pane around the card: the window's background and the card at its width.
+/// The settings pane around the card: the card at its width.
 const QByteArray paneContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
@@ -34,7 +32,6 @@ import Tessaro.Transcription
 Item {
     id: pane
     required property TranscriptionSettingsModel settingsModel
-    WindowAurora { anchors.fill: parent }
     TranscriptionSettingsSection {
         x: 24
         y: 24
@@ -75,15 +72,9 @@ protected:
 
     std::unique_ptr<QQuickWindow> show(TranscriptionSettingsModel& model, const QString& appearance, QSize size)
     {
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        EXPECT_TRUE(theme);
-        if (theme)
-            theme->settings()->setAppearance(appearance);
-        auto shown = testing::showScreen(m_engine, paneContent, QUrl(u"qrc:/Tessaro/Transcription/tests/SettingsPane.qml"_s),
-                                         {{u"settingsModel"_s, QVariant::fromValue(&model)}}, size);
+        auto shown = testing::showInAppWindow(m_engine, appearance, paneContent,
+                                              QUrl(u"qrc:/Tessaro/Transcription/tests/SettingsPane.qml"_s),
+                                              {{u"settingsModel"_s, QVariant::fromValue(&model)}}, size);
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
@@ -122,10 +113,7 @@ TEST_P(TranscriptionSettingsScreenTest, Appearance_DrawsTheCard)
     const QImage image = window->grabWindow();
 
     // Then it draws the blocks of its state, the model rows with their verbs, and no warning
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(testing::distinctColours(image), 100) << c.name;
-    const QString file = QDir(testing::screenshotFolder()).filePath(u"transcription-settings-%1.png"_s.arg(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    testing::keepScreenshot(image, u"transcription-settings-%1.png"_s.arg(QString::fromLatin1(c.name)), 100);
     const bool automatic = QString::fromLatin1(c.language) == u"auto"_s;
     EXPECT_EQ(testing::visibleItem(m_root.get(), u"settings.spanishVariant"_s) != nullptr, automatic);
     EXPECT_EQ(testing::visibleItem(m_root.get(), u"settings.automaticFootnote"_s) != nullptr, automatic);

@@ -1,11 +1,8 @@
-#include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 #include "store/ModelContainerStore.h"
 #include "transcription/view/VocabularySectionModel.h"
 
-#include <QDir>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,7 +26,6 @@ import Tessaro.Transcription
 Item {
     id: pane
     required property VocabularySectionModel viewModel
-    WindowAurora { anchors.fill: parent }
     VocabularySection {
         x: 24; y: 24
         width: pane.width - 48
@@ -97,18 +93,11 @@ protected:
 
     void show(const QString& appearance, QSize size)
     {
-        // The design system's theme follows the stored appearance choice.
-        QQmlComponent importer(&m_engine);
-        importer.setData("import QtQml\nimport Tessaro.DesignSystem\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject>(importer.create());
-        auto* theme = m_engine.singletonInstance<Theme*>(qmlTypeId("Tessaro.DesignSystem", 1, 0, "Theme"));
-        ASSERT_TRUE(theme);
-        theme->settings()->setAppearance(appearance);
-
         m_model = std::make_unique<VocabularySectionModel>(m_store->context(), [] { return QDateTime::currentDateTimeUtc(); });
         m_model->setGlossaryTermIDs(m_glossary);
-        auto shown = testing::showScreen(m_engine, paneContent, QUrl(u"qrc:/Tessaro/Transcription/tests/VocabularyPane.qml"_s),
-                                         {{u"viewModel"_s, QVariant::fromValue(m_model.get())}}, size);
+        auto shown = testing::showInAppWindow(m_engine, appearance, paneContent,
+                                              QUrl(u"qrc:/Tessaro/Transcription/tests/VocabularyPane.qml"_s),
+                                              {{u"viewModel"_s, QVariant::fromValue(m_model.get())}}, size);
         m_window = std::move(shown.window);
         m_root = std::move(shown.root);
         ASSERT_TRUE(m_root);
@@ -138,10 +127,7 @@ TEST_P(VocabularySectionScreenTest, Appearance_DrawsTheSection)
 
     // Then it draws a full picture with a row per term, the badge instead of the glossary
     // term's delete button, and the limit note only when the AI gets part of the list
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GT(testing::distinctColours(image), 40) << c.name;
-    const QString file = QDir(testing::screenshotFolder()).filePath(u"vocabulary-%1.png"_s.arg(QString::fromLatin1(c.name)));
-    EXPECT_TRUE(image.save(file)) << file.toStdString();
+    testing::keepScreenshot(image, u"vocabulary-%1.png"_s.arg(QString::fromLatin1(c.name)), 40);
     EXPECT_EQ(testing::visibleNames(m_root.get(), u"settings.vocabulary.row."_s).size(), c.terms);
     if (c.terms >= 2) {
         const QQuickItem* glossaryRow = item(u"settings.vocabulary.row.1"_s);

@@ -1,4 +1,4 @@
-#include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/SpeechRecognizer.h"
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/tests/WhisperTestModels.h"

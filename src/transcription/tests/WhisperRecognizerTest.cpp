@@ -1,4 +1,4 @@
-#include "transcription/WhisperRecognizer.h"
+#include "transcription/internal/WhisperRecognizer.h"
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"
 #include "transcription/tests/WhisperTestModels.h"

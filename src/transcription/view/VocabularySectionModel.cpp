@@ -1,18 +1,13 @@
 #include "transcription/view/VocabularySectionModel.h"
 
 #include "store/ModelContext.h"
-
-#include <QLoggingCategory>
+#include "transcription/internal/TranscriptionLogging.h"
 
 #include <algorithm>
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-Q_LOGGING_CATEGORY(lcVocabularySection, "com.orvanta.tessaro.Vocabulary")
-}
 
 VocabularySectionModel::VocabularySectionModel(ModelContext& context, std::function<QDateTime()> now, QObject* parent)
     : QAbstractListModel(parent)
@@ -130,7 +125,7 @@ void VocabularySectionModel::add()
     m_context.insert(term);
     // A refused save takes the term back, so that no later save by anyone writes it.
     if (const auto saved = m_context.save(); !saved) {
-        qCWarning(lcVocabularySection) << "No se pudo guardar el término:" << saved.error().description();
+        qCWarning(lcTranscription) << "No se pudo guardar el término:" << saved.error().description();
         term->discardChanges();
         return;
     }
@@ -145,7 +140,7 @@ void VocabularySectionModel::remove(int row)
     const auto term = m_terms[std::size_t(row)];
     m_context.remove(term);
     if (const auto saved = m_context.save(); !saved) {
-        qCWarning(lcVocabularySection) << "No se pudo borrar el término:" << saved.error().description();
+        qCWarning(lcTranscription) << "No se pudo borrar el término:" << saved.error().description();
         term->discardChanges();
     }
 }

@@ -1,7 +1,7 @@
-#include "transcription/EngineSpeechRecognizerFactory.h"
+#include "transcription/internal/EngineSpeechRecognizerFactory.h"
 
 #include "transcription/SpeechModelStore.h"
-#include "transcription/WhisperLanguageIdentifier.h"
+#include "transcription/internal/WhisperLanguageIdentifier.h"
 #include "transcription/internal/PocketSphinxRecognizer.h"
 #include "transcription/internal/TranscriptionLogging.h"
 #include "transcription/internal/WhisperLanguages.h"
@@ -93,7 +93,7 @@ std::unique_ptr<SpokenLanguageIdentifier> EngineSpeechRecognizerFactory::languag
         return nullptr;
     auto whisper = WhisperLanguageIdentifier::load(*model);
     if (!whisper) {
-        qCWarning(lcSpokenLanguageDetector, "No se pudo cargar el modelo de voz para detectar el idioma: %s",
+        qCWarning(lcTranscription, "No se pudo cargar el modelo de voz para detectar el idioma: %s",
                   qUtf8Printable(whisper.error().errorDescription()));
         return nullptr;
     }

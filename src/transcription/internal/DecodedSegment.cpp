@@ -1,4 +1,4 @@
-#include "transcription/internal/PocketSphinxPieces.h"
+#include "transcription/internal/DecodedSegment.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "TrackFile.h"
+#include "recording/testing/TrackFile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "transcription/internal/PocketSphinxPieces.h"
+#include "transcription/internal/DecodedSegment.h"
 
 #include <gmock/gmock.h>
 
@@ -22,9 +22,9 @@ void PrintTo(const PiecesCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class PocketSphinxPiecesTest : public ::testing::TestWithParam<PiecesCase> {};
+class DecodedSegmentTest : public ::testing::TestWithParam<PiecesCase> {};
 
-TEST_P(PocketSphinxPiecesTest, SpeechPieces_FromDecodedSegments)
+TEST_P(DecodedSegmentTest, SpeechPieces_FromDecodedSegments)
 {
     // Given
     const PiecesCase& row = GetParam();
@@ -35,7 +35,7 @@ TEST_P(PocketSphinxPiecesTest, SpeechPieces_FromDecodedSegments)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PocketSphinxPiecesTest,
+    Cases, DecodedSegmentTest,
     ::testing::Values(
         PiecesCase{"nothing_decoded", {}, 0, 5, {}},
         PiecesCase{"only_fillers",

@@ -1,4 +1,4 @@
-#include "transcription/SpeechTranscriptionService.h"
+#include "transcription/internal/SpeechTranscriptionService.h"
 
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/PersonalVocabulary.h"
@@ -69,10 +69,10 @@ SpeechTranscriptionService::transcribe(const QString& audioPath, const std::opti
     const SpeechLocale requested = locale.value_or(SpeechLocale::system());
     const std::optional<TranscriptionEngineChoice> choice = m_chooseEngine(requested);
     if (!choice) {
-        qCWarning(lcSpeechTranscription, "Sin locale soportado para %s.", qUtf8Printable(requested.identifier()));
+        qCWarning(lcTranscription, "Sin locale soportado para %s.", qUtf8Printable(requested.identifier()));
         return std::unexpected(TranscriptionError::languageUnavailable(QString(requested.identifier()).replace(u'-', u'_')));
     }
-    qCInfo(lcSpeechTranscription, "Locale pedido %s → resuelto %s (%s).", qUtf8Printable(requested.identifier()),
+    qCInfo(lcTranscription, "Locale pedido %s → resuelto %s (%s).", qUtf8Printable(requested.identifier()),
            qUtf8Printable(choice->locale.identifier()), qUtf8Printable(rawValue(choice->engine)));
 
     {
@@ -101,7 +101,7 @@ SpeechTranscriptionService::transcribe(const QString& audioPath, const std::opti
     if (!recognizer)
         return std::unexpected(recognizer.error());
     if (!terms.isEmpty())
-        qCInfo(lcSpeechTranscription, "Vocabulario contextual: %ld términos.", long(terms.size()));
+        qCInfo(lcTranscription, "Vocabulario contextual: %ld términos.", long(terms.size()));
 
     const std::vector<TimeRange> voiced =
         SpeechActivity::voicedRanges(levels->levels, BlockLevels::kBlockSeconds, duration);

@@ -1,6 +1,6 @@
-#include "PulseTestServer.h"
+#include "recording/testing/PulseTestServer.h"
 
-#include "TrackFile.h"
+#include "recording/testing/TrackFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

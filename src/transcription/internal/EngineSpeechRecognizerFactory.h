@@ -1,7 +1,7 @@
 #pragma once
 
 #include "transcription/SpeechRecognizerFactory.h"
-#include "transcription/WhisperRecognizer.h"
+#include "transcription/internal/WhisperRecognizer.h"
 
 #include <QString>
 
