@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -200,8 +201,10 @@ std::expected<void, GenerationFailure> LlamaModelSession::decode(const std::vect
     return {};
 }
 
-GenerationResult LlamaModelSession::generate(const GenerationRequest& request, const TokenObserver& observer)
+GenerationResult LlamaModelSession::generate(const GenerationRequest& request, const TokenObserver& observer,
+                                             GenerationStatistics* statistics)
 {
+    using Clock = std::chrono::steady_clock;
     const std::stop_token& stop = request.stopToken;
     if (stop.stop_requested())
         return std::unexpected(GenerationFailure::cancelled());
@@ -229,12 +232,15 @@ GenerationResult LlamaModelSession::generate(const GenerationRequest& request, c
         ~AbortReset() { llama_set_abort_callback(context, nullptr, nullptr); }
     } abortReset{m_context};
 
+    const Clock::time_point started = Clock::now();
     if (auto read = decode(prompt, stop); !read)
         return std::unexpected(read.error());
+    const Clock::time_point promptRead = Clock::now();
 
     std::string answer;
     int position = int(prompt.size());
-    for (int generated = 0; generated < request.maximumResponseTokens;) {
+    int generated = 0;
+    while (generated < request.maximumResponseTokens) {
         if (stop.stop_requested())
             return std::unexpected(GenerationFailure::cancelled());
         const llama_token token = pick(samplers.get());
@@ -254,6 +260,10 @@ GenerationResult LlamaModelSession::generate(const GenerationRequest& request, c
         if (auto read = decode({token}, stop); !read)
             return std::unexpected(read.error());
         ++position;
+    }
+    if (statistics) {
+        *statistics = {int(prompt.size()), generated, std::chrono::duration<double>(promptRead - started).count(),
+                       std::chrono::duration<double>(Clock::now() - promptRead).count()};
     }
     return QString::fromUtf8(answer);
 }

@@ -19,6 +19,14 @@ struct llama_token_data;
 
 namespace tessaro {
 
+/// Where the time of one generation went.
+struct GenerationStatistics {
+    int promptTokens = 0;
+    int generatedTokens = 0;
+    double promptSeconds = 0;     ///< reading the prompt
+    double generationSeconds = 0; ///< from the end of the prompt to the end of the answer
+};
+
 /// One loaded llama.cpp model and its context, answering one request at a time on the calling
 /// thread: the prompt in the model's chat format, then greedy sampling under the request's
 /// grammar and the UTF-8 guard until the end of generation, the token limit or a stop.
@@ -35,7 +43,9 @@ public:
     LlamaModelSession& operator=(const LlamaModelSession&) = delete;
 
     /// Answers `request`. An answer cut off by the token limit is returned as generated.
-    GenerationResult generate(const GenerationRequest& request, const TokenObserver& observer = {});
+    /// `statistics`, when given, receives the token counts and timings.
+    GenerationResult generate(const GenerationRequest& request, const TokenObserver& observer = {},
+                              GenerationStatistics* statistics = nullptr);
 
     int contextLength() const;
 

@@ -20,7 +20,7 @@ constexpr std::int64_t kEmbedding = 64;
 constexpr std::int64_t kFeedForward = 128;
 constexpr std::uint32_t kHeads = 4;
 constexpr std::uint32_t kLayers = 2;
-constexpr std::int64_t kVocabulary = 3 + 256;
+constexpr std::int64_t kVocabulary = 3 + 2 + 256;
 
 // llama.cpp's token types (llama_token_type).
 constexpr std::int32_t kUnknownType = 2;
@@ -42,6 +42,11 @@ void writeVocabulary(gguf_context* gguf)
 {
     std::vector<std::string> texts = {"<unk>", "<s>", "</s>"};
     std::vector<std::int32_t> types = {kUnknownType, kControlType, kControlType};
+    // The chat format's markers are tokens of their own, as in real models.
+    for (const char* marker : {"<|im_start|>", "<|im_end|>"}) {
+        texts.emplace_back(marker);
+        types.push_back(kControlType);
+    }
     for (int byte = 0; byte < 256; ++byte) {
         const QByteArray text = "<0x" + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper() + '>';
         texts.push_back(text.toStdString());
