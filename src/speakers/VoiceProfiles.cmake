@@ -15,7 +15,7 @@ target_sources(tessaro_speakers PRIVATE
   VoiceProfileStoring.h
   VoiceSampleRecording.h
 )
-target_link_libraries(tessaro_speakers PUBLIC tessaro_store tessaro_transcription_text QCoro6::Core)
+target_link_libraries(tessaro_speakers PUBLIC tessaro_store tessaro_transcription_text Qt6::Gui QCoro6::Core)
 
 # Screens: view models and QML of the Tessaro.Speakers module
 set_source_files_properties(qml/internal/StatusLabel.qml PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
@@ -48,6 +48,7 @@ if(TESSARO_BUILD_TESTS)
     tests/SpeakerRecognitionServiceTest.cpp
     tests/VoiceProfileStoreTest.cpp
     tests/VoiceProfileTest.cpp
+    tests/doubles/FileMode.h
     tests/doubles/InMemoryVoiceProfileCloudMirror.h
   )
   target_link_libraries(tessaro_speakers_voice_tests PRIVATE tessaro_speakers tessaro_speakers_qml)
@@ -57,6 +58,7 @@ if(TESSARO_BUILD_TESTS)
     tests/VoiceEnrollmentModelTest.cpp
     tests/VoiceRecognitionModelTest.cpp
     tests/VoiceScreensTest.cpp
+    tests/doubles/FileMode.h
     tests/doubles/ManualTicks.h
     tests/doubles/ScriptedVoiceSampleRecorder.h
   )

@@ -35,10 +35,24 @@ Controls.Popup {
             drifts: false
             frozen: sheet.phase === VoiceEnrollmentModel.Recording
         }
+        // A veil of the surface keeps the secondary texts readable over the brightest blobs.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.colors.surface
+            opacity: 0.55
+        }
     }
 
     contentItem: ColumnLayout {
         spacing: 16
+        // Return is the sheet's default action: "Done" once saved, otherwise the record button.
+        focus: true
+        Keys.onReturnPressed: {
+            if (sheet.phase === VoiceEnrollmentModel.Saved)
+                sheet.close()
+            else if (sheet.enrollment && sheet.enrollment.canRecord)
+                sheet.enrollment.record()
+        }
 
         DSDisplayModifier {
             Layout.fillWidth: true
@@ -121,11 +135,16 @@ Controls.Popup {
                     text: sheet.enrollment ? sheet.enrollment.failureMessage : ""
                     color: Theme.colors.danger
                 }
-                StatusLabel {
-                    objectName: "voiceEnrollment.ready"
-                    Layout.alignment: Qt.AlignHCenter
-                    symbol: "mic"
-                    text: qsTr("Press Record when you're ready.")
+                Item {
+                    implicitHeight: ready.implicitHeight
+                    StatusLabel {
+                        id: ready
+                        objectName: "voiceEnrollment.ready"
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width)
+                        symbol: "mic"
+                        text: qsTr("Press Record when you're ready.")
+                    }
                 }
                 ColumnLayout {
                     objectName: "voiceEnrollment.recording"
@@ -251,10 +270,4 @@ Controls.Popup {
         }
     }
 
-    Keys.onReturnPressed: {
-        if (phase === VoiceEnrollmentModel.Saved)
-            close()
-        else if (enrollment && enrollment.canRecord)
-            enrollment.record()
-    }
 }

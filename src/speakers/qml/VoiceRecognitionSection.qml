@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.Speakers
 import "internal"
@@ -182,7 +183,7 @@ SettingsCard {
 
     VoiceEnrollmentSheet {
         id: enrollmentSheet
-        parent: Controls.Overlay.overlay
+        parent: T.Overlay.overlay
         enrollment: root.viewModel.enrollment
         onClosed: root.viewModel.endEnrollment()
     }

@@ -103,7 +103,7 @@ TEST(ProfileMatchingTest, Suggestions_SkipTheUserNamedSpeakersAndOtherLengths)
     // Given the user (speaker 1), a named speaker 2, speaker 3 of another length, all like A
     const VoiceProfile you = profile("You", true, {1, 0});
     const VoiceProfile a = profile("A", false, {1, 0});
-    auto in = input({{1, {1, 0}}, {2, {1, 0}}, {3, {1, 0, 0}}}, {you, a});
+    auto in = input({{1, {1, 0}}, {2, {0.8f, 0.6f}}, {3, {1, 0, 0}}}, {you, a});
     in.namedSpeakers = {2};
 
     // When they are matched

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "speakers/tests/doubles/FileMode.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,9 +116,8 @@ TEST_F(SpeakerRecognitionServiceTest, Recognize_MarksTheUserAndSuggestsKnownPeop
     EXPECT_EQ(file.value(u"kind"_s).toObject(), acoustic.toJson());
     EXPECT_EQ(file.value(u"speakers"_s).toObject().keys(), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     EXPECT_EQ(file.value(u"speakers"_s).toObject().value(u"1"_s).toArray().size(), 11);
-    EXPECT_EQ(QFile::permissions(voiceprintPath()) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(QFile::permissions(m_files->folderPath(m_meeting->id)) & 0x7777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(testing::fileMode(voiceprintPath()), 0600);
+    EXPECT_EQ(testing::fileMode(m_files->folderPath(m_meeting->id)), 0700);
 }
 
 TEST_F(SpeakerRecognitionServiceTest, Recognize_OneSpeakerMeetingClearsAndWritesNothing)

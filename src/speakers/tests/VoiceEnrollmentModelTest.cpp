@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "speakers/tests/doubles/FileMode.h"
+
 #include <gtest/gtest.h>
 
 namespace tessaro {
@@ -83,8 +85,7 @@ TEST_F(VoiceEnrollmentModelTest, Run_CountsDownRecordsTenTicksAndSavesTheOwnVoic
     EXPECT_EQ(m_model->phase(), Phase::Recording);
     ASSERT_EQ(m_recorder.starts, 1);
     EXPECT_TRUE(QFileInfo(m_recorder.directory).fileName().startsWith(u"VoiceEnrollment-"_s));
-    EXPECT_EQ(QFile::permissions(m_recorder.directory) & 0x7777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(testing::fileMode(m_recorder.directory), 0700);
     ticks(3);
     EXPECT_EQ(m_model->elapsedSeconds(), 3);
     EXPECT_NEAR(m_model->readFraction(), 0.3, 1e-9);

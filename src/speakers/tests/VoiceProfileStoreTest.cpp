@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "speakers/tests/doubles/FileMode.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,9 +73,8 @@ TEST_F(VoiceProfileStoreTest, NewFolder_ListsNothingAndFirstSaveCreatesPrivateFi
 
     // Then the folder (0700) and "profiles.json" (0600) exist, holding one own profile "You"
     ASSERT_TRUE(saved);
-    EXPECT_EQ(QFile::permissions(directory()) & 0x7777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(QFile::permissions(file(u"profiles.json"_s)) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(testing::fileMode(directory()), 0700);
+    EXPECT_EQ(testing::fileMode(file(u"profiles.json"_s)), 0600);
     const QJsonArray stored = storedArray();
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0][u"name"_s].toString(), u"You"_s);
@@ -327,8 +328,7 @@ TEST_F(VoiceProfileStoreTest, CloudOffline_DeletionIsQueuedAndFlushedLater)
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(profiles().empty());
     ASSERT_TRUE(QFile::exists(file(u"pending-icloud-deletions.json"_s)));
-    EXPECT_EQ(QFile::permissions(file(u"pending-icloud-deletions.json"_s)) & 0x7777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(testing::fileMode(file(u"pending-icloud-deletions.json"_s)), 0600);
 
     // And turning sync off while offline fails and leaves it on
     EXPECT_FALSE(m_store->setCloudSyncEnabled(false));

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,9 @@ protected:
         ASSERT_TRUE(m_root);
     }
 
-    /// Saves a picture of the window as "<name>.png" and checks it is a drawn screen.
-    void screenshot(const QString& name)
+    /// Saves a picture of the window as "<name>.png" and checks it is a drawn screen whose texts
+    /// read clearly; with a modal popup open only the popup's texts are measured, the rest is dimmed.
+    void screenshot(const QString& name, bool modalOpen = false)
     {
         QCoreApplication::processEvents();
         const QImage image = m_window->grabWindow();
@@ -63,7 +65,8 @@ protected:
         EXPECT_GT(testing::distinctColours(image), 30) << name.toStdString();
         const QString file = QDir(testing::screenshotFolder()).filePath(name + u".png"_s);
         EXPECT_TRUE(image.save(file)) << file.toStdString();
-        EXPECT_EQ(testing::lowContrastReport(testing::textContrasts(image, m_root.get()), 3.0), QString())
+        QQuickItem* measured = modalOpen ? testing::overlayItem(*m_window) : m_root.get();
+        EXPECT_EQ(testing::lowContrastReport(testing::textContrasts(image, measured), 3.0), QString())
             << name.toStdString();
     }
 
@@ -268,9 +271,13 @@ TEST_P(EnrollmentSheetScreenTest, Sheet_ShowsEachPhase)
     // When the enrollment reaches the case's phase
     reach(c.stage);
 
-    // Then the sheet shows that phase's status and the right buttons
+    // Then the sheet shows that phase's status and the right buttons (once the record button's
+    // fade to its new state has ended)
     QQuickItem* overlay = testing::overlayItem(*m_window);
-    screenshot(u"voice-enrollment-%1"_s.arg(QString::fromLatin1(c.name)));
+    if (QQuickItem* button = testing::visibleItem(overlay, u"voiceEnrollment.record"_s); button && button->isEnabled()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->opacity() == 1.0; }));
+    }
+    screenshot(u"voice-enrollment-%1"_s.arg(QString::fromLatin1(c.name)), true);
     EXPECT_TRUE(testing::visibleItem(overlay, QString::fromLatin1(c.status))) << c.status;
     const bool saved = c.stage == Stage::saved;
     EXPECT_EQ(testing::visibleItem(overlay, u"voiceEnrollment.done"_s) != nullptr, saved);
@@ -358,7 +365,7 @@ TEST_P(VoiceSectionScreenTest, Section_ShowsTheSavedVoices)
     }
 
     // Then the card shows the voices saved and only the actions that apply
-    screenshot(u"voice-settings-%1"_s.arg(QString::fromLatin1(c.name)));
+    screenshot(u"voice-settings-%1"_s.arg(QString::fromLatin1(c.name)), c.saved == Saved::confirmDeleteAll);
     const bool any = c.saved != Saved::nothing;
     EXPECT_EQ(testing::visibleItem(m_root.get(), u"settings.voice.record"_s) != nullptr, !any);
     EXPECT_EQ(testing::visibleItem(m_root.get(), u"settings.voice.recordAgain"_s) != nullptr, any);

@@ -1,6 +1,6 @@
 #include "speakers/view/VoiceRecognitionModel.h"
 
-#include <QCollator>
+#include <QRegularExpression>
 #include <QJSEngine>
 #include <QLocale>
 
@@ -9,6 +9,39 @@
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Orders names as a file browser does: letters without regard to case, runs of digits by their value.
+bool standardNameLess(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            const QString digitsA = a.mid(i, endA - i).remove(QRegularExpression(u"^0+"_s));
+            const QString digitsB = b.mid(j, endB - j).remove(QRegularExpression(u"^0+"_s));
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size();
+            if (const int order = digitsA.compare(digitsB); order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (const int order = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive); order != 0)
+            return order < 0;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+} // namespace
 
 VoicePeopleModel::VoicePeopleModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -113,11 +146,8 @@ void VoiceRecognitionModel::load()
         m_me = *me;
         std::vector<VoiceProfile> people;
         std::copy_if(profiles->begin(), profiles->end(), std::back_inserter(people), [](const auto& p) { return !p.isMe; });
-        QCollator collator;
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(people.begin(), people.end(),
-                         [&](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; });
+                         [](const auto& a, const auto& b) { return standardNameLess(a.name, b.name); });
         m_people.setPeople(std::move(people), m_currentKind);
     } else {
         m_errorMessage = (profiles ? me.error() : profiles.error()).description();
