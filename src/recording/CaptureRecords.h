@@ -1,12 +1,10 @@
 #pragma once
 
 #include "store/MeetingEnums.h"
+#include "store/TimeRange.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace tessaro {
 
@@ -46,23 +44,6 @@ struct CaptureLevels {
     float system = 0;
 
     friend bool operator==(const CaptureLevels&, const CaptureLevels&) = default;
-};
-
-/// A span of seconds from the start of a recording.
-struct TimeRange {
-    double start = 0;
-    double end = 0;
-
-    /// Drops empty and reversed ranges, sorts by start and joins ranges that touch or whose
-    /// hole is shorter than `gap` seconds.
-    static QList<TimeRange> merge(QList<TimeRange> ranges, double gap);
-
-    /// The JSON form {"start", "end"}.
-    QJsonObject toJson() const;
-    /// Reads the JSON form; absent when a key is missing or not a number.
-    static std::optional<TimeRange> fromJson(const QJsonObject& object);
-
-    friend bool operator==(const TimeRange&, const TimeRange&) = default;
 };
 
 } // namespace tessaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TimeRange.h"
+
 #include <QString>
 
 #include <expected>
@@ -8,15 +10,6 @@
 #include <vector>
 
 namespace tessaro {
-
-/// A closed stretch of a track, in seconds from its start.
-struct TimeRange {
-    double start = 0;
-    double end = 0;
-
-    double length() const { return end - start; }
-    friend bool operator==(const TimeRange&, const TimeRange&) = default;
-};
 
 /// The level of every half-second block of a track, in dBFS, and the track's length.
 struct BlockLevels {
