@@ -13,7 +13,7 @@ namespace tessaro {
 /// One voiceprint per speaker of a meeting, all of one kind: the content of the meeting's
 /// "speakers.json".
 struct MeetingVoiceprints {
-    SpeakerEmbeddingKind kind;
+    SpeakerEmbeddingKind kind = SpeakerEmbeddingKind::acoustic(1);
     std::map<qint64, std::vector<float>> speakers;
 
     bool operator==(const MeetingVoiceprints&) const = default;

@@ -24,7 +24,7 @@ struct ProfileMatch {
 struct ProfileMatchInput {
     std::map<qint64, std::vector<float>> voiceprints; ///< one per speaker number
     std::map<qint64, double> talkTime;                ///< seconds per speaker; a missing speaker passes
-    SpeakerEmbeddingKind kind;                        ///< kind of every voiceprint
+    SpeakerEmbeddingKind kind = SpeakerEmbeddingKind::acoustic(1); ///< kind of every voiceprint
     std::vector<VoiceProfile> profiles;               ///< candidates, in store order
     float meThreshold = 0;
     float suggestionThreshold = 0;

@@ -1,5 +1,6 @@
 #include "speakers/SpeakerGraph.h"
 
+#include "speakers/SpeakerColors.h"
 #include "store/Meeting.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,15 +23,7 @@ struct Rgb {
     int red, green, blue;
 };
 
-/// The six speaker colours, light and dark.
-constexpr std::array<std::pair<Rgb, Rgb>, 6> paletteColors{{
-    {{10, 93, 191}, {108, 180, 255}},
-    {{155, 72, 0}, {255, 169, 77}},
-    {{27, 110, 54}, {95, 208, 126}},
-    {{134, 61, 178}, {208, 140, 240}},
-    {{170, 46, 103}, {255, 138, 192}},
-    {{11, 107, 115}, {79, 195, 207}},
-}};
+/// The user's speaker colour, indigo, light and dark.
 constexpr std::pair<Rgb, Rgb> userColor{{75, 79, 196}, {165, 166, 246}};
 
 QString translated(const char* text)
@@ -115,11 +107,12 @@ bool overlaps(const QRectF& a, const QRectF& b)
 
 QColor NodeColor::color(bool dark) const
 {
-    const auto& [light, darkRgb] = source == Source::user
-        ? userColor
-        : paletteColors[std::size_t(std::clamp(paletteEntry, 0, int(paletteColors.size()) - 1))];
-    const Rgb& rgb = dark ? darkRgb : light;
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    if (source == Source::user) {
+        const Rgb& rgb = dark ? userColor.second : userColor.first;
+        return QColor(rgb.red, rgb.green, rgb.blue);
+    }
+    const SpeakerColor& entry = speakerColor(paletteEntry + 1);
+    return dark ? entry.dark : entry.light;
 }
 
 Statistics Statistics::of(const std::vector<Turn>& turns)
@@ -188,7 +181,7 @@ std::pair<std::vector<Node>, std::vector<Edge>> snapshot(const Meeting& meeting)
         } else if (id >= 1) {
             const QString stored = meeting.speakerName(id).value_or(QString()).trimmed();
             node.name = stored.isEmpty() ? numberedSpeakerLabel(id) : stored;
-            node.color.paletteEntry = int((id - 1) % qint64(paletteColors.size()));
+            node.color.paletteEntry = int((id - 1) % qint64(speakerColors().size()));
         } else {
             node.name = translated("Speaker");
         }

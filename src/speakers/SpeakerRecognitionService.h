@@ -1,7 +1,7 @@
 #pragma once
 
 #include "speakers/MeetingVoiceprints.h"
-#include "speakers/SpeakerDiarizationResult.h"
+#include "speakers/SpeakerDiarization.h"
 #include "speakers/SpeakerEmbedding.h"
 #include "speakers/VoiceProfileStoring.h"
 #include "store/FileStore.h"

@@ -19,7 +19,7 @@ struct VoiceProfile {
     QString name;          ///< never empty after trimming
     bool isMe = false;     ///< the user's own voice
     std::vector<float> embedding;
-    SpeakerEmbeddingKind embeddingKind;
+    SpeakerEmbeddingKind embeddingKind = SpeakerEmbeddingKind::acoustic(1);
     qint64 sampleCount = 1; ///< samples blended into `embedding`, at least 1
     QDateTime createdAt;
     QDateTime updatedAt;

@@ -1,6 +1,6 @@
 # Voice profiles: the saved voices and their store, recognition of a meeting's speakers, the speaker
 # graph of a finished meeting, voice enrollment and the voice recognition settings.
-# Included by the module's CMakeLists.txt once `tessaro_speakers` exists.
+# Included at the end of the module's CMakeLists.txt.
 
 target_sources(tessaro_speakers PRIVATE
   MeetingVoiceprints.cpp MeetingVoiceprints.h
@@ -13,9 +13,10 @@ target_sources(tessaro_speakers PRIVATE
   VoiceProfileStore.cpp VoiceProfileStore.h
   VoiceProfileStoreError.cpp VoiceProfileStoreError.h
   VoiceProfileStoring.h
+  VoiceSampleEmbedding.cpp VoiceSampleEmbedding.h
   VoiceSampleRecording.h
 )
-target_link_libraries(tessaro_speakers PUBLIC tessaro_store tessaro_transcription_text Qt6::Gui QCoro6::Core)
+target_link_libraries(tessaro_speakers PUBLIC Qt6::Concurrent QCoro6::Core)
 
 # Screens: view models and QML of the Tessaro.Speakers module
 set_source_files_properties(qml/internal/StatusLabel.qml PROPERTIES QT_QML_INTERNAL_TYPE TRUE)

@@ -37,7 +37,7 @@ public:
 
 private:
     std::vector<VoiceProfile> m_people;
-    SpeakerEmbeddingKind m_currentKind;
+    SpeakerEmbeddingKind m_currentKind = SpeakerEmbeddingKind::acoustic(1);
 };
 
 /// The state behind the "Voice recognition" settings card: the user's own voice, the people
