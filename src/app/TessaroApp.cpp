@@ -6,6 +6,7 @@
 #include "app/TerminationSignals.h"
 #include "app/FileReveal.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
+#include "app/internal/MicrophoneVoiceSampleRecorder.h"
 #include "app/internal/QmlModuleCheck.h"
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
@@ -19,11 +20,15 @@
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "settings/view/OrganizationSettingsModel.h"
+#include "speakers/SpeakerRecognitionService.h"
+#include "speakers/VoiceProfileStore.h"
+#include "speakers/VoiceSampleEmbedding.h"
 #include "store/PipelineErrorLog.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/view/SpeechModelListModel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -86,6 +91,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
+    // The saved voices and the recognition of a finished meeting's speakers, one of each.
+    m_voiceProfiles = VoiceProfileStore::makeDefault();
+    m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
+    m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
+    m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while
     // it is first laid out; on a computer that cannot run the application, once it can, and
     // still before the main screens are built on the same signal.
@@ -130,6 +140,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         [this] {
             return std::make_unique<VocabularySectionModel>(m_store->context(),
                                                             [] { return QDateTime::currentDateTimeUtc(); });
+        },
+        [this] {
+            // Linux has no cloud copy of voice profiles: the card shows no sync switch.
+            return std::make_unique<VoiceRecognitionModel>(*m_voiceProfiles, SpeakerEmbeddingKind::acoustic(1), false,
+                                                           nullptr);
         });
 }
 

@@ -27,8 +27,12 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class SettingsSections;
+class SpeakerRecognitionService;
 class SpeechModelListModel;
 class TerminationSignals;
+class VoiceProfileStore;
+class MicrophoneVoiceSampleRecorder;
+class SoundServerMicrophoneAccess;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
 /// order, before the window appears, and keeps them for the life of the process.
@@ -60,6 +64,12 @@ private:
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<AudioImporter> m_importer;
     std::unique_ptr<AppState> m_appState;
+    /// The saved voices, the one store every user of voice profiles shares.
+    std::unique_ptr<VoiceProfileStore> m_voiceProfiles;
+    /// Connects a meeting's diarized speakers with the saved voices.
+    std::unique_ptr<SpeakerRecognitionService> m_speakerRecognition;
+    std::unique_ptr<MicrophoneVoiceSampleRecorder> m_voiceRecorder;
+    std::unique_ptr<SoundServerMicrophoneAccess> m_microphoneAccess;
     std::unique_ptr<FirstAppearanceSet> m_entrances;
     std::unique_ptr<RootViewModel> m_root;
     std::unique_ptr<RecordSection> m_record;

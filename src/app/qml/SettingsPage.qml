@@ -5,6 +5,7 @@ import Tessaro.DesignSystem
 import Tessaro.Settings
 import Tessaro.App
 import Tessaro.Transcription
+import Tessaro.Speakers
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
 // the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
@@ -18,7 +19,8 @@ Controls.StackView {
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
-    /// The transcription and vocabulary cards' models, built when this page first shows them.
+    /// The transcription, vocabulary and voice recognition cards' models, built when this page
+    /// first shows them.
     required property SettingsSections sections
 
     objectName: "settings.page"
@@ -74,6 +76,12 @@ Controls.StackView {
                 VocabularySection {
                     Layout.fillWidth: true
                     viewModel: root.sections.vocabulary
+                }
+
+                VoiceRecognitionSection {
+                    Layout.fillWidth: true
+                    viewModel: root.sections.voice
+                    Component.onCompleted: viewModel.load()
                 }
 
                 AppearanceSettingsSection {
