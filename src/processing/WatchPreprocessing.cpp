@@ -62,6 +62,17 @@ std::optional<SpeakerChange> SpeakerChange::fromJson(const QJsonObject& object)
     return SpeakerChange{t.toDouble(), score.toDouble()};
 }
 
+DiarizationHints WatchPreprocessing::diarizationHints() const
+{
+    DiarizationHints hints;
+    hints.speechSegments.assign(speechSegments.begin(), speechSegments.end());
+    for (const SpeakerChange& change : speakerChanges)
+        hints.speakerChanges.push_back(change.t);
+    if (timeMap.isValid())
+        hints.timeMap = timeMap;
+    return hints;
+}
+
 QByteArray WatchPreprocessing::encoded() const
 {
     QJsonArray speech;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recording/CaptureRecords.h"
+#include "speakers/SpeakerDiarization.h"
 #include "store/MeetingMarker.h"
 #include "transcription/SilenceTimeMap.h"
 
@@ -50,6 +51,10 @@ struct WatchPreprocessing {
     std::vector<SpeakerChange> speakerChanges;
     std::vector<AutoMarker> autoMarkers;
     Stats preprocessing;
+
+    /// What diarization takes from the record: the speech segments, the change instants (their
+    /// scores dropped) and the time map when it is well formed.
+    DiarizationHints diarizationHints() const;
 
     /// The file's JSON form.
     QByteArray encoded() const;

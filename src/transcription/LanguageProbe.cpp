@@ -1,7 +1,7 @@
 #include "transcription/LanguageProbe.h"
 
+#include "platform/TrackReader.h"
 #include "transcription/SpeechLocales.h"
-#include "transcription/internal/TrackReader.h"
 #include "transcription/internal/TranscriptionLogging.h"
 
 #include <QDir>
@@ -113,7 +113,7 @@ SpeechLanguageProbe::identify(const QString& audioPath, AudioWindow window, std:
 std::expected<QString, TranscriptionError> SpeechLanguageProbe::extractWindow(const QString& audioPath, AudioWindow window)
 {
     const QString name = QFileInfo(audioPath).fileName();
-    auto reader = TrackReader::open(audioPath);
+    auto reader = TrackReader::open(audioPath, kSpeechSampleRate);
     if (!reader)
         return std::unexpected(TranscriptionError::audioUnreadable(reader.error()));
     if (window.start < 0)
@@ -154,7 +154,7 @@ std::expected<QString, TranscriptionError> SpeechLanguageProbe::extractWindow(co
 
 std::expected<std::vector<float>, TranscriptionError> SpeechLanguageProbe::readWindow(const QString& windowPath)
 {
-    auto reader = TrackReader::open(windowPath);
+    auto reader = TrackReader::open(windowPath, kSpeechSampleRate);
     if (!reader)
         return std::unexpected(TranscriptionError::audioUnreadable(reader.error()));
     std::vector<float> samples;

@@ -1,7 +1,7 @@
 #include "transcription/SpeechActivity.h"
 
+#include "platform/TrackReader.h"
 #include "transcription/SpeechRecognizer.h"
-#include "transcription/internal/TrackReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ double BlockLevels::levelOf(std::span<const float> samples)
 
 std::expected<BlockLevels, QString> BlockLevels::measure(const QString& path, std::stop_token stop)
 {
-    auto reader = TrackReader::open(path);
+    auto reader = TrackReader::open(path, kSpeechSampleRate);
     if (!reader)
         return std::unexpected(reader.error());
     BlockLevels result;

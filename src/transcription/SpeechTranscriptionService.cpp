@@ -1,11 +1,11 @@
 #include "transcription/SpeechTranscriptionService.h"
 
+#include "platform/TrackReader.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/PersonalVocabulary.h"
 #include "transcription/SpeechActivity.h"
 #include "transcription/SpeechLocales.h"
 #include "transcription/internal/SpeechStretches.h"
-#include "transcription/internal/TrackReader.h"
 #include "transcription/internal/TranscriptionLogging.h"
 
 #include <QDateTime>
@@ -108,7 +108,7 @@ SpeechTranscriptionService::transcribe(const QString& audioPath, const std::opti
     const std::vector<TimeRange> stretches = speechStretches(levels->levels, voiced, duration, kMaxSpeechStretchSeconds);
 
     // Second pass: decode the stretches in order, skipping the silence between them.
-    auto reader = TrackReader::open(audioPath);
+    auto reader = TrackReader::open(audioPath, kSpeechSampleRate);
     if (!reader)
         return std::unexpected(TranscriptionError::audioUnreadable(reader.error()));
     std::vector<TranscriptSegmentDTO> segments;

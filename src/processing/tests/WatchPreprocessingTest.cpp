@@ -165,5 +165,24 @@ TEST(WatchPreprocessing_Load, UnreadableFileCountsAsNoRecord)
     EXPECT_FALSE(WatchPreprocessing::load(folder.path()));
 }
 
+TEST(WatchPreprocessing_Hints, KeepSegmentsAndInstantsAndAWellFormedMap)
+{
+    // Given the device's record, and the same record with a damaged time map
+    const auto record = WatchPreprocessing::decode(deviceFile);
+    const auto damaged = WatchPreprocessing::decode(withReplaced(R"("duration": 5})", R"("duration": 0})"));
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(damaged);
+    // When
+    const DiarizationHints hints = record->diarizationHints();
+    const DiarizationHints damagedHints = damaged->diarizationHints();
+    // Then
+    EXPECT_EQ(hints.speechSegments, (std::vector<TimeRange>{{2, 11.5}, {20, 25}}));
+    EXPECT_EQ(hints.speakerChanges, std::vector<double>{21.25});
+    EXPECT_EQ(hints.timeMap, record->timeMap);
+    EXPECT_EQ(damagedHints.speechSegments, hints.speechSegments);
+    EXPECT_EQ(damagedHints.speakerChanges, hints.speakerChanges);
+    EXPECT_FALSE(damagedHints.timeMap.has_value());
+}
+
 } // namespace
 } // namespace tessaro

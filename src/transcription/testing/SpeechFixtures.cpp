@@ -9,7 +9,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace tessaro::testing {
 
@@ -135,6 +137,64 @@ QString SpeechFixtures::meeting(double minimumSeconds)
         if (info.samplerate > 0 && double(info.frames) / info.samplerate >= minimumSeconds)
             return track;
     }
+}
+
+Conversation SpeechFixtures::conversation(const std::vector<ConversationTurn>& turns)
+{
+    // A voice's speech starts and ends where a 10 ms frame first and last rises above a fortieth
+    // of the file's loudest frame (about −32 dB), which leaves out flite's own quiet margins.
+    struct Extent {
+        double start = 0;
+        double end = 0;
+        double length = 0;
+    };
+    auto speechExtent = [](const QString& wav) -> std::optional<Extent> {
+        int rate = 0;
+        const std::vector<float> samples = readWavSamples(wav, &rate);
+        if (rate <= 0)
+            return std::nullopt;
+        const std::size_t frame = std::size_t(rate / 100);
+        std::vector<double> levels;
+        for (std::size_t at = 0; at + frame <= samples.size(); at += frame) {
+            double squares = 0;
+            for (std::size_t i = at; i < at + frame; ++i)
+                squares += double(samples[i]) * samples[i];
+            levels.push_back(std::sqrt(squares / double(frame)));
+        }
+        const double loudest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+        const auto loud = [&](double level) { return loudest > 0 && level >= loudest / 40; };
+        const auto first = std::find_if(levels.begin(), levels.end(), loud);
+        const auto last = std::find_if(levels.rbegin(), levels.rend(), loud);
+        if (first == levels.end())
+            return std::nullopt;
+        return Extent{double(first - levels.begin()) * 0.01, double(levels.rend() - last) * 0.01,
+                      double(samples.size()) / rate};
+    };
+
+    Conversation conversation;
+    QStringList parts;
+    double at = 0;
+    for (const ConversationTurn& turn : turns) {
+        const QString pause = silence(turn.pauseBefore);
+        const QString speech = spoken(turn.text, turn.voice);
+        const auto extent = speech.isEmpty() ? std::nullopt : speechExtent(speech);
+        if (pause.isEmpty() || !extent)
+            return {};
+        at += double(readWavSamples(pause).size()) / 16000.0;
+        conversation.turns.push_back({at + extent->start, at + extent->end, turn.voice});
+        at += extent->length;
+        parts << pause << speech;
+    }
+    const QString tail = silence(0.5);
+    if (tail.isEmpty())
+        return {};
+    parts << tail;
+    const QString target = path(nameFor(u"conversation"_s, parts, u"wav"_s));
+    if (!QFileInfo::exists(target) && !run(u"sox"_s, QStringList(parts) << target))
+        return {};
+    conversation.path = target;
+    conversation.duration = at + 0.5;
+    return conversation;
 }
 
 std::vector<float> readWavSamples(const QString& path, int* sampleRate)

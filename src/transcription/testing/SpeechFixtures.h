@@ -8,6 +8,30 @@
 
 namespace tessaro::testing {
 
+/// One turn of a made-up conversation: a flite voice, what it says and the silence before it.
+struct ConversationTurn {
+    QString voice;
+    QString text;
+    double pauseBefore = 0.75; ///< seconds
+};
+
+/// Where a voice really spoke in a conversation track, in seconds from its start (the voice's
+/// own leading and trailing silence left out).
+struct ReferenceTurn {
+    double start = 0;
+    double end = 0;
+    QString voice;
+
+    friend bool operator==(const ReferenceTurn&, const ReferenceTurn&) = default;
+};
+
+/// A conversation track and who spoke when in it.
+struct Conversation {
+    QString path; ///< 16 kHz mono 16-bit WAV
+    double duration = 0;
+    std::vector<ReferenceTurn> turns;
+};
+
 /// Speech made at test time with flite and sox (run directly, never through a shell) in a
 /// private folder; each file is made once per fixture and then reused.
 class SpeechFixtures {
@@ -26,6 +50,9 @@ public:
     /// A planning meeting read aloud paragraph by paragraph, the voices taking turns, with a
     /// second of silence around each paragraph, repeated until it lasts at least `minimumSeconds`.
     QString meeting(double minimumSeconds);
+    /// The turns spoken one after another, each after its pause, with half a second of silence at
+    /// the end; empty path when flite or sox fails.
+    Conversation conversation(const std::vector<ConversationTurn>& turns);
     /// `seconds` of digital silence, 16 kHz mono 16-bit WAV.
     QString silence(double seconds);
 

@@ -1,4 +1,4 @@
-#include "transcription/internal/TrackReader.h"
+#include "platform/TrackReader.h"
 
 #include "transcription/SpeechRecognizer.h"
 #include "transcription/testing/SpeechFixtures.h"
@@ -56,7 +56,7 @@ TEST_P(TrackReaderFormatTest, Read_Gives16kMonoOfTheWholeTrack)
             u"ffmpeg"_s, QStringList{u"-y"_s, u"-loglevel"_s, u"error"_s, u"-i"_s, wav} + c.ffmpegArguments + QStringList{track}));
     }
     ASSERT_FALSE(track.isEmpty());
-    auto reader = TrackReader::open(track);
+    auto reader = TrackReader::open(track, kSpeechSampleRate);
     ASSERT_TRUE(reader.has_value()) << reader.error().toStdString();
     // When: read in blocks of an odd size
     const std::vector<float> samples = readAll(*reader, 4099);
@@ -84,7 +84,7 @@ TEST(TrackReaderTest, Skip_DropsTheGivenSamplesThenReadsOn)
     testing::SpeechFixtures fixtures;
     const QString wav = fixtures.spoken(u"One two three four five."_s);
     const std::vector<float> reference = testing::readWavSamples(wav);
-    auto reader = TrackReader::open(wav);
+    auto reader = TrackReader::open(wav, kSpeechSampleRate);
     ASSERT_TRUE(reader.has_value());
     // When
     const auto skipped = reader->skip(10000);
@@ -101,6 +101,29 @@ TEST(TrackReaderTest, Skip_DropsTheGivenSamplesThenReadsOn)
     EXPECT_EQ(*reader->read(next), 0u);
 }
 
+TEST(TrackReaderTest, Open_AtTheFileRateKeepsEverySample)
+{
+    // Given speech stored at 48 kHz
+    testing::SpeechFixtures fixtures;
+    const QString wav = fixtures.spoken(u"One two three four five."_s);
+    const std::vector<float> reference = testing::readWavSamples(fixtures.converted(wav, u"wav"_s, 48000));
+    const QString track = fixtures.converted(wav, u"wav"_s, 48000);
+    // When
+    auto native = TrackReader::open(track, std::nullopt);
+    auto speech = TrackReader::open(track, kSpeechSampleRate);
+    // Then
+    ASSERT_TRUE(native.has_value());
+    ASSERT_TRUE(speech.has_value());
+    EXPECT_EQ(native->sampleRate(), 48000);
+    EXPECT_EQ(native->fileSampleRate(), 48000);
+    EXPECT_EQ(speech->sampleRate(), kSpeechSampleRate);
+    EXPECT_EQ(speech->fileSampleRate(), 48000);
+    const std::vector<float> samples = readAll(*native, 4099);
+    ASSERT_EQ(samples.size(), reference.size());
+    for (std::size_t i = 0; i < samples.size(); i += 97)
+        ASSERT_NEAR(samples[i], reference[i], 1e-4) << i;
+}
+
 TEST(TrackReaderTest, Open_FailsWithAReasonForMissingOrNonAudioFiles)
 {
     // Given
@@ -111,8 +134,8 @@ TEST(TrackReaderTest, Open_FailsWithAReasonForMissingOrNonAudioFiles)
     file.write("plain text, no audio");
     file.close();
     // When
-    const auto missing = TrackReader::open(fixtures.folder() + u"/none.caf"_s);
-    const auto notAudio = TrackReader::open(text);
+    const auto missing = TrackReader::open(fixtures.folder() + u"/none.caf"_s, kSpeechSampleRate);
+    const auto notAudio = TrackReader::open(text, kSpeechSampleRate);
     // Then
     ASSERT_FALSE(missing.has_value());
     EXPECT_FALSE(missing.error().isEmpty());

@@ -1,7 +1,6 @@
-#include "transcription/internal/TrackReader.h"
+#include "platform/TrackReader.h"
 
 #include "platform/FFmpegHandles.h"
-#include "transcription/SpeechRecognizer.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,6 +16,7 @@ struct TrackReader::State {
     Frame frame{av_frame_alloc()};
     Packet packet{av_packet_alloc()};
     int stream = -1;
+    int outputRate = 0;
     bool inputEnded = false;   // the demuxer has no more packets; the decoder is being drained
     bool decoderEnded = false; // every frame is out; only the resampler's tail is left
     bool finished = false;
@@ -100,7 +100,7 @@ TrackReader::TrackReader(TrackReader&&) noexcept = default;
 TrackReader& TrackReader::operator=(TrackReader&&) noexcept = default;
 TrackReader::~TrackReader() = default;
 
-std::expected<TrackReader, QString> TrackReader::open(const QString& path)
+std::expected<TrackReader, QString> TrackReader::open(const QString& path, std::optional<int> sampleRate, ChannelMix mix)
 {
     // FFmpeg's own notes (estimated durations, skipped chunks) would fill the log for every
     // track; its errors reach the caller as our failure text.
@@ -127,6 +127,11 @@ std::expected<TrackReader, QString> TrackReader::open(const QString& path)
         return std::unexpected(ffmpegErrorText(copied));
     if (const int opened = avcodec_open2(state->decoder.get(), codec, nullptr); opened < 0)
         return std::unexpected(ffmpegErrorText(opened));
+    if (state->decoder->sample_rate <= 0)
+        return std::unexpected(u"the audio has no sample rate"_s);
+    state->outputRate = sampleRate.value_or(state->decoder->sample_rate);
+    if (state->outputRate <= 0)
+        return std::unexpected(u"the requested sample rate is not positive"_s);
     AVChannelLayout inputLayout{};
     if (state->decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || state->decoder->ch_layout.nb_channels == 0)
         av_channel_layout_default(&inputLayout, std::max(state->decoder->ch_layout.nb_channels, 1));
@@ -135,12 +140,18 @@ std::expected<TrackReader, QString> TrackReader::open(const QString& path)
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     SwrContext* resampler = nullptr;
     const int configured =
-        swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_FLT, kSpeechSampleRate, &inputLayout,
+        swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_FLT, state->outputRate, &inputLayout,
                             state->decoder->sample_fmt, state->decoder->sample_rate, 0, nullptr);
+    const int channels = inputLayout.nb_channels;
     av_channel_layout_uninit(&inputLayout);
     state->resampler.reset(resampler);
     if (configured < 0)
         return std::unexpected(ffmpegErrorText(configured));
+    if (mix == ChannelMix::average && channels > 1) {
+        const std::vector<double> weights(std::size_t(channels), 1.0 / channels);
+        if (const int set = swr_set_matrix(resampler, weights.data(), channels); set < 0)
+            return std::unexpected(ffmpegErrorText(set));
+    }
     if (const int initialised = swr_init(resampler); initialised < 0)
         return std::unexpected(ffmpegErrorText(initialised));
     if (!state->frame || !state->packet)
@@ -170,7 +181,7 @@ std::expected<std::size_t, QString> TrackReader::read(std::span<float> out)
 
 std::expected<std::size_t, QString> TrackReader::skip(std::size_t samples)
 {
-    std::vector<float> scratch(std::min<std::size_t>(samples, std::size_t(kSpeechSampleRate)));
+    std::vector<float> scratch(std::min<std::size_t>(samples, std::size_t(m_state->outputRate)));
     std::size_t dropped = 0;
     while (dropped < samples) {
         const std::size_t want = std::min(scratch.size(), samples - dropped);
@@ -182,6 +193,16 @@ std::expected<std::size_t, QString> TrackReader::skip(std::size_t samples)
             break;
     }
     return dropped;
+}
+
+int TrackReader::sampleRate() const
+{
+    return m_state->outputRate;
+}
+
+int TrackReader::fileSampleRate() const
+{
+    return m_state->decoder->sample_rate;
 }
 
 } // namespace tessaro
