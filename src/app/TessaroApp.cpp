@@ -20,6 +20,7 @@
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "settings/view/OrganizationSettingsModel.h"
+#include "speakers/SpeakerDiarizerSelector.h"
 #include "speakers/SpeakerRecognitionService.h"
 #include "speakers/VoiceProfileStore.h"
 #include "speakers/VoiceSampleEmbedding.h"
@@ -35,6 +36,8 @@
 #include <QWindow>
 #include <QSettings>
 #include <QUrl>
+
+#include <qcoro/qcorotimer.h>
 
 namespace tessaro {
 
@@ -91,7 +94,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
-    // The saved voices and the recognition of a finished meeting's speakers, one of each.
+    // The speaker engine, the saved voices and the recognition of a finished meeting's speakers,
+    // one of each.
+    const auto speakerEngine = SpeakerDiarizerSelector::preferredEngine(QCoreApplication::applicationDirPath());
+    m_diarizer = SpeakerDiarizerSelector::makeDiarizer(speakerEngine);
+    m_speakerEmbedder = SpeakerDiarizerSelector::makeEmbedder(speakerEngine);
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
@@ -143,8 +150,14 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         },
         [this] {
             // Linux has no cloud copy of voice profiles: the card shows no sync switch.
-            return std::make_unique<VoiceRecognitionModel>(*m_voiceProfiles, SpeakerEmbeddingKind::acoustic(1), false,
-                                                           nullptr);
+            return std::make_unique<VoiceRecognitionModel>(
+                *m_voiceProfiles, m_speakerEmbedder->expectedKind(), false, [this] {
+                    return std::make_unique<VoiceEnrollmentModel>(
+                        *m_voiceProfiles, *m_voiceRecorder, *m_microphoneAccess,
+                        [embedder = m_speakerEmbedder](QString path) { return embedVoiceSample(embedder, path); },
+                        QDir::tempPath(), std::chrono::seconds(1),
+                        [](std::chrono::milliseconds tick) -> QCoro::Task<> { co_await QCoro::sleepFor(tick); });
+                });
         });
 }
 

@@ -27,6 +27,8 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class SettingsSections;
+class SpeakerDiarizationService;
+class SpeakerEmbedder;
 class SpeakerRecognitionService;
 class SpeechModelListModel;
 class TerminationSignals;
@@ -64,6 +66,10 @@ private:
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<AudioImporter> m_importer;
     std::unique_ptr<AppState> m_appState;
+    /// Who spoke when in a finished recording, on this computer's speaker engine.
+    std::unique_ptr<SpeakerDiarizationService> m_diarizer;
+    /// The voice of an enrollment sample, on the same engine.
+    std::shared_ptr<const SpeakerEmbedder> m_speakerEmbedder;
     /// The saved voices, the one store every user of voice profiles shares.
     std::unique_ptr<VoiceProfileStore> m_voiceProfiles;
     /// Connects a meeting's diarized speakers with the saved voices.

@@ -64,5 +64,6 @@ if(TESSARO_BUILD_TESTS)
     tests/doubles/ScriptedVoiceSampleRecorder.h
   )
   target_link_libraries(tessaro_speakers_view_tests PRIVATE tessaro_speakers_qml tessaro_speakers_qmlplugin
-                        tessaro_designsystem_qmlplugin tessaro_screen_testing Qt6::Test)
+                        tessaro_designsystem_qmlplugin tessaro_screen_testing tessaro_transcription_speech_fixtures
+                        Qt6::Test)
 endif()

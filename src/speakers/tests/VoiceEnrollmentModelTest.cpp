@@ -1,11 +1,15 @@
 #include "speakers/view/VoiceEnrollmentModel.h"
 
+#include "speakers/SpeakerDiarizerSelector.h"
 #include "speakers/VoiceProfileStore.h"
+#include "speakers/VoiceSampleEmbedding.h"
 #include "speakers/tests/doubles/ManualTicks.h"
 #include "speakers/tests/doubles/ScriptedVoiceSampleRecorder.h"
+#include "transcription/testing/SpeechFixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,6 +217,78 @@ TEST_F(VoiceEnrollmentModelTest, CaptureFailure_EndsFailedWithItsDescription)
     EXPECT_EQ(m_model->failureMessage(), u"There is no microphone."_s);
     EXPECT_TRUE(leftFolders().isEmpty());
 }
+
+} // namespace
+} // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+/// A recorder that "records" a prepared speech file: it copies it into the run's folder.
+class FileSampleRecorder : public VoiceSampleRecording {
+public:
+    QString source;
+
+    std::expected<QString, QString> start(const QString& folder, std::function<void(float)>) override
+    {
+        const QString target = QDir(folder).filePath(u"mic.wav"_s);
+        if (!QFile::copy(source, target))
+            return std::unexpected(u"copy failed"_s);
+        return target;
+    }
+    void stop() override {}
+};
+
+class VoiceEnrollmentEmbedderTest : public ::testing::TestWithParam<std::tuple<const char*, double, bool>> {};
+
+TEST_P(VoiceEnrollmentEmbedderTest, AcousticEmbedder_NeedsFourSecondsOfSpeech)
+{
+    // Given awb's speech cut to the case's length and the application's acoustic embedder
+    const auto [name, seconds, saves] = GetParam();
+    QSettings().clear();
+    QTemporaryDir root;
+    testing::SpeechFixtures speech;
+    const QString spoken = speech.spoken(
+        u"I'm recording my voice so Velmora can recognize me in my meetings. When a meeting is processed, "
+        "the parts where I speak will be labeled as mine."_s);
+    ASSERT_FALSE(spoken.isEmpty());
+    FileSampleRecorder recorder;
+    recorder.source = root.filePath(u"sample.wav"_s);
+    ASSERT_TRUE(testing::SpeechFixtures::run(
+        u"sox"_s, {spoken, recorder.source, u"trim"_s, u"0"_s, QString::number(seconds)}));
+    VoiceProfileStore store(root.filePath(u"VoiceProfiles"_s), nullptr, [] { return QDateTime::currentDateTimeUtc(); });
+    FixedMicrophoneAccess access;
+    ManualTicks ticks;
+    std::shared_ptr<const SpeakerEmbedder> embedder =
+        SpeakerDiarizerSelector::makeEmbedder(SpeakerDiarizerSelector::Engine::acoustic());
+    VoiceEnrollmentModel model(
+        store, recorder, access, [embedder](QString path) { return embedVoiceSample(embedder, path); }, root.path(),
+        std::chrono::seconds(1), [&ticks](std::chrono::milliseconds) -> QCoro::Task<> { co_await ticks.wait(); });
+
+    // When an enrollment runs to its end
+    model.start();
+    for (int i = 0; i < 13; ++i) {
+        ticks.tick();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.phase() != VoiceEnrollmentModel::Phase::Processing; }, 30000));
+
+    // Then a long sample is saved as the user's voice and a short one is refused with the reason
+    if (saves) {
+        EXPECT_EQ(model.phase(), VoiceEnrollmentModel::Phase::Saved) << model.failureMessage().toStdString();
+        EXPECT_EQ(store.loadProfiles().value().size(), 1u);
+    } else {
+        EXPECT_EQ(model.phase(), VoiceEnrollmentModel::Phase::Failed);
+        EXPECT_EQ(model.failureMessage(),
+                  u"Not enough speech to recognize the voice. Record at least 4 seconds of talking."_s);
+        EXPECT_TRUE(store.loadProfiles().value().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VoiceEnrollment, VoiceEnrollmentEmbedderTest,
+                         ::testing::Values(std::make_tuple("threeSeconds", 3.0, false),
+                                           std::make_tuple("wholePassage", 30.0, true)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace
 } // namespace tessaro
