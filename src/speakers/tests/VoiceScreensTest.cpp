@@ -129,7 +129,7 @@ TEST_P(WhoSpokeScreenTest, Card_DrawsTheGraphAndTheShares)
 
     // When the card is shown
     show(whoSpokePane, QString::fromLatin1(c.appearance), {{u"model"_s, QVariant::fromValue(&model)}},
-         QSize(c.width, 440));
+         QSize(c.width, c.width < 500 ? 760 : 440));
 
     // Then it draws one row per speaker, the most talkative first, with its share
     screenshot(u"who-spoke-%1"_s.arg(QString::fromLatin1(c.name)));
