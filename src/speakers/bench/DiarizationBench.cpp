@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,13 @@ const QString& hourOfConversation()
     return hour;
 }
 
+/// Wall-clock seconds of work per second of audio, in percent (each iteration is one hour).
+void reportShareOfRealTime(benchmark::State& state, const QElapsedTimer& clock)
+{
+    const double secondsPerHour = double(clock.nsecsElapsed()) / 1e9 / double(state.iterations());
+    state.counters["percent_of_real_time"] = 100 * secondsPerHour / kHour;
+}
+
 void BM_AcousticDiarizationPerHour(benchmark::State& state)
 {
     const QString& hour = hourOfConversation();
@@ -50,6 +58,8 @@ void BM_AcousticDiarizationPerHour(benchmark::State& state)
     }
     const AcousticSpeakerDiarizer diarizer;
     qint64 speakers = 0;
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         auto result = diarizer.diarize(hour, std::nullopt, {});
         if (!result) {
@@ -60,9 +70,7 @@ void BM_AcousticDiarizationPerHour(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
     state.counters["speakers"] = double(speakers);
-    // Seconds of work over seconds of audio.
-    state.counters["share_of_real_time"] = benchmark::Counter(
-        double(state.iterations()) * kHour, benchmark::Counter::Flags(benchmark::Counter::kIsRate | benchmark::Counter::kInvert));
+    reportShareOfRealTime(state, clock);
 }
 BENCHMARK(BM_AcousticDiarizationPerHour)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
@@ -75,15 +83,15 @@ void BM_CepstralFeaturesPerHour(benchmark::State& state)
         noise = noise * 1664525u + 1013904223u;
         minute[i] = float(double(noise >> 8) / double(1u << 24) - 0.5) * 0.2f;
     }
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         MFCCExtractor features(16000);
         for (int m = 0; m < 60; ++m)
             features.append(minute);
         benchmark::DoNotOptimize(features.cepstra().data());
     }
-    // Seconds of work over seconds of audio.
-    state.counters["share_of_real_time"] = benchmark::Counter(
-        double(state.iterations()) * kHour, benchmark::Counter::Flags(benchmark::Counter::kIsRate | benchmark::Counter::kInvert));
+    reportShareOfRealTime(state, clock);
 }
 BENCHMARK(BM_CepstralFeaturesPerHour)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
