@@ -44,6 +44,16 @@ std::expected<std::optional<QByteArray>, VoiceProfileStoreError> readIfPresent(c
     return file.readAll();
 }
 
+/// The profile with `vector` of `kind` as its only sample.
+void replaceVoice(VoiceProfile& profile, const std::vector<float>& vector, const SpeakerEmbeddingKind& kind,
+                  const QDateTime& now)
+{
+    profile.embedding = vector;
+    profile.embeddingKind = kind;
+    profile.sampleCount = 1;
+    profile.updatedAt = now;
+}
+
 /// Trimmed of white space and line breaks, case and diacritics folded, in no particular locale.
 QString nameKey(const QString& name)
 {
@@ -183,12 +193,10 @@ VoiceProfile VoiceProfileStore::addingSample(VoiceProfile profile, const std::ve
     if (blended) {
         profile.embedding = std::move(*blended);
         profile.sampleCount += 1;
+        profile.updatedAt = now;
     } else {
-        profile.embedding = vector;
-        profile.embeddingKind = kind;
-        profile.sampleCount = 1;
+        replaceVoice(profile, vector, kind, now);
     }
-    profile.updatedAt = now;
     return profile;
 }
 
@@ -229,14 +237,10 @@ VoiceProfileStore::saveMeProfile(const std::vector<float>& embedding, const Spea
                             [&](const auto& p) { return p.isMe && p.embeddingKind == kind; });
     VoiceProfile stored;
     if (own != profiles->end()) {
-        if (accumulate) {
+        if (accumulate)
             *own = addingSample(*own, *vector, kind, now);
-        } else {
-            own->embedding = *vector;
-            own->embeddingKind = kind;
-            own->sampleCount = 1;
-            own->updatedAt = now;
-        }
+        else
+            replaceVoice(*own, *vector, kind, now);
         stored = *own;
     } else {
         //: The name of the user's own voice profile.
@@ -294,14 +298,10 @@ VoiceProfileStore::addProfile(const QString& name, const std::vector<float>& emb
     const QDateTime now = m_now();
     VoiceProfile stored;
     if (target != profiles->end()) {
-        if (target->embeddingKind == kind) {
+        if (target->embeddingKind == kind)
             *target = addingSample(*target, *vector, kind, now);
-        } else {
-            target->embedding = *vector;
-            target->embeddingKind = kind;
-            target->sampleCount = 1;
-            target->updatedAt = now;
-        }
+        else
+            replaceVoice(*target, *vector, kind, now);
         stored = *target;
     } else {
         stored = VoiceProfile{QUuid::createUuid(), trimmed, false, *vector, kind, 1, now, now};
