@@ -9,6 +9,7 @@
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
 #include "app/internal/LanguageModelIntelligenceStatus.h"
+#include "app/internal/MicrophoneVoiceSampleRecorder.h"
 #include "app/internal/QmlModuleCheck.h"
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
@@ -22,6 +23,10 @@
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "settings/view/OrganizationSettingsModel.h"
+#include "speakers/SpeakerDiarizerSelector.h"
+#include "speakers/SpeakerRecognitionService.h"
+#include "speakers/VoiceProfileStore.h"
+#include "speakers/VoiceSampleEmbedding.h"
 #include "store/PipelineErrorLog.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/LanguageModelAnswers.h"
@@ -29,11 +34,14 @@
 #include "transcription/view/SpeechModelTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QQmlEngine>
 #include <QWindow>
 #include <QSettings>
 #include <QUrl>
+
+#include <qcoro/qcorotimer.h>
 
 namespace tessaro {
 
@@ -99,6 +107,15 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
+    // The speaker engine, the saved voices and the recognition of a finished meeting's speakers,
+    // one of each.
+    const auto speakerEngine = SpeakerDiarizerSelector::preferredEngine(QCoreApplication::applicationDirPath());
+    m_diarizer = SpeakerDiarizerSelector::makeDiarizer(speakerEngine);
+    m_speakerEmbedder = SpeakerDiarizerSelector::makeEmbedder(speakerEngine);
+    m_voiceProfiles = VoiceProfileStore::makeDefault();
+    m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
+    m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
+    m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while
     // it is first laid out; on a computer that cannot run the application, once it can, and
     // still before the main screens are built on the same signal.
@@ -149,6 +166,17 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         [this] {
             return std::make_unique<VocabularySectionModel>(m_store->context(),
                                                             [] { return QDateTime::currentDateTimeUtc(); });
+        },
+        [this] {
+            // Linux has no cloud copy of voice profiles: the card shows no sync switch.
+            return std::make_unique<VoiceRecognitionModel>(
+                *m_voiceProfiles, m_speakerEmbedder->expectedKind(), false, [this] {
+                    return std::make_unique<VoiceEnrollmentModel>(
+                        *m_voiceProfiles, *m_voiceRecorder, *m_microphoneAccess,
+                        [embedder = m_speakerEmbedder](QString path) { return embedVoiceSample(embedder, path); },
+                        QDir::tempPath(), std::chrono::seconds(1),
+                        [](std::chrono::milliseconds tick) -> QCoro::Task<> { co_await QCoro::sleepFor(tick); });
+                });
         });
 }
 

@@ -30,7 +30,13 @@ class RecordSection;
 class RootViewModel;
 class ModelListModel;
 class SettingsSections;
+class SpeakerDiarizationService;
+class SpeakerEmbedder;
+class SpeakerRecognitionService;
 class TerminationSignals;
+class VoiceProfileStore;
+class MicrophoneVoiceSampleRecorder;
+class SoundServerMicrophoneAccess;
 
 /// The interactive application: builds every long-lived object on the main thread, in a fixed
 /// order, before the window appears, and keeps them for the life of the process.
@@ -65,6 +71,16 @@ private:
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<AudioImporter> m_importer;
     std::unique_ptr<AppState> m_appState;
+    /// Who spoke when in a finished recording, on this computer's speaker engine.
+    std::unique_ptr<SpeakerDiarizationService> m_diarizer;
+    /// The voice of an enrollment sample, on the same engine.
+    std::shared_ptr<const SpeakerEmbedder> m_speakerEmbedder;
+    /// The saved voices, the one store every user of voice profiles shares.
+    std::unique_ptr<VoiceProfileStore> m_voiceProfiles;
+    /// Connects a meeting's diarized speakers with the saved voices.
+    std::unique_ptr<SpeakerRecognitionService> m_speakerRecognition;
+    std::unique_ptr<MicrophoneVoiceSampleRecorder> m_voiceRecorder;
+    std::unique_ptr<SoundServerMicrophoneAccess> m_microphoneAccess;
     std::unique_ptr<FirstAppearanceSet> m_entrances;
     std::unique_ptr<RootViewModel> m_root;
     std::unique_ptr<RecordSection> m_record;

@@ -85,7 +85,7 @@ protected:
 
     std::unique_ptr<QQuickWindow> show(ModelListModel& models, const QString& appearance)
     {
-        testing::useAppearance(m_engine, appearance);
+        testing::setAppearance(m_engine, appearance);
         auto shown = testing::showScreen(m_engine, paneContent, QUrl(u"qrc:/Tessaro/AI/tests/SettingsPane.qml"_s),
                                          {{u"models"_s, QVariant::fromValue(&models)}}, QSize(760, 420));
         m_root = std::move(shown.root);

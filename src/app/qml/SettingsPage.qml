@@ -7,6 +7,7 @@ import Tessaro.Platform
 import Tessaro.Settings
 import Tessaro.App
 import Tessaro.Transcription
+import Tessaro.Speakers
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
 // the on-device language models, the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
@@ -20,7 +21,8 @@ Controls.StackView {
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
     required property var organizationModel
-    /// The transcription and vocabulary cards' models, built when this page first shows them.
+    /// The transcription, vocabulary and voice recognition cards' models, built when this page
+    /// first shows them.
     required property SettingsSections sections
     /// The language models the "On-device AI" card lists.
     required property ModelListModel languageModels
@@ -83,6 +85,12 @@ Controls.StackView {
                 VocabularySection {
                     Layout.fillWidth: true
                     viewModel: root.sections.vocabulary
+                }
+
+                VoiceRecognitionSection {
+                    Layout.fillWidth: true
+                    viewModel: root.sections.voice
+                    Component.onCompleted: viewModel.load()
                 }
 
                 AppearanceSettingsSection {

@@ -1,6 +1,7 @@
 #include "app/view/SettingsSections.h"
 
 #include "platform/OfflineNetworkGuard.h"
+#include "speakers/VoiceProfileStore.h"
 #include "store/ModelContainerStore.h"
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/SpeechModels.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-/// The two cards' real models over a library and a model folder of the test's own.
+/// The three cards' real models over a library and a model folder of the test's own.
 class SettingsSectionsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,6 +43,11 @@ protected:
                 ++m_vocabularyBuilds;
                 return std::make_unique<VocabularySectionModel>(m_store->context(),
                                                                 [] { return QDateTime::currentDateTimeUtc(); });
+            },
+            [this] {
+                ++m_voiceBuilds;
+                return std::make_unique<VoiceRecognitionModel>(m_voices, SpeakerEmbeddingKind::acoustic(1), false,
+                                                               nullptr);
             });
     }
 
@@ -60,6 +66,9 @@ protected:
     std::unique_ptr<ModelListModel> m_speechModels;
     int m_transcriptionBuilds = 0;
     int m_vocabularyBuilds = 0;
+    int m_voiceBuilds = 0;
+    VoiceProfileStore m_voices{m_folder.filePath(u"VoiceProfiles"_s), nullptr,
+                               [] { return QDateTime::currentDateTimeUtc(); }};
 };
 
 TEST_F(SettingsSectionsTest, Models_AreBuiltOnFirstReadAndKept)
@@ -68,13 +77,18 @@ TEST_F(SettingsSectionsTest, Models_AreBuiltOnFirstReadAndKept)
     SettingsSections built = sections();
     EXPECT_EQ(m_transcriptionBuilds, 0);
     EXPECT_EQ(m_vocabularyBuilds, 0);
+    EXPECT_EQ(m_voiceBuilds, 0);
 
     // When the settings page reads each model, and reads it again on its next showing
     TranscriptionSettingsModel* transcription = built.transcription();
     VocabularySectionModel* vocabulary = built.vocabulary();
+    VoiceRecognitionModel* voice = built.voice();
 
     // Then each is built once and stays the same object, which QML never takes over
-    ASSERT_TRUE(transcription && vocabulary);
+    ASSERT_TRUE(transcription && vocabulary && voice);
+    EXPECT_EQ(built.voice(), voice);
+    EXPECT_EQ(m_voiceBuilds, 1);
+    EXPECT_EQ(QJSEngine::objectOwnership(voice), QJSEngine::CppOwnership);
     EXPECT_EQ(built.transcription(), transcription);
     EXPECT_EQ(built.vocabulary(), vocabulary);
     EXPECT_EQ(m_transcriptionBuilds, 1);

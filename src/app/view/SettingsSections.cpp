@@ -21,10 +21,11 @@ Model* built(std::unique_ptr<Model>& model, const Factory& make)
 } // namespace
 
 SettingsSections::SettingsSections(TranscriptionFactory makeTranscription, VocabularyFactory makeVocabulary,
-                                   QObject* parent)
+                                   VoiceFactory makeVoice, QObject* parent)
     : QObject(parent)
     , m_makeTranscription(std::move(makeTranscription))
     , m_makeVocabulary(std::move(makeVocabulary))
+    , m_makeVoice(std::move(makeVoice))
 {
 }
 
@@ -38,6 +39,11 @@ TranscriptionSettingsModel* SettingsSections::transcription()
 VocabularySectionModel* SettingsSections::vocabulary()
 {
     return built(m_vocabulary, m_makeVocabulary);
+}
+
+VoiceRecognitionModel* SettingsSections::voice()
+{
+    return built(m_voice, m_makeVoice);
 }
 
 } // namespace tessaro
