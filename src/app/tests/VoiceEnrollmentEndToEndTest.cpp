@@ -1,5 +1,5 @@
 #include "app/internal/MicrophoneVoiceSampleRecorder.h"
-#include "recording/tests/PulseTestServer.h"
+#include "recording/testing/SoundServerTest.h"
 #include "speakers/SpeakerDiarizerSelector.h"
 #include "speakers/SpeakerRecognitionService.h"
 #include "speakers/VoiceProfileStore.h"
@@ -26,14 +26,12 @@ using Phase = VoiceEnrollmentModel::Phase;
 
 /// Voice enrollment as the application runs it, over a private sound server whose microphone
 /// hears what the test plays into it; only the clock is the test's.
-class VoiceEnrollmentEndToEndTest : public ::testing::Test {
+class VoiceEnrollmentEndToEndTest : public testing::SoundServerTest {
 protected:
     void SetUp() override
     {
-        auto server = PulseTestServer::start(PulseTestServer::Inputs::microphone);
-        if (!server)
-            GTEST_SKIP() << "The sound server cannot run here: " << server.error().toStdString();
-        m_server = std::move(*server);
+        if (!startSoundServer(PulseTestServer::Inputs::microphone))
+            return;
         QSettings().clear();
         ASSERT_TRUE(m_folder.isValid());
         m_store = std::make_unique<VoiceProfileStore>(m_folder.filePath(u"VoiceProfiles"_s), nullptr,
@@ -59,7 +57,7 @@ protected:
         m_model->record();
         ticks(3);
         ASSERT_EQ(m_model->phase(), Phase::Recording);
-        const auto player = m_server->play(wav, u"micsink"_s);
+        const auto player = soundServer().play(wav, u"micsink"_s);
         ASSERT_TRUE(player);
         ASSERT_TRUE(player->waitForFinished(60000));
         ticks(10);
@@ -69,7 +67,6 @@ protected:
         }, 60));
     }
 
-    std::unique_ptr<PulseTestServer> m_server;
     QTemporaryDir m_folder;
     testing::SpeechFixtures m_speech;
     std::unique_ptr<VoiceProfileStore> m_store;

@@ -47,7 +47,7 @@ protected:
 
     void show(const QByteArray& qml, const QString& appearance, QVariantMap properties, QSize size)
     {
-        testing::useAppearance(m_engine, appearance);
+        testing::setAppearance(m_engine, appearance);
         auto shown = testing::showScreen(m_engine, qml, QUrl(u"qrc:/Tessaro/Speakers/tests/Pane.qml"_s),
                                          std::move(properties), size);
         m_window = std::move(shown.window);
