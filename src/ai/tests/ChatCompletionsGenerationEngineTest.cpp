@@ -1,4 +1,5 @@
 #include "ai/ChatCompletionsGenerationEngine.h"
+#include "platform/testing/LoopbackServer.h"
 #include "platform/tests/doubles/InMemoryKeychain.h"
 
 #include <qcoro/qcorotask.h>
@@ -41,10 +42,10 @@ public:
                 response.addHeader("Location", u"http://127.0.0.1:%1/v2/chat/completions"_s.arg(m_port).toUtf8());
             return response;
         });
-        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+        m_port = m_server.port();
     }
 
-    bool isListening() const { return m_port != 0; }
+    bool isListening() const { return m_server.isListening(); }
     QUrl baseURL() const { return QUrl(u"http://127.0.0.1:%1/v1"_s.arg(m_port)); }
 
     void answer(QHttpServerResponse::StatusCode status, QByteArray body)
@@ -58,7 +59,7 @@ public:
     QJsonObject body() const { return m_body; }
 
 private:
-    QHttpServer m_server;
+    testing::LoopbackServer m_server;
     quint16 m_port = 0;
     QHttpServerResponse::StatusCode m_status = QHttpServerResponse::StatusCode::Ok;
     QByteArray m_answer;

@@ -30,7 +30,7 @@ public:
     QCoro::Task<GenerationResult> generate(GenerationRequest request) override
     {
         request.prompt.truncate(600);
-        request.maximumResponseTokens = std::min(request.maximumResponseTokens, 600);
+        request.maximumResponseTokens = std::min(request.maximumResponseTokens, 1200);
         GenerationResult answer = co_await m_engine.generate(std::move(request));
         m_answers.push_back(answer);
         co_return answer;
@@ -68,7 +68,7 @@ protected:
 
     FoundationModelsGenerator generator() { return {FoundationModelsGenerator::Backend::onDevice, m_recording, m_cloud, bound}; }
 
-    static constexpr TextBound bound{24};
+    static constexpr TextBound bound{8};
     static inline QTemporaryDir* s_folder = nullptr;
     LlamaGenerationEngine m_engine{s_folder->filePath(u"tiny.gguf"_s), {.contextLength = 2048, .threads = 1}};
     RecordingEngine m_recording{m_engine};

@@ -36,11 +36,12 @@ public:
     ModelDescriptor model(const QString& folder, QCryptographicHash::Algorithm algorithm = QCryptographicHash::Sha1,
                           const QString& id = QStringLiteral("tiny"), const QString& fileName = {}) const;
 
-    /// Adds a route with QHttpServer's path patterns and handlers (which count their own requests).
-    template <typename Handler>
-    void route(const QString& pathPattern, Handler&& handler)
+    /// Adds a route with QHttpServer's path patterns, an optional method and a handler (which
+    /// counts its own requests).
+    template <typename... MethodAndHandler>
+    void route(const QString& pathPattern, MethodAndHandler&&... methodAndHandler)
     {
-        m_server.route(pathPattern, std::forward<Handler>(handler));
+        m_server.route(pathPattern, std::forward<MethodAndHandler>(methodAndHandler)...);
     }
 
 private:
