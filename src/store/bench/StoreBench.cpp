@@ -5,7 +5,6 @@
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -201,12 +200,3 @@ void BM_SaveOneEditedSegmentWithEverythingLoaded(benchmark::State& state)
 BENCHMARK(BM_SaveOneEditedSegmentWithEverythingLoaded)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

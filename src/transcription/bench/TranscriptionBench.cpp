@@ -5,8 +5,7 @@
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,7 +14,6 @@
 #include <whisper.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -182,21 +180,3 @@ void BM_WhisperCppDirectTinyTestModel(benchmark::State& state)
 BENCHMARK(BM_WhisperCppDirectTinyTestModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The service records its transcriptions in the settings: keep them out of the user's own.
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString path = home.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(path);
-        ::setenv(name, QFile::encodeName(path).constData(), 1);
-    }
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Orvanta"_s);
-    QCoreApplication::setApplicationName(u"Tessaro"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
