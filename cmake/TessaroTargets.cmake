@@ -180,8 +180,8 @@ function(_tessaro_links_gtest target out)
 endfunction()
 
 # Gives every target of ours the shared precompiled headers and a unity build. A target opts out
-# of the unity build with the target property TESSARO_NO_UNITY_BUILD; single files with
-# tessaro_exclude_from_unity(). CMAKE_UNITY_BUILD=OFF on the command line turns unity builds off
+# of the unity build with the target property TESSARO_NO_UNITY_BUILD, of both with
+# TESSARO_THIRD_PARTY; single files with tessaro_exclude_from_unity(). CMAKE_UNITY_BUILD=OFF on the command line turns unity builds off
 # (to find a file that does not compile on its own).
 function(tessaro_finish_targets)
   _tessaro_add_pch_targets()
@@ -192,8 +192,10 @@ function(tessaro_finish_targets)
   _tessaro_targets_below(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    # Qt's own helper targets of a QML module (resources, plugin initialisers) are left as Qt makes them.
-    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+    get_target_property(third_party ${target} TESSARO_THIRD_PARTY)
+    # Qt's own helper targets of a QML module (resources, plugin initialisers) are left as Qt makes
+    # them, and so is third-party code built in a module's folder (TESSARO_THIRD_PARTY).
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR third_party
        OR target MATCHES "_resources_[0-9]+$|_init$|_qmlcache$|_tooling$")
       continue()
     endif()
