@@ -67,25 +67,28 @@ function(tessaro_add_tests target)
   set_property(TARGET ${target} PROPERTY TESSARO_TEST_TARGET TRUE)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}." NO_PRETTY_VALUES
                        TEST_LIST ${target}_TESTS
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS core)
-  # Read by CTest after the discovered tests: relabels those the patterns name.
-  set(relabel "")
-  foreach(label IN ITEMS screen integration)
-    string(TOUPPER ${label} keyword)
-    if(arg_${keyword})
-      string(APPEND relabel
-        "foreach(test IN LISTS ${target}_TESTS)\n"
-        "  if(test MATCHES [==[${arg_${keyword}}]==])\n"
-        "    set_tests_properties(\"\${test}\" PROPERTIES LABELS ${label})\n"
-        "  endif()\n"
-        "endforeach()\n")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Read by CTest after the discovered tests, whose names it then knows. CTest adds labels to
+  # those a test has, so each test gets its one label here and nowhere else.
+  set(screen "${arg_SCREEN}")
+  set(integration "${arg_INTEGRATION}")
+  foreach(kind IN ITEMS screen integration)
+    if(NOT ${kind})
+      set(${kind} "^$")
     endif()
   endforeach()
-  if(relabel)
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
-    file(WRITE ${file} "${relabel}")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
-  endif()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${file}
+    "foreach(test IN LISTS ${target}_TESTS)\n"
+    "  if(test MATCHES [==[${screen}]==])\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS screen)\n"
+    "  elseif(test MATCHES [==[${integration}]==])\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS integration)\n"
+    "  else()\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS core)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # A Google Benchmark executable: the shared bench main (private XDG folders, the application
