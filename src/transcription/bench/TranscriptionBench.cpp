@@ -209,7 +209,9 @@ void whisperCppDirect(benchmark::State& state, const QString& modelName, const Q
 {
     const std::vector<float> samples = testing::readWavSamples(fixture().track);
     const QByteArray language = "en";
-    const whisper_full_params params = whisperDecodingParameters(language, {}, decoding, nullptr);
+    // Never stopped; polled as our recognizer's stop is, so that both sides do the same work.
+    std::stop_token neverStopped;
+    const whisper_full_params params = whisperDecodingParameters(language, {}, decoding, &neverStopped);
     whisper_context_params contextParams = whisper_context_default_params();
     contextParams.use_gpu = false;
     double decodedSeconds = 0;
