@@ -1,7 +1,6 @@
 #include "recording/internal/FFmpegAudioImporter.h"
 #include "recording/tests/MediaFixtures.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,12 +39,3 @@ void BM_ImportSpeech(benchmark::State& state)
 BENCHMARK(BM_ImportSpeech)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,11 +1,10 @@
 // Measures the meeting store on a real database file: saving meetings with their transcripts,
 // listing them by date (whole meetings, and only what a list shows), reading one back with its
-// segments, loading every transcript, and saving one change (or none) while 1,000 meetings of
-// 200 segments are loaded.
+// segments, loading every transcript, and saving one change (or none) or one new meeting while
+// 1,000 meetings of 200 segments are loaded.
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -200,13 +199,32 @@ void BM_SaveOneEditedSegmentWithEverythingLoaded(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOneEditedSegmentWithEverythingLoaded)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+/// Saving one new meeting of 200 segments while the whole library is loaded and every meeting,
+/// the new ones too, stays held, as when one more meeting is recorded with the lists open: a save
+/// should cost what the new meeting writes, not what is loaded. The new meetings are deleted
+/// afterwards, untimed, so that the library stays as the other benchmarks expect it.
+void BM_InsertMeetingWithEverythingLoaded(benchmark::State& state)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    auto store = filledLibrary().open();
+    const auto meetings = loadEverything(*store, state);
+    std::vector<std::shared_ptr<Meeting>> inserted;
+    int n = kMeetings;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto meeting = makeMeeting(n++);
+        inserted.push_back(meeting);
+        state.ResumeTiming();
+        store->context().insert(meeting);
+        if (!store->save())
+            state.SkipWithError("save failed");
+    }
+    for (const auto& meeting : inserted)
+        store->context().remove(meeting);
+    if (!store->save())
+        state.SkipWithError("removing the new meetings failed");
+    state.counters["loaded_meetings"] = kMeetings;
+    state.counters["segments_per_meeting"] = kSegments;
 }
+BENCHMARK(BM_InsertMeetingWithEverythingLoaded)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace

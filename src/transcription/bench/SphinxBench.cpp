@@ -1,7 +1,6 @@
 #include "transcription/internal/PocketSphinxRecognizer.h"
 #include "transcription/testing/SpeechFixtures.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +46,3 @@ void BM_PocketSphinxRealTimeFactor(benchmark::State& state)
 BENCHMARK(BM_PocketSphinxRealTimeFactor)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -98,5 +98,3 @@ void CorrectorOnDeliverableTexts(benchmark::State& state)
 BENCHMARK(CorrectorOnDeliverableTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,13 +1,23 @@
+// Real-time factor of a five-minute recording through the transcription service with each
+// engine, and whisper.cpp's own run of the same file beside it, doing the same work: the same
+// model, threads and decoding parameters, the model loaded inside the timed run on both sides.
+// whisper.cpp runs twice: over the whole file in one call, and over the very
+// stretches our service decodes. Each of its runs reports our time over its own ("ours_over_this":
+// whole-file and same-stretches ratios) when the service ran first in the same process; what
+// separates the same-stretches run from ours is the level pass (BM_LevelPass) and our set-up.
 #include "transcription/internal/EngineSpeechRecognizerFactory.h"
+#include "transcription/SpeechActivity.h"
 #include "transcription/SpeechModels.h"
 #include "transcription/internal/SpeechTranscriptionService.h"
 #include "transcription/internal/SettingsSpeechAssetInventory.h"
+#include "transcription/internal/SpeechStretches.h"
+#include "transcription/internal/WhisperDecodingParameters.h"
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/testing/TinyWhisperModel.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -15,8 +25,9 @@
 #include <whisper.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <thread>
+#include <chrono>
+#include <cmath>
+#include <span>
 
 namespace {
 
@@ -63,6 +74,20 @@ SpeechAssets readyAssets()
             [](const ModelDescriptor&, std::stop_token) -> std::expected<void, TranscriptionError> { return {}; }};
 }
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Wall seconds per run of our service, by model, for the ratios of whisper.cpp's runs.
+QHash<QString, double>& serviceSeconds()
+{
+    static QHash<QString, double> seconds;
+    return seconds;
+}
+
 void reportRealTimeFactor(benchmark::State& state, double audioSeconds)
 {
     state.counters["audio_s"] = audioSeconds;
@@ -71,10 +96,10 @@ void reportRealTimeFactor(benchmark::State& state, double audioSeconds)
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The whole service on the five-minute track: engine choice, activity measurement, reading,
-// decoding only the voiced stretches.
-void transcribeThroughService(benchmark::State& state, TranscriptionEngine engine, const QString& model,
-                              WhisperDecoding decoding)
+// The whole service on the five-minute track: engine choice, loading the model, the level pass,
+// reading, decoding only the voiced stretches.
+void transcribeThroughService(benchmark::State& state, const QString& modelName, TranscriptionEngine engine,
+                              const QString& model, WhisperDecoding decoding)
 {
     Fixture& f = fixture();
     const TranscriptionEngineChoice choice{engine, SpeechLocale::fromIdentifier(u"en-US"_s)};
@@ -84,119 +109,172 @@ void transcribeThroughService(benchmark::State& state, TranscriptionEngine engin
             [model]() -> std::optional<QString> { return model.isEmpty() ? std::nullopt : std::optional(model); }, decoding),
         readyAssets());
     std::size_t segments = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto started = Clock::now();
         auto result = service.transcribe(f.track, std::nullopt, Speaker::me, {}, {}, {});
+        seconds += secondsSince(started);
         if (!result) {
             state.SkipWithError(qPrintable(result.error().errorDescription()));
             return;
         }
         segments = result->size();
     }
+    if (!modelName.isEmpty())
+        serviceSeconds().insert(modelName, seconds / double(state.iterations()));
     state.counters["segments"] = double(segments);
     reportRealTimeFactor(state, f.seconds);
 }
 
+// The random-weight test model decodes noise; without temperature fallback, as in the tests,
+// since every window of noise would otherwise be decoded six times. Its times say little about a
+// real model's, but they keep every path here running where no real model exists.
+WhisperDecoding tinyModelDecoding()
+{
+    return {.temperatureFallback = false, .threads = 0};
+}
+
+bool tinyModelMissing(benchmark::State& state)
+{
+    if (!fixture().tinyModel.isEmpty())
+        return false;
+    state.SkipWithError("the tiny test model could not be written");
+    return true;
+}
+
+bool realModelMissing(benchmark::State& state)
+{
+    if (!realModel().isEmpty())
+        return false;
+    state.SkipWithError("TESSARO_TEST_WHISPER_MODEL does not name a whisper model file");
+    return true;
+}
+
 void BM_ServicePocketSphinx(benchmark::State& state)
 {
-    transcribeThroughService(state, TranscriptionEngine::dictation, {}, {});
+    transcribeThroughService(state, {}, TranscriptionEngine::dictation, {}, {});
 }
 BENCHMARK(BM_ServicePocketSphinx)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// The random-weight test model decodes noise; without temperature fallback, as in the tests,
-// since every window of noise would otherwise be decoded six times.
 void BM_ServiceWhisperTinyTestModel(benchmark::State& state)
 {
-    if (fixture().tinyModel.isEmpty()) {
-        state.SkipWithError("the tiny test model could not be written");
-        return;
-    }
-    WhisperDecoding decoding;
-    decoding.temperatureFallback = false;
-    transcribeThroughService(state, TranscriptionEngine::speech, fixture().tinyModel, decoding);
+    if (!tinyModelMissing(state))
+        transcribeThroughService(state, u"tiny"_s, TranscriptionEngine::speech, fixture().tinyModel, tinyModelDecoding());
 }
 BENCHMARK(BM_ServiceWhisperTinyTestModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void BM_ServiceWhisperModel(benchmark::State& state)
 {
-    if (realModel().isEmpty()) {
-        state.SkipWithError("TESSARO_TEST_WHISPER_MODEL does not name a whisper model file");
-        return;
-    }
-    transcribeThroughService(state, TranscriptionEngine::speech, realModel(), {});
+    if (!realModelMissing(state))
+        transcribeThroughService(state, u"real"_s, TranscriptionEngine::speech, realModel(), {});
 }
 BENCHMARK(BM_ServiceWhisperModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// whisper.cpp on its own, as its command-line example runs it: the whole file in one
-// whisper_full call with greedy decoding, English, the same model, the same number of threads and
-// the same temperature fallback as ours. Loading the model is not timed.
-void whisperCppDirect(benchmark::State& state, const QString& model, bool temperatureFallback)
+// The service's first pass alone: the level of every half-second block of the track.
+void BM_LevelPass(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto levels = BlockLevels::measure(fixture().track, {});
+        if (!levels) {
+            state.SkipWithError(qPrintable(levels.error()));
+            return;
+        }
+        benchmark::DoNotOptimize(levels->levels.data());
+    }
+    reportRealTimeFactor(state, fixture().seconds);
+}
+BENCHMARK(BM_LevelPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The stretches our service decodes in the fixture, found as its first pass finds them.
+std::vector<TimeRange> serviceStretches()
+{
+    const auto levels = BlockLevels::measure(fixture().track, {});
+    if (!levels)
+        return {};
+    const auto voiced = SpeechActivity::voicedRanges(levels->levels, BlockLevels::kBlockSeconds, levels->duration);
+    return speechStretches(levels->levels, voiced, levels->duration, kMaxSpeechStretchSeconds);
+}
+
+std::vector<TimeRange> wholeFile()
+{
+    return {TimeRange{0, fixture().seconds}};
+}
+
+// whisper.cpp on its own over `stretches` of the fixture (one whisper_full call each), with the
+// decoding parameters our recognizer uses and the model loaded (on the CPU, as ours) and freed
+// inside the timed run. Reports our service's time over this one ("ours_over_this") when the
+// service ran with the same model earlier in the process.
+void whisperCppDirect(benchmark::State& state, const QString& modelName, const QString& model,
+                      const WhisperDecoding& decoding, const std::vector<TimeRange>& stretches)
 {
     const std::vector<float> samples = testing::readWavSamples(fixture().track);
-    whisper_context* context =
-        whisper_init_from_file_with_params(QFile::encodeName(model).constData(), whisper_context_default_params());
-    if (!context) {
-        state.SkipWithError("whisper could not load the model");
-        return;
-    }
-    whisper_full_params params = whisper_full_default_params(WHISPER_SAMPLING_GREEDY);
-    params.language = "en";
-    params.n_threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 4); // as WhisperRecognizer
-    params.print_progress = false;
-    params.print_realtime = false;
-    params.print_timestamps = false;
-    if (!temperatureFallback)
-        params.temperature_inc = 0.0f;
+    const QByteArray language = "en";
+    // Never stopped; polled as our recognizer's stop is, so that both sides do the same work.
+    std::stop_token neverStopped;
+    const whisper_full_params params = whisperDecodingParameters(language, {}, decoding, &neverStopped);
+    whisper_context_params contextParams = whisper_context_default_params();
+    contextParams.use_gpu = false;
+    double decodedSeconds = 0;
+    double seconds = 0;
     int segments = 0;
     for (auto _ : state) {
-        if (whisper_full(context, params, samples.data(), int(samples.size())) != 0) {
-            state.SkipWithError("whisper_full failed");
-            break;
+        const auto started = Clock::now();
+        whisper_context* context =
+            whisper_init_from_file_with_params(QFile::encodeName(model).constData(), contextParams);
+        if (!context) {
+            state.SkipWithError("whisper could not load the model");
+            return;
         }
-        segments = whisper_full_n_segments(context);
+        decodedSeconds = 0;
+        segments = 0;
+        for (const TimeRange& stretch : stretches) {
+            const auto first = std::min(std::size_t(std::llround(stretch.start * kSpeechSampleRate)), samples.size());
+            const auto last = std::min(std::size_t(std::llround(stretch.end * kSpeechSampleRate)), samples.size());
+            if (last <= first)
+                continue;
+            if (whisper_full(context, params, samples.data() + first, int(last - first)) != 0) {
+                state.SkipWithError("whisper_full failed");
+                break;
+            }
+            decodedSeconds += double(last - first) / kSpeechSampleRate;
+            segments += whisper_full_n_segments(context);
+        }
+        whisper_free(context);
+        seconds += secondsSince(started);
     }
-    whisper_free(context);
     state.counters["segments"] = double(segments);
-    reportRealTimeFactor(state, double(samples.size()) / kSpeechSampleRate);
+    state.counters["decoded_audio_s"] = decodedSeconds;
+    reportRealTimeFactor(state, fixture().seconds);
+    if (const double ours = serviceSeconds().value(modelName); ours > 0 && seconds > 0)
+        state.counters["ours_over_this"] = ours / (seconds / double(state.iterations()));
 }
 
-void BM_WhisperCppDirect(benchmark::State& state)
+void BM_WhisperCppWholeFileTinyTestModel(benchmark::State& state)
 {
-    if (realModel().isEmpty()) {
-        state.SkipWithError("TESSARO_TEST_WHISPER_MODEL does not name a whisper model file");
-        return;
-    }
-    whisperCppDirect(state, realModel(), true);
+    if (!tinyModelMissing(state))
+        whisperCppDirect(state, u"tiny"_s, fixture().tinyModel, tinyModelDecoding(), wholeFile());
 }
-BENCHMARK(BM_WhisperCppDirect)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WhisperCppWholeFileTinyTestModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// The same on the random-weight model: its times say little (it decodes noise, and skipping
-// silence changes what it decodes), but it keeps this path running where no real model exists.
-void BM_WhisperCppDirectTinyTestModel(benchmark::State& state)
+void BM_WhisperCppSameStretchesTinyTestModel(benchmark::State& state)
 {
-    if (fixture().tinyModel.isEmpty()) {
-        state.SkipWithError("the tiny test model could not be written");
-        return;
-    }
-    whisperCppDirect(state, fixture().tinyModel, false);
+    if (!tinyModelMissing(state))
+        whisperCppDirect(state, u"tiny"_s, fixture().tinyModel, tinyModelDecoding(), serviceStretches());
 }
-BENCHMARK(BM_WhisperCppDirectTinyTestModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WhisperCppSameStretchesTinyTestModel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_WhisperCppWholeFile(benchmark::State& state)
+{
+    if (!realModelMissing(state))
+        whisperCppDirect(state, u"real"_s, realModel(), {}, wholeFile());
+}
+BENCHMARK(BM_WhisperCppWholeFile)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_WhisperCppSameStretches(benchmark::State& state)
+{
+    if (!realModelMissing(state))
+        whisperCppDirect(state, u"real"_s, realModel(), {}, serviceStretches());
+}
+BENCHMARK(BM_WhisperCppSameStretches)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The service records its transcriptions in the settings: keep them out of the user's own.
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString path = home.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(path);
-        ::setenv(name, QFile::encodeName(path).constData(), 1);
-    }
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Orvanta"_s);
-    QCoreApplication::setApplicationName(u"Tessaro"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

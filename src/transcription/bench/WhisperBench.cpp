@@ -2,7 +2,6 @@
 #include "transcription/testing/SpeechFixtures.h"
 #include "transcription/tests/WhisperTestModels.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -105,12 +104,3 @@ void BM_WhisperStop(benchmark::State& state)
 BENCHMARK(BM_WhisperStop)->ArgName("real")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -157,7 +157,8 @@ TEST_P(WhisperRecognizer_Model, GivesNothingForNoAudioOrAnAlreadyStoppedCall)
 
 TEST_P(WhisperRecognizer_Model, StopRequestedWhileDecodingEndsTheCallWithWhatItHas)
 {
-    // Given a full 30 s stretch of speech decoded with temperature fallback, the slowest way
+    // Given a full 30 s stretch of speech decoded with temperature fallback, the slowest way, and
+    // how long a decode of it runs and how much of it it covers when nothing stops it
     QStringList wavs;
     for (const QString& sentence : testing::whisperTestSentences())
         wavs.append(m_speech.spoken(sentence));
@@ -165,18 +166,36 @@ TEST_P(WhisperRecognizer_Model, StopRequestedWhileDecodingEndsTheCallWithWhatItH
     samples.resize(size_t(kMaxSpeechStretchSeconds * kSpeechSampleRate));
     auto recognizer = WhisperRecognizer::load(m_model.path, u"en"_s, {}, {.threads = m_model.threads});
     ASSERT_TRUE(recognizer.has_value());
-    std::stop_source stop;
+    using Clock = std::chrono::steady_clock;
+    const auto coverage = [](const std::vector<RecognizedSpeech>& results) {
+        return results.empty() ? 0.0 : results.back().end;
+    };
+    const auto unstoppedStart = Clock::now();
+    const auto whole = (*recognizer)->recognize(samples, 0, {});
+    const auto unstopped = Clock::now() - unstoppedStart;
+    ASSERT_TRUE(whole.has_value()) << whole.error().errorDescription().toStdString();
 
-    // When the stop comes while whisper works
+    // When the stop comes a tenth of the way into the same decode
+    std::stop_source stop;
+    const auto stoppedStart = Clock::now();
     auto decoding = std::async(std::launch::async, [&] { return (*recognizer)->recognize(samples, 0, stop.get_token()); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(unstopped / 10);
     stop.request_stop();
 
-    // Then the call ends (the wait only guards against a hang) with the results so far
-    ASSERT_EQ(decoding.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    // Then the call ends well before an unstopped decode would (the wait only guards against a
+    // hang), with well-formed results that cover no more of the stretch, and less where the
+    // unstopped decode covered anything
+    ASSERT_EQ(decoding.wait_for(std::chrono::seconds(120)), std::future_status::ready);
+    const auto stopped = Clock::now() - stoppedStart;
     const auto results = decoding.get();
     ASSERT_TRUE(results.has_value()) << results.error().errorDescription().toStdString();
     expectWellFormed(*results, 0, kMaxSpeechStretchSeconds);
+    EXPECT_LT(stopped, unstopped / 2) << "stopped after " << std::chrono::duration<double>(stopped).count()
+                                      << " s, unstopped " << std::chrono::duration<double>(unstopped).count() << " s";
+    if (coverage(*whole) > 0) {
+        EXPECT_LT(coverage(*results), coverage(*whole));
+    }
+    EXPECT_LE(results->size(), whole->size());
 }
 
 TEST_P(WhisperRecognizer_Model, RefusesLanguagesTheModelDoesNotKnow)
