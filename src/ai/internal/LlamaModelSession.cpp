@@ -156,9 +156,12 @@ std::vector<std::int32_t> LlamaModelSession::promptTokens(const GenerationReques
     const std::string instructions = request.instructions.toStdString();
     const std::string prompt = request.prompt.toStdString();
     std::string format = chatFormat(m_model, !instructions.empty());
-    if (format.empty())
-        format = instructions.empty() ? std::string(kPromptMark) + "\n"
-                                      : std::string(kInstructionsMark) + "\n\n" + std::string(kPromptMark) + "\n";
+    if (format.empty()) {
+        // Appended piece by piece: GCC 12 misreads chained temporaries here as an overflow.
+        if (!instructions.empty())
+            format.append(kInstructionsMark).append("\n\n");
+        format.append(kPromptMark).append("\n");
+    }
 
     std::vector<llama_token> tokens;
     bool first = true;
