@@ -97,12 +97,3 @@ BENCHMARK(BM_CepstralFeaturesPerHour)->Unit(benchmark::kSecond)->Iterations(1)->
 
 } // namespace
 } // namespace tessaro
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
