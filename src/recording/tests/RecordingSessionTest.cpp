@@ -94,6 +94,7 @@ TEST_P(RecordingSessionTest, RecordsAFewSecondsAndStoresTheMeetingWithItsTracks)
     const QUuid id = session.meetingID();
     ASSERT_FALSE(id.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return session.elapsed() >= 2.0; }, 20000));
+    const double recordedSeconds = session.elapsed();
     session.stop();
 
     // Then the session finished once, and the library holds the meeting with one recording of
@@ -114,7 +115,8 @@ TEST_P(RecordingSessionTest, RecordsAFewSecondsAndStoresTheMeetingWithItsTracks)
     ASSERT_TRUE(meeting->endedAt.has_value());
     ASSERT_EQ(meeting->recordingsStorage.size(), 1u);
     const auto& recording = meeting->recordingsStorage.items().front();
-    EXPECT_GE(recording->durationSeconds, 2.0);
+    // The tracks' measured length: what the sound server delivered, a buffer or so short of the clock
+    EXPECT_NEAR(recording->durationSeconds, recordedSeconds, 0.25);
     const auto& tracks = recording->tracksStorage.items();
     ASSERT_EQ(tracks.size(), row.tracks.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
