@@ -22,16 +22,16 @@ enum class AIFailureCause {
 };
 template <>
 struct EnumNames<AIFailureCause> {
-    static constexpr std::array names{"deviceNotEligible"sv, "appleIntelligenceNotEnabled"sv, "modelNotReady"sv,
-                                      "contextTooLong"sv,    "contentRejected"sv,             "unsupportedLanguage"sv,
-                                      "responseTooLong"sv};
+    static constexpr auto names = storedNames("deviceNotEligible", "appleIntelligenceNotEnabled", "modelNotReady",
+                                              "contextTooLong", "contentRejected", "unsupportedLanguage",
+                                              "responseTooLong");
 };
 
 /// Why the model is temporarily unavailable.
 enum class AIBusyCause { rateLimited, concurrentRequests, assetsUnavailable };
 template <>
 struct EnumNames<AIBusyCause> {
-    static constexpr std::array names{"rateLimited"sv, "concurrentRequests"sv, "assetsUnavailable"sv};
+    static constexpr auto names = storedNames("rateLimited", "concurrentRequests", "assetsUnavailable");
 };
 
 /// The one error of meeting AI processing, raised by the model runtime, the generation backend

@@ -20,7 +20,7 @@ inline constexpr const char* timeStampPattern = R"(\d{1,2}:\d{2}(:\d{2})?)";
 enum class GenPriority { low, medium, high };
 template <>
 struct EnumNames<GenPriority> {
-    static constexpr std::array names{"low"sv, "medium"sv, "high"sv};
+    static constexpr auto names = storedNames("low", "medium", "high");
 };
 template <>
 struct GuidedEnumName<GenPriority> {
@@ -30,7 +30,7 @@ struct GuidedEnumName<GenPriority> {
 enum class GenFollowUpKind { followUp, nextMeeting, deadline };
 template <>
 struct EnumNames<GenFollowUpKind> {
-    static constexpr std::array names{"followUp"sv, "nextMeeting"sv, "deadline"sv};
+    static constexpr auto names = storedNames("followUp", "nextMeeting", "deadline");
 };
 template <>
 struct GuidedEnumName<GenFollowUpKind> {
@@ -40,7 +40,7 @@ struct GuidedEnumName<GenFollowUpKind> {
 enum class GenTimelineKind { topic, decision, task, followUp, question };
 template <>
 struct EnumNames<GenTimelineKind> {
-    static constexpr std::array names{"topic"sv, "decision"sv, "task"sv, "followUp"sv, "question"sv};
+    static constexpr auto names = storedNames("topic", "decision", "task", "followUp", "question");
 };
 template <>
 struct GuidedEnumName<GenTimelineKind> {
@@ -50,7 +50,7 @@ struct GuidedEnumName<GenTimelineKind> {
 enum class GenRecordingKind { workMeeting, talk, interview, lecture, oneOnOne };
 template <>
 struct EnumNames<GenRecordingKind> {
-    static constexpr std::array names{"workMeeting"sv, "talk"sv, "interview"sv, "lecture"sv, "oneOnOne"sv};
+    static constexpr auto names = storedNames("workMeeting", "talk", "interview", "lecture", "oneOnOne");
 };
 template <>
 struct GuidedEnumName<GenRecordingKind> {
@@ -60,7 +60,7 @@ struct GuidedEnumName<GenRecordingKind> {
 enum class GenQuestionStatus { answered, rhetorical, open };
 template <>
 struct EnumNames<GenQuestionStatus> {
-    static constexpr std::array names{"answered"sv, "rhetorical"sv, "open"sv};
+    static constexpr auto names = storedNames("answered", "rhetorical", "open");
 };
 template <>
 struct GuidedEnumName<GenQuestionStatus> {

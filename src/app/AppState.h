@@ -23,21 +23,21 @@ class MeetingProcessor;
 enum class SidebarSection { home, meetings, calendar, record, teams, settings };
 template <>
 struct EnumNames<SidebarSection> {
-    static constexpr std::array names{"home"sv, "meetings"sv, "calendar"sv, "record"sv, "teams"sv, "settings"sv};
+    static constexpr auto names = storedNames("home", "meetings", "calendar", "record", "teams", "settings");
 };
 
 /// The pages of the Settings section: its overview and the screens it leads to.
 enum class SettingsPage { overview, diagnostics };
 template <>
 struct EnumNames<SettingsPage> {
-    static constexpr std::array names{"overview"sv, "diagnostics"sv};
+    static constexpr auto names = storedNames("overview", "diagnostics");
 };
 
 /// The "appearance" setting.
 enum class AppearancePreference { system, light, dark };
 template <>
 struct EnumNames<AppearancePreference> {
-    static constexpr std::array names{"system"sv, "light"sv, "dark"sv};
+    static constexpr auto names = storedNames("system", "light", "dark");
 };
 
 /// The workspace context of a recording that is about to be made.

@@ -16,7 +16,7 @@ class Meeting;
 enum class RecordingConsentMethod { spoken, email, both };
 template <>
 struct EnumNames<RecordingConsentMethod> {
-    static constexpr std::array names{"spoken"sv, "email"sv, "both"sv};
+    static constexpr auto names = storedNames("spoken", "email", "both");
 };
 
 /// The option label of a method in the consent sheet ("I said it out loud", …).

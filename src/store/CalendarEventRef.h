@@ -14,7 +14,7 @@ class Meeting;
 enum class MeetingPlatform { googleMeet, zoom, teams, other };
 template <>
 struct EnumNames<MeetingPlatform> {
-    static constexpr std::array names{"googleMeet"sv, "zoom"sv, "teams"sv, "other"sv};
+    static constexpr auto names = storedNames("googleMeet", "zoom", "teams", "other");
 };
 
 /// The calendar event during which a meeting was recorded, copied when the meeting was linked.

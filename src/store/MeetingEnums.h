@@ -10,7 +10,7 @@ namespace tessaro {
 enum class AIProcessingModel { onDevice, privateCloudCompute, mixed };
 template <>
 struct EnumNames<AIProcessingModel> {
-    static constexpr std::array names{"onDevice"sv, "privateCloudCompute"sv, "mixed"sv};
+    static constexpr auto names = storedNames("onDevice", "privateCloudCompute", "mixed");
 };
 /// Localised label shown on the meeting detail screen.
 QString displayName(AIProcessingModel model);
@@ -19,14 +19,14 @@ QString displayName(AIProcessingModel model);
 enum class MeetingMode { videoCall, inPerson };
 template <>
 struct EnumNames<MeetingMode> {
-    static constexpr std::array names{"videoCall"sv, "inPerson"sv};
+    static constexpr auto names = storedNames("videoCall", "inPerson");
 };
 
 /// The kind of event a recording is, as the recording classification answers it.
 enum class RecordingKind { workMeeting, talk, interview, lecture, oneOnOne };
 template <>
 struct EnumNames<RecordingKind> {
-    static constexpr std::array names{"workMeeting"sv, "talk"sv, "interview"sv, "lecture"sv, "oneOnOne"sv};
+    static constexpr auto names = storedNames("workMeeting", "talk", "interview", "lecture", "oneOnOne");
 };
 /// True for talks and lectures: the prompts then describe no work meeting.
 bool isPresentation(RecordingKind kind);
@@ -35,21 +35,21 @@ bool isPresentation(RecordingKind kind);
 enum class Priority { low, medium, high };
 template <>
 struct EnumNames<Priority> {
-    static constexpr std::array names{"low"sv, "medium"sv, "high"sv};
+    static constexpr auto names = storedNames("low", "medium", "high");
 };
 
 /// What an audio file of a recording holds.
 enum class TrackKind { microphone, system, mixdown };
 template <>
 struct EnumNames<TrackKind> {
-    static constexpr std::array names{"microphone"sv, "system"sv, "mixdown"sv};
+    static constexpr auto names = storedNames("microphone", "system", "mixdown");
 };
 
 /// Whom a transcript segment is attributed to.
 enum class Speaker { me, remote, unknown };
 template <>
 struct EnumNames<Speaker> {
-    static constexpr std::array names{"me"sv, "remote"sv, "unknown"sv};
+    static constexpr auto names = storedNames("me", "remote", "unknown");
 };
 /// "You", "Others" or "Speaker": the label of a segment without a diarized speaker.
 QString speakerLabel(Speaker speaker);
@@ -58,15 +58,15 @@ QString speakerLabel(Speaker speaker);
 enum class MeetingStatus { scheduled, recording, paused, processingTranscription, processingAI, ready, failed };
 template <>
 struct EnumNames<MeetingStatus> {
-    static constexpr std::array names{"scheduled"sv,      "recording"sv, "paused"sv, "processingTranscription"sv,
-                                      "processingAI"sv,   "ready"sv,     "failed"sv};
+    static constexpr auto names = storedNames("scheduled", "recording", "paused", "processingTranscription",
+                                              "processingAI", "ready", "failed");
 };
 
 /// How a meeting's transcript language was chosen.
 enum class LanguageSource { detectionRequested, detected, fallback };
 template <>
 struct EnumNames<LanguageSource> {
-    static constexpr std::array names{"detectionRequested"sv, "detected"sv, "fallback"sv};
+    static constexpr auto names = storedNames("detectionRequested", "detected", "fallback");
 };
 
 /// The numbered label "Speaker %lld" of a diarized speaker.

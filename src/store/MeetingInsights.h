@@ -13,14 +13,14 @@ class Meeting;
 enum class FollowUpKind { followUp, nextMeeting, deadline };
 template <>
 struct EnumNames<FollowUpKind> {
-    static constexpr std::array names{"followUp"sv, "nextMeeting"sv, "deadline"sv};
+    static constexpr auto names = storedNames("followUp", "nextMeeting", "deadline");
 };
 QString displayName(FollowUpKind kind);
 
 enum class TimelineEntryKind { topic, decision, task, followUp, question };
 template <>
 struct EnumNames<TimelineEntryKind> {
-    static constexpr std::array names{"topic"sv, "decision"sv, "task"sv, "followUp"sv, "question"sv};
+    static constexpr auto names = storedNames("topic", "decision", "task", "followUp", "question");
 };
 QString displayName(TimelineEntryKind kind);
 

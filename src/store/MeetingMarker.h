@@ -16,7 +16,7 @@ class Meeting;
 enum class MarkerKind { important, task, decision, question, followUp, note };
 template <>
 struct EnumNames<MarkerKind> {
-    static constexpr std::array names{"important"sv, "task"sv, "decision"sv, "question"sv, "followUp"sv, "note"sv};
+    static constexpr auto names = storedNames("important", "task", "decision", "question", "followUp", "note");
 };
 /// "Important", "Task", …
 QString title(MarkerKind kind);
@@ -29,7 +29,7 @@ QString countSummary(const std::map<MarkerKind, qint64>& counts);
 enum class MarkerSource { watch, iphone, mac, autoWatch };
 template <>
 struct EnumNames<MarkerSource> {
-    static constexpr std::array names{"watch"sv, "iphone"sv, "mac"sv, "autoWatch"sv};
+    static constexpr auto names = storedNames("watch", "iphone", "mac", "autoWatch");
 };
 
 /// An automatic marker found in a recording (JSON keys "t", "kind", "reason", "keyword").

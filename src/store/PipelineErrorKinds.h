@@ -8,7 +8,7 @@ namespace tessaro {
 enum class PipelineErrorStage { watch, transcription, speakers, ai };
 template <>
 struct EnumNames<PipelineErrorStage> {
-    static constexpr std::array names{"watch"sv, "transcription"sv, "speakers"sv, "ai"sv};
+    static constexpr auto names = storedNames("watch", "transcription", "speakers", "ai");
 };
 
 /// The classified cause of a processing failure.
@@ -34,40 +34,28 @@ enum class ProcessingErrorKind {
 };
 template <>
 struct EnumNames<ProcessingErrorKind> {
-    static constexpr std::array names{"contextTooLong"sv,
-                                      "contentRejected"sv,
-                                      "unsupportedLanguage"sv,
-                                      "appleIntelligenceOff"sv,
-                                      "deviceNotEligible"sv,
-                                      "modelNotReady"sv,
-                                      "modelBusy"sv,
-                                      "modelLimitedInBackground"sv,
-                                      "privateCloudUnavailable"sv,
-                                      "noNetwork"sv,
-                                      "backgroundTimeExpired"sv,
-                                      "systemExpiredInForeground"sv,
-                                      "audioUnreadable"sv,
-                                      "diskFull"sv,
-                                      "emptyTranscript"sv,
-                                      "transcriptionLanguageUnavailable"sv,
-                                      "speechModelDownloadFailed"sv,
-                                      "unknown"sv};
+    static constexpr auto names = storedNames("contextTooLong", "contentRejected", "unsupportedLanguage",
+                                              "appleIntelligenceOff", "deviceNotEligible", "modelNotReady",
+                                              "modelBusy", "modelLimitedInBackground", "privateCloudUnavailable",
+                                              "noNetwork", "backgroundTimeExpired", "systemExpiredInForeground",
+                                              "audioUnreadable", "diskFull", "emptyTranscript",
+                                              "transcriptionLanguageUnavailable", "speechModelDownloadFailed",
+                                              "unknown");
 };
 
 /// Whether the application was active, inactive or in the background when a failure happened.
 enum class PipelineAppState { active, inactive, background };
 template <>
 struct EnumNames<PipelineAppState> {
-    static constexpr std::array names{"active"sv, "inactive"sv, "background"sv};
+    static constexpr auto names = storedNames("active", "inactive", "background");
 };
 
 /// Outcome of the background task that carried the work.
 enum class BackgroundTaskStep { registerFailed, submitted, submitFailed, notSubmittedInBackground, notLaunched, started, expired };
 template <>
 struct EnumNames<BackgroundTaskStep> {
-    static constexpr std::array names{"registerFailed"sv,           "submitted"sv,   "submitFailed"sv,
-                                      "notSubmittedInBackground"sv, "notLaunched"sv, "started"sv,
-                                      "expired"sv};
+    static constexpr auto names = storedNames("registerFailed", "submitted", "submitFailed",
+                                              "notSubmittedInBackground", "notLaunched", "started", "expired");
 };
 
 } // namespace tessaro

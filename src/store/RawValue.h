@@ -9,12 +9,18 @@
 
 namespace tessaro {
 
-using namespace std::string_view_literals;
-
 /// Stored strings of a closed enumeration, in declaration order. Each enumeration that is
-/// stored or sent on the wire specialises this with `static constexpr std::array names`.
+/// stored or sent on the wire specialises this with
+/// `static constexpr auto names = storedNames("first", "second");`.
 template <class E>
 struct EnumNames;
+
+/// The stored strings of an enumeration's cases, as a fixed array of views.
+template <std::size_t... Length>
+constexpr std::array<std::string_view, sizeof...(Length)> storedNames(const char (&... names)[Length])
+{
+    return {std::string_view(names, Length - 1)...};
+}
 
 /// The stored string of a case: exactly its name.
 template <class E>

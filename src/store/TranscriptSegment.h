@@ -13,7 +13,7 @@ class Meeting;
 enum class InterviewRole { interviewer, interviewee };
 template <>
 struct EnumNames<InterviewRole> {
-    static constexpr std::array names{"interviewer"sv, "interviewee"sv};
+    static constexpr auto names = storedNames("interviewer", "interviewee");
 };
 
 /// One timed phrase of a meeting's transcript.

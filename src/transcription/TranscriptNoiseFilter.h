@@ -20,7 +20,7 @@ enum class NoiseReason {
 };
 template <>
 struct EnumNames<NoiseReason> {
-    static constexpr std::array names{"repetitionLoop"sv, "repeatedSegment"sv, "numberSequence"sv, "fillerPhrase"sv};
+    static constexpr auto names = storedNames("repetitionLoop", "repeatedSegment", "numberSequence", "fillerPhrase");
 };
 
 /// The judgement of one segment: speech, or noise with its reason.
