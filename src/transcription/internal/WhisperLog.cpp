@@ -4,6 +4,8 @@
 
 #include <whisper.h>
 
+#include "platform/LogLines.h"
+
 #include <QByteArray>
 
 #include <mutex>
@@ -32,18 +34,12 @@ void emitLine(ggml_log_level level, const QByteArray& line)
 // newline; each thread assembles its own lines.
 void forward(ggml_log_level level, const char* text, void*)
 {
-    thread_local QByteArray pending;
+    thread_local LogLines lines;
     thread_local ggml_log_level pendingLevel = GGML_LOG_LEVEL_INFO;
     if (level != GGML_LOG_LEVEL_CONT)
         pendingLevel = level;
-    pending += text;
-    qsizetype newline;
-    while ((newline = pending.indexOf('\n')) >= 0) {
-        const QByteArray line = pending.left(newline).trimmed();
-        pending.remove(0, newline + 1);
-        if (!line.isEmpty())
-            emitLine(pendingLevel, line);
-    }
+    for (const QByteArray& line : lines.add(text))
+        emitLine(pendingLevel, line);
 }
 
 } // namespace
