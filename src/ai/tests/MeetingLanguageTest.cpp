@@ -194,7 +194,7 @@ TEST(EnforceMeetingLanguageTest, RetryInTheMeetingLanguageAsGood_RetryKept)
 {
     // Given
     ScriptedRetry retry(takeawaysOf(spanish.mid(0, 4)));
-    testing::AILogRecorder log;
+    AILogRecorder log;
 
     // When
     const Takeaways kept = enforce(takeawaysOf(english), retry);
@@ -209,7 +209,7 @@ TEST(EnforceMeetingLanguageTest, RetryWithMoreCutOffTexts_FirstKeptAndLogged)
 {
     // Given: the first result has one good text (the Spanish one), the retry none
     ScriptedRetry retry(takeawaysOf({u"y después acordamos reducir los gastos de viaje del equipo."_s}));
-    testing::AILogRecorder log;
+    AILogRecorder log;
 
     // When
     const Takeaways kept = enforce(takeawaysOf({english[0], english[1], spanish[0]}), retry);
@@ -244,7 +244,7 @@ TEST_P(EnforceMeetingLanguageFailureTest, FailedRetry_KeepsTheFirstUnlessTheRunM
 {
     // Given
     ScriptedRetry retry(std::unexpected(GetParam().error));
-    testing::AILogRecorder log;
+    AILogRecorder log;
 
     // When
     const Takeaways kept = enforce(takeawaysOf(english), retry);

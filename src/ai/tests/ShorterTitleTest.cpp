@@ -30,7 +30,7 @@ TEST_P(ShorterTitleTest, Title_KeptUnlessTheRetryIsShorter)
         ++retries;
         co_return retried;
     };
-    testing::AILogRecorder log;
+    AILogRecorder log;
 
     // When
     const Title kept = QCoro::waitFor(shorterTitleIfNeeded(GetParam().first, retry));
@@ -79,7 +79,7 @@ TEST(ShorterTitleLogTest, FailedRetry_LogsItsDescription)
     // Given
     const AIProcessingError failure = AIProcessingError::generationFailed(u"broken"_s, AIFailureCause::contentRejected);
     auto retry = [&]() -> QCoro::Task<Title> { co_return std::unexpected(ModelRequestError(failure)); };
-    testing::AILogRecorder log;
+    AILogRecorder log;
 
     // When
     const Title kept = QCoro::waitFor(shorterTitleIfNeeded(longTitle, retry));

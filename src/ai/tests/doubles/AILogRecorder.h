@@ -5,10 +5,9 @@
 
 #include <vector>
 
-namespace tessaro::testing {
+namespace tessaro {
 
-/// The developer log lines that meeting AI processing writes while the recorder lives (the
-/// categories "com.orvanta.tessaro.AI…"), in order.
+/// The developer log lines of the AI module written while it lives.
 class AILogRecorder {
 public:
     struct Line {
@@ -33,7 +32,7 @@ public:
     QStringList texts() const
     {
         QStringList texts;
-        for (const Line& line : m_lines)
+        for (const auto& line : m_lines)
             texts.append(line.text);
         return texts;
     }
@@ -41,7 +40,7 @@ public:
 private:
     static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (s_lines && context.category && QByteArray(context.category).startsWith("com.orvanta.tessaro.AI"))
+        if (s_lines && qstrcmp(context.category, "com.orvanta.tessaro.AI") == 0)
             s_lines->push_back({type, text});
     }
 
@@ -50,4 +49,4 @@ private:
     std::vector<Line> m_lines;
 };
 
-} // namespace tessaro::testing
+} // namespace tessaro
