@@ -105,17 +105,6 @@ QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>&, const QString& n
     return notes;
 }
 
-void reportReduceProgress(MapReduceCheckpointSession*, int, int) {}
-
-void reportModel(MapReduceCheckpointSession*, AIProcessingModel) {}
-
-std::optional<QByteArray> storedPassOutputData(MapReduceCheckpointSession*, const QString&, const QString&)
-{
-    return std::nullopt;
-}
-
-void storePassOutputData(MapReduceCheckpointSession*, const QByteArray&, const QString&, const QString&) {}
-
 QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>
 runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
                    FoundationModelsAIService::Prepared prepared, DeliverableRunContext context)
