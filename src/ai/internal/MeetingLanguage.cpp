@@ -1,6 +1,6 @@
 #include "ai/internal/MeetingLanguage.h"
 
-#include "ai/AIPrompts.h"
+#include "ai/PromptLanguage.h"
 #include "ai/TranscriptText.h"
 #include "ai/WeightedLength.h"
 #include "ai/internal/AILogging.h"

@@ -1,6 +1,7 @@
 #include "ai/internal/RecordingClassification.h"
 
 #include "ai/AIPrompts.h"
+#include "ai/RecordingClassificationPrompt.h"
 #include "ai/internal/AILogging.h"
 #include "ai/internal/DeliverableStages.h"
 #include "ai/internal/ResumablePass.h"
@@ -122,9 +123,9 @@ StageResult recordingKindStage(DeliverableRunState& run)
     }
 
     const auto& request = run.request;
-    const QString prompt = AIPrompts::recordingKindPrompt(AIPrompts::recordingKindExcerpt(request.transcript),
+    const QString prompt = AIPrompts::recordingKindPrompt(AIPrompts::classificationSample(request.transcript),
                                                           run.duration, run.speakerCount);
-    const QString instructions = AIPrompts::recordingKindInstructions(request.context);
+    const QString instructions = AIPrompts::classificationInstructions(request.context);
     auto kind = co_await resumablePassUncounted<RecordingKind>(
         run, recordingKindPart, RecordingKind::workMeeting,
         classification(run.generator, prompt, instructions, run.context.stop));

@@ -1,5 +1,6 @@
 #include "ai/internal/ShorterTitle.h"
 
+#include "ai/AIPrompts.h"
 #include "ai/internal/AILogging.h"
 #include "ai/internal/SecondAttempt.h"
 
@@ -19,7 +20,7 @@ QCoro::Task<std::expected<QString, ModelRequestError>>
 shorterTitleIfNeeded(QString title, std::function<QCoro::Task<std::expected<QString, ModelRequestError>>()> retry)
 {
     const int words = titleWordCount(title);
-    if (words <= titleWordLimit)
+    if (words <= AIPrompts::titleWordLimit)
         co_return title;
     auto shorter = co_await retry();
     if (!shorter) {

@@ -11,13 +11,10 @@
 
 namespace tessaro {
 
-/// The most words a meeting title may have before it is asked again, shorter.
-inline constexpr int titleWordLimit = 6;
-
 /// The words of a title: its runs of characters between white space.
 int titleWordCount(const QString& title);
 
-/// `title` when it has at most `titleWordLimit` words; otherwise the title `retry` returns (the
+/// `title` when it has at most `AIPrompts::titleWordLimit` words; otherwise the title `retry` returns (the
 /// title prompt again, with the word-limit reminder) when that one is not blank and has fewer
 /// words, else `title`. A failed retry keeps `title`, unless `endsPass` says the failure ends
 /// the pass, which then ends with it.

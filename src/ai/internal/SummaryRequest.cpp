@@ -13,7 +13,7 @@ requestSummary(const DeliverableGenerator* imageGenerator, FoundationModelsAISer
                QString instructions, std::stop_token stop)
 {
     const QString body = promptSet.summary + u"\n\nTranscript:\n"_s + text;
-    const QString kindNote = AIPrompts::recordingKindNote(kind);
+    const QString kindNote = AIPrompts::presentationNote(kind);
     auto summary = co_await withPhotoFallback<GenSummary>(
         u"summary"_s, imageGenerator, std::move(prepared), generator,
         [body, kindNote](const QString& photoText) { return body + photoText + kindNote; },

@@ -253,8 +253,9 @@ TEST_P(EnforceMeetingLanguageFailureTest, FailedRetry_KeepsTheFirstUnlessTheRunM
     if (GetParam().endsPass) {
         ASSERT_FALSE(kept.has_value());
         EXPECT_EQ(kept.error().index(), GetParam().error.index());
-        if (const AIProcessingError* error = processingError(kept.error()))
+        if (const AIProcessingError* error = processingError(kept.error())) {
             EXPECT_EQ(error->errorCase, processingError(GetParam().error)->errorCase);
+        }
         EXPECT_TRUE(log.texts().isEmpty());
     } else {
         ASSERT_TRUE(kept.has_value());
