@@ -107,7 +107,8 @@ QCoro::Task<RunResult> runDeliverables(FoundationModelsAIService& service, Found
     DeliverableRunState run(service, request, prepared, generator, budget, model, std::move(context));
     run.duration = latestEnd(request.segments);
     keepFromBase(run, std::move(base));
-    run.stepsTotal = 10 + (request.generateTitle ? 1 : 0);
+    run.momentsToExplain = AIPrompts::markedMomentGroups(request.markers, request.segments);
+    run.stepsTotal = 10 + (run.momentsToExplain.empty() ? 0 : 1) + (request.generateTitle ? 1 : 0);
     run.reportSteps();
 
     const QString transcriptLines = labeledTranscript(request.segments);

@@ -5,6 +5,7 @@
 #include "ai/DeliverableRecords.h"
 #include "ai/DeliverableRunContext.h"
 #include "ai/FoundationModelsAIService.h"
+#include "ai/MarkedMomentGroups.h"
 #include "ai/ModelRequestRunner.h"
 
 #include <QSet>
@@ -52,6 +53,7 @@ struct DeliverableRunState {
     std::optional<std::vector<KeyQuoteDTO>> notesQuotes; ///< none on the short path
     QString importantAndDecisionMarkers; ///< marker block of the minutes
     QString decisionMarkers;             ///< marker block of the decisions
+    std::vector<AIPrompts::MarkedMomentGroup> momentsToExplain; ///< the user's marked moments, grouped
     QString fingerprint;                 ///< key of the pass outputs stored in the checkpoint
 
     // Shared bookkeeping.

@@ -5,6 +5,7 @@
 #include "ai/TranscriptText.h"
 #include "ai/WeightedLength.h"
 #include "ai/internal/AILogging.h"
+#include "ai/internal/SecondAttempt.h"
 
 #include <ranges>
 
@@ -21,16 +22,6 @@ using BatchResult = std::expected<std::vector<MarkedMomentExplanationDTO>, Model
 qsizetype groupCost(const Group& group)
 {
     return weightedLength(group.excerpt) + momentGroupOverhead;
-}
-
-/// Whether a failure of one batch ends the whole explanation rather than only that batch.
-bool endsExplaining(const ModelRequestError& error)
-{
-    const AIProcessingError* processing = processingError(error);
-    if (!processing)
-        return true; // a cancellation or the move to the background
-    return processing->errorCase == AIProcessingError::Case::temporarilyUnavailable
-        || processing->errorCase == AIProcessingError::Case::cloudUnavailable;
 }
 
 /// The error that rejects a batch whose answers are confidently in another language.
@@ -97,7 +88,7 @@ QCoro::Task<BatchResult> explainMomentBatch(Batch batch, int firstNumber, std::o
 
     if (!failure)
         co_return TranscriptGrounding::validMarkedMoments(mappedToGroups(*reply, batch, firstNumber));
-    if (endsExplaining(*failure))
+    if (endsPass(*failure))
         co_return std::unexpected(std::move(*failure));
     const AIProcessingError& error = *processingError(*failure);
     logBatchFailed(firstNumber, batch.size(), error);

@@ -46,54 +46,6 @@ StageResult timelineStage(DeliverableRunState& run)
     co_return {};
 }
 
-StageResult laterPassesStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    const bool presentation = isPresentation(run.deliverables.recordingKind);
-    if (presentation) {
-        run.countStep();
-        run.countStep();
-    } else {
-        auto actionItems = co_await resumablePass<std::vector<ActionItemDTO>>(
-            run, u"actionItems"_s, {}, &GeneratedDeliverables::actionItems,
-            [&generator, prompt, instructions, stop] { return generator.actionItems(prompt, instructions, stop); });
-        if (!actionItems)
-            co_return std::unexpected(std::move(actionItems.error()));
-        run.deliverables.actionItems = std::move(*actionItems);
-        auto decisions = co_await resumablePass<std::vector<DecisionDTO>>(
-            run, u"decisions"_s, {}, &GeneratedDeliverables::decisions,
-            [&generator, prompt, instructions, stop] { return generator.decisions(prompt, instructions, stop); });
-        if (!decisions)
-            co_return std::unexpected(std::move(decisions.error()));
-        run.deliverables.decisions = std::move(*decisions);
-    }
-    auto insights = co_await resumablePass<InsightsDTO>(
-        run, u"insights"_s, {}, &GeneratedDeliverables::insights,
-        converting<GenInsights, InsightsDTO>(
-            [&generator, prompt, instructions, stop] { return generator.insights(prompt, instructions, stop); },
-            [](const GenInsights& answer) { return InsightsDTO{answer.questions, answer.risks, answer.peopleMentioned}; }));
-    if (!insights)
-        co_return std::unexpected(std::move(insights.error()));
-    run.deliverables.insights = std::move(*insights);
-    run.countStep(); // follow-ups
-    run.countStep(); // takeaways
-    run.countStep(); // quotes
-    if (run.request.generateTitle) {
-        auto title = co_await resumablePass<std::optional<QString>>(
-            run, u"title"_s, std::nullopt, &GeneratedDeliverables::title,
-            converting<GenTitle, std::optional<QString>>(
-                [&generator, prompt, instructions, stop] { return generator.title(prompt, instructions, stop); },
-                [](const GenTitle& answer) { return std::optional<QString>(answer.title); }));
-        if (!title)
-            co_return std::unexpected(std::move(title.error()));
-        run.deliverables.title = std::move(*title);
-    }
-    co_return {};
-}
-
 QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(DeliverableRunState&,
                                                                              QString transcriptLines)
 {

@@ -16,7 +16,7 @@ requestSummary(const DeliverableGenerator* imageGenerator, FoundationModelsAISer
     const QString kindNote = AIPrompts::presentationNote(kind);
     auto summary = co_await withPhotoFallback<GenSummary>(
         u"summary"_s, imageGenerator, std::move(prepared), generator,
-        [body, kindNote](const QString& photoText) { return body + photoText + kindNote; },
+        [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; },
         [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
             return asked.summary(std::move(prompt), instructions, stop);
         });
