@@ -18,6 +18,8 @@
 
 namespace tessaro {
 
+class TechnicalTermCorrector;
+
 struct SummaryDTO {
     QString tldr;
     QStringList bullets;
@@ -179,6 +181,11 @@ struct GeneratedDeliverables {
     /// The failure that stands for the whole run: the first unrecovered failure that is not a
     /// chunk's, else the first unrecovered chunk failure; none when every failure was recovered.
     std::optional<DeliverableFailure> primaryFailure() const;
+
+    /// A copy with every generated text passed through the corrector (quotes stay verbatim) and,
+    /// for talks and lectures, without tasks, decisions and the sentences that narrate them.
+    /// Decisions that repeat an action item are dropped.
+    GeneratedDeliverables corrected(const TechnicalTermCorrector& corrector) const;
 };
 
 } // namespace tessaro
