@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,12 @@ void insertOptional(QJsonObject& json, const QString& key, const std::optional<Q
 }
 
 } // namespace
+
+bool SummaryDTO::hasText() const
+{
+    return !tldr.trimmed().isEmpty()
+        || std::ranges::any_of(bullets, [](const QString& bullet) { return !bullet.trimmed().isEmpty(); });
+}
 
 QJsonObject SummaryDTO::toJson() const
 {

@@ -24,6 +24,9 @@ struct SummaryDTO {
     QString tldr;
     QStringList bullets;
 
+    /// Whether the tldr or any bullet holds more than white space.
+    bool hasText() const;
+
     QJsonObject toJson() const;
     static std::optional<SummaryDTO> fromJson(const QJsonObject& json);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/AIProcessingError.h"
+#include "ai/DeliverableGenerator.h"
 #include "ai/DeliverableRecords.h"
 #include "ai/GenerationEngine.h"
 #include "ai/GuidedRecords.h"
@@ -21,7 +22,7 @@ namespace tessaro {
 /// every failure but a cancellation into an `AIProcessingError`. An answer that does not decode
 /// is asked for once more; a second one fails the request. It neither waits, gates nor retries
 /// busy models: the request runner does that. A plain value; the engines must outlive it.
-class FoundationModelsGenerator {
+class FoundationModelsGenerator final : public DeliverableGenerator {
 public:
     enum class Backend {
         onDevice,            ///< the local engine (llama.cpp)
@@ -35,6 +36,7 @@ public:
                               TextBound textBound = {});
 
     Backend backend() const { return m_backend; }
+    bool isCloud() const override { return m_backend == Backend::privateCloudCompute; }
 
     /// Whether the backend's model takes images with a prompt: neither engine does.
     static bool supportsImages(Backend backend);
@@ -50,25 +52,29 @@ public:
                                                               std::stop_token stop = {}) const;
 
     // The deliverables, one request each.
-    template <class T>
-    using Result = QCoro::Task<std::expected<T, ModelRequestError>>;
     Result<GenRecordingClassification> classifyRecording(QString prompt, QString instructions,
-                                                         std::stop_token stop = {}) const;
-    Result<GenSummary> summary(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<MinutesDTO> minutes(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<std::vector<ActionItemDTO>> actionItems(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<std::vector<DecisionDTO>> decisions(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<GenInsights> insights(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<std::vector<FollowUpDTO>> followUps(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<GenTakeaways> takeaways(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<std::vector<KeyQuoteDTO>> quotes(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<std::vector<TimelineEntryDTO>> chapters(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<GenKeyPoints> keyPoints(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<GenTitle> title(QString prompt, QString instructions, std::stop_token stop = {}) const;
+                                                         std::stop_token stop = {}) const override;
+    Result<GenSummary> summary(QString prompt, QString instructions, std::stop_token stop = {}) const override;
+    Result<MinutesDTO> minutes(QString prompt, QString instructions, std::stop_token stop = {}) const override;
+    Result<std::vector<ActionItemDTO>> actionItems(QString prompt, QString instructions,
+                                                   std::stop_token stop = {}) const override;
+    Result<std::vector<DecisionDTO>> decisions(QString prompt, QString instructions,
+                                               std::stop_token stop = {}) const override;
+    Result<GenInsights> insights(QString prompt, QString instructions, std::stop_token stop = {}) const override;
+    Result<std::vector<FollowUpDTO>> followUps(QString prompt, QString instructions,
+                                               std::stop_token stop = {}) const override;
+    Result<GenTakeaways> takeaways(QString prompt, QString instructions, std::stop_token stop = {}) const override;
+    Result<std::vector<KeyQuoteDTO>> quotes(QString prompt, QString instructions,
+                                            std::stop_token stop = {}) const override;
+    Result<std::vector<TimelineEntryDTO>> chapters(QString prompt, QString instructions,
+                                                   std::stop_token stop = {}) const override;
+    Result<GenKeyPoints> keyPoints(QString prompt, QString instructions, std::stop_token stop = {}) const override;
+    Result<GenTitle> title(QString prompt, QString instructions, std::stop_token stop = {}) const override;
     Result<std::vector<MomentExplanationItem>> momentExplanations(QString prompt, QString instructions,
-                                                                 std::stop_token stop = {}) const;
-    Result<GenQuestionCheck> questionCheck(QString prompt, QString instructions, std::stop_token stop = {}) const;
-    Result<ChunkNotesDTO> chunkNotes(QString prompt, QString instructions, std::stop_token stop = {}) const;
+                                                                 std::stop_token stop = {}) const override;
+    Result<GenQuestionCheck> questionCheck(QString prompt, QString instructions,
+                                           std::stop_token stop = {}) const override;
+    Result<ChunkNotesDTO> chunkNotes(QString prompt, QString instructions, std::stop_token stop = {}) const override;
 
     /// An engine failure on the computer as the request's failure: a busy engine is
     /// `temporarilyUnavailable`, so that the runner retries it.
