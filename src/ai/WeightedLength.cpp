@@ -1,55 +1,45 @@
 #include "ai/WeightedLength.h"
 
-#include <QList>
-#include <QTextBoundaryFinder>
-
-#include <array>
-#include <utility>
+#include "ai/internal/Graphemes.h"
 
 namespace tessaro {
 
-namespace {
-
-constexpr std::array<std::pair<char32_t, char32_t>, 9> wideRanges{{
-    {0x1100, 0x11FF},
-    {0x2E80, 0x2FDF},
-    {0x3000, 0x31FF},
-    {0x3400, 0x4DBF},
-    {0x4E00, 0x9FFF},
-    {0xAC00, 0xD7AF},
-    {0xF900, 0xFAFF},
-    {0xFF00, 0xFFEF},
-    {0x20000, 0x3134F},
-}};
-
-bool isWide(char32_t codePoint)
+bool isWideScalar(char32_t scalar)
 {
-    for (const auto& [first, last] : wideRanges) {
-        if (codePoint >= first && codePoint <= last)
-            return true;
-    }
-    return false;
+    return (scalar >= 0x1100 && scalar <= 0x11FF)      // Hangul Jamo
+        || (scalar >= 0x2E80 && scalar <= 0x2FDF)      // CJK radicals, Kangxi radicals
+        || (scalar >= 0x3000 && scalar <= 0x31FF)      // CJK symbols, kana, Bopomofo, compatibility Jamo
+        || (scalar >= 0x3400 && scalar <= 0x4DBF)      // CJK Extension A
+        || (scalar >= 0x4E00 && scalar <= 0x9FFF)      // CJK Unified Ideographs
+        || (scalar >= 0xAC00 && scalar <= 0xD7AF)      // Hangul syllables
+        || (scalar >= 0xF900 && scalar <= 0xFAFF)      // CJK compatibility ideographs
+        || (scalar >= 0xFF00 && scalar <= 0xFFEF)      // half-width and full-width forms
+        || (scalar >= 0x20000 && scalar <= 0x3134F);   // CJK Extensions B to G and supplement
 }
 
-} // namespace
+qsizetype wideScalarSurcharge(QStringView text)
+{
+    qsizetype wide = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t scalar = text[i].unicode();
+        if (QChar::isHighSurrogate(scalar) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isWideScalar(scalar))
+            ++wide;
+    }
+    return 2 * wide;
+}
 
 qsizetype characterCount(const QString& text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
+    return graphemeCount(text);
 }
 
 qsizetype weightedLength(const QString& text)
 {
-    qsizetype wide = 0;
-    for (const uint codePoint : text.toUcs4()) {
-        if (isWide(codePoint))
-            ++wide;
-    }
-    return characterCount(text) + 2 * wide;
+    return characterCount(text) + wideScalarSurcharge(text);
 }
 
 } // namespace tessaro

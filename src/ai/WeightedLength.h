@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace tessaro {
 
@@ -12,5 +13,11 @@ qsizetype weightedLength(const QString& text);
 
 /// The characters (grapheme clusters) of the text.
 qsizetype characterCount(const QString& text);
+
+/// True for a code point of the wide East Asian ranges that weigh 2 extra in `weightedLength`.
+bool isWideScalar(char32_t scalar);
+
+/// 2 for every wide code point of the text (0 for an empty text).
+qsizetype wideScalarSurcharge(QStringView text);
 
 } // namespace tessaro

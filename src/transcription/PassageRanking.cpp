@@ -7,6 +7,7 @@
 #include "transcription/TranscriptNoiseFilter.h"
 #include "transcription/TranscriptSegments.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -199,7 +200,11 @@ std::optional<QString> normalizedLanguageCode(const std::optional<QString>& code
     const QStringList pieces = code->split(separators, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return std::nullopt;
-    return pieces.front().toLower();
+    const QString language = pieces.front().toLower();
+    // QLocale fills in the likely script: zh-TW and zh-HK are traditional, zh and zh-Hans-TW not.
+    if (language == u"zh"_s && QLocale(*code).script() == QLocale::TraditionalHanScript)
+        return u"zh-Hant"_s;
+    return language;
 }
 
 std::optional<QString> dominantLanguageCode(const QString& text)

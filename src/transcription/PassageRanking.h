@@ -71,7 +71,9 @@ std::vector<TranscriptSegmentDTO> splitSegment(const TranscriptSegmentDTO& segme
 /// changes, a time mark where a segment starts 20 s or more after the open moment began.
 std::pair<QString, std::vector<TranscriptMoment>> labelAndMoments(const std::vector<TranscriptSegmentDTO>& segments);
 
-/// The lower-case primary language of a code ("pt_BR" → "pt"); none for none or no piece.
+/// The language key of a locale identifier: its lower-case primary language ("pt_BR" → "pt"),
+/// except that Chinese whose likely script is traditional ("zh_TW", "zh-HK", "zh-Hant") is
+/// "zh-Hant"; none for none or no piece.
 std::optional<QString> normalizedLanguageCode(const std::optional<QString>& code);
 
 /// The normalised code of the text's dominant language (CLD2); none for an empty text or when

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -22,6 +23,32 @@ constexpr QStringView kPromptVocabularyPreamble =
     u"that was not mentioned:";
 constexpr qsizetype kPromptVocabularyCharacters = 1200;
 constexpr std::size_t kPromptVocabularyEntries = 60;
+constexpr qsizetype kPromptVocabularyHintCharacters = 40;
+
+/// User-perceived characters (grapheme clusters).
+qsizetype characterCount(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+/// The text when it has at most `limit` characters, else its first `limit` − 1 and "…".
+QString leftCharacters(const QString& text, qsizetype limit)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    qsizetype cutBeforeLast = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        if (++count == limit - 1)
+            cutBeforeLast = end;
+        if (count > limit)
+            return text.left(cutBeforeLast) + u'…';
+    }
+    return text;
+}
 
 bool isLineBreak(QChar c)
 {
@@ -114,20 +141,29 @@ std::vector<VocabularyEntry> promptVocabulary(const std::vector<VocabularyEntry>
     std::vector<VocabularyEntry> cleaned = VocabularyEntry::cleaned(entries);
     if (cleaned.size() > kPromptVocabularyEntries)
         cleaned.resize(kPromptVocabularyEntries);
-    qsizetype budget = kPromptVocabularyCharacters - kPromptVocabularyPreamble.size();
+    qsizetype budget = kPromptVocabularyCharacters - characterCount(kPromptVocabularyPreamble);
     std::vector<VocabularyEntry> chosen;
     for (VocabularyEntry& entry : cleaned) {
-        QString line = u"- "_s + entry.term;
-        if (entry.hint && !entry.hint->isEmpty()) {
-            const QString hint = entry.hint->size() > 40 ? entry.hint->left(39) + u'…' : *entry.hint;
-            line += u" ("_s + hint + u')';
-        }
-        if (line.size() + 1 > budget)
+        const qsizetype cost = characterCount(promptVocabularyLine(entry)) + 1;
+        if (cost > budget)
             continue;
-        budget -= line.size() + 1;
+        budget -= cost;
         chosen.push_back(std::move(entry));
     }
     return chosen;
+}
+
+QString promptVocabularyHeader()
+{
+    return kPromptVocabularyPreamble.toString();
+}
+
+QString promptVocabularyLine(const VocabularyEntry& entry)
+{
+    QString line = u"- "_s + entry.term;
+    if (entry.hint && !entry.hint->isEmpty())
+        line += u" ("_s + leftCharacters(*entry.hint, kPromptVocabularyHintCharacters) + u')';
+    return line;
 }
 
 } // namespace tessaro

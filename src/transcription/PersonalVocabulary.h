@@ -40,6 +40,14 @@ std::vector<VocabularyEntry> fetchVocabularyEntries(ModelContext* context);
 /// The entries written into AI prompts, in order: of the first 60 cleaned entries, those whose
 /// prompt line ("- term (hint)", a hint longer than 40 characters cut to 39 and "…") still fits
 /// the prompt's vocabulary budget; an entry that does not fit is skipped and later ones are tried.
+/// Lengths are counted in user-perceived characters.
 std::vector<VocabularyEntry> promptVocabulary(const std::vector<VocabularyEntry>& entries);
+
+/// The header of the vocabulary block of AI prompts (233 characters), counted in its budget.
+QString promptVocabularyHeader();
+
+/// The line of a cleaned entry in AI prompts: "- term", then " (hint)" with a hint longer than
+/// 40 characters cut to 39 and "…".
+QString promptVocabularyLine(const VocabularyEntry& entry);
 
 } // namespace tessaro

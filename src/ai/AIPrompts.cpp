@@ -1,0 +1,175 @@
+#include "ai/AIPrompts.h"
+
+#include "ai/PromptContextBlocks.h"
+#include "ai/internal/PromptTexts.h"
+#include "store/ClockText.h"
+
+#include <algorithm>
+
+namespace tessaro::AIPrompts {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kQuoteCount = 5;
+constexpr int kChapterTitleWords = 8;
+constexpr qsizetype kMomentNoteCharacters = 60;
+
+/// The note of a presentation kind from its template; empty for any other kind.
+QString presentationOnly(QStringView templateName, RecordingKind kind)
+{
+    if (!isPresentation(kind))
+        return {};
+    return filledPrompt(promptText(templateName), {{u"kind"_s, promptPhrase(kind)}});
+}
+
+/// The lowest and highest number of chapters to ask for a recording of that duration.
+std::pair<int, int> chapterCountRange(std::optional<double> duration)
+{
+    if (!duration || *duration >= 600)
+        return {6, 12};
+    return {2, std::clamp(int(*duration / 90), 2, 6)};
+}
+
+} // namespace
+
+const QString& groundingSentence()
+{
+    static const QString sentence =
+        u"Only use information that is explicitly in the transcript. Never invent anything. Return an empty list if there is nothing."_s;
+    return sentence;
+}
+
+const QString& spellingClause()
+{
+    static const QString clause = u", with the correct official spelling of products and technologies. "_s;
+    return clause;
+}
+
+QString promptPhrase(RecordingKind kind)
+{
+    switch (kind) {
+    case RecordingKind::workMeeting: return u"work meeting"_s;
+    case RecordingKind::talk: return u"talk or presentation"_s;
+    case RecordingKind::interview: return u"interview"_s;
+    case RecordingKind::lecture: return u"class or lecture"_s;
+    case RecordingKind::oneOnOne: return u"one-on-one call"_s;
+    }
+    return {};
+}
+
+QString chunkNotesPrompt(const QString& chunk, int index, int count)
+{
+    return filledPrompt(promptText(u"chunk-notes"),
+                        {{u"number"_s, QString::number(index + 1)}, {u"count"_s, QString::number(count)}, {u"chunk"_s, chunk}});
+}
+
+QString insightsPrompt(const QString& transcript, const std::optional<QString>& language, RecordingKind kind)
+{
+    const QString questionsAndRisks = isPresentation(kind)
+        ? filledPrompt(promptText(u"insights-questions-presentation"), {{u"kind"_s, promptPhrase(kind)}})
+        : promptText(u"insights-questions-general");
+    return filledPrompt(promptText(u"insights"), {{u"questionsAndRisks"_s, questionsAndRisks},
+                                                  {u"audienceNote"_s, presentationOnly(u"insights-audience-note", kind)},
+                                                  {u"language"_s, languageName(language)},
+                                                  {u"grounding"_s, groundingSentence()},
+                                                  {u"transcript"_s, transcript}});
+}
+
+QString minutesKindNote(RecordingKind kind)
+{
+    return presentationOnly(u"minutes-kind-note", kind);
+}
+
+QString presentationNote(RecordingKind kind)
+{
+    return presentationOnly(u"presentation-note", kind);
+}
+
+QString takeawaysPrompt(const QString& transcript, const std::optional<QString>& language, RecordingKind kind)
+{
+    return filledPrompt(promptText(u"takeaways"), {{u"kind"_s, promptPhrase(kind)},
+                                                   {u"language"_s, languageName(language)},
+                                                   {u"grounding"_s, groundingSentence()},
+                                                   {u"transcript"_s, transcript}});
+}
+
+QString followUpsPrompt(const QString& transcript, const std::optional<QString>& language)
+{
+    return filledPrompt(promptText(u"follow-ups"), {{u"language"_s, languageName(language)},
+                                                    {u"grounding"_s, groundingSentence()},
+                                                    {u"transcript"_s, transcript}});
+}
+
+QString quotesPrompt(const QString& transcript)
+{
+    return filledPrompt(promptText(u"quotes"), {{u"count"_s, QString::number(kQuoteCount)},
+                                                {u"grounding"_s, groundingSentence()},
+                                                {u"transcript"_s, transcript}});
+}
+
+QString chaptersPrompt(const QString& transcript, const std::optional<QString>& language,
+                       std::optional<double> duration, RecordingKind kind)
+{
+    const auto [lowest, highest] = chapterCountRange(duration);
+    const QString durationSentence = duration ? u" The recording lasts "_s + clockText(*duration) + u'.' : QString();
+    return filledPrompt(promptText(u"chapters"), {{u"duration"_s, durationSentence},
+                                                  {u"lowest"_s, QString::number(lowest)},
+                                                  {u"highest"_s, QString::number(highest)},
+                                                  {u"titleWords"_s, QString::number(kChapterTitleWords)},
+                                                  {u"language"_s, languageName(language)},
+                                                  {u"spelling"_s, spellingClause()},
+                                                  {u"grounding"_s, groundingSentence()},
+                                                  {u"presentationNote"_s, presentationNote(kind)},
+                                                  {u"transcript"_s, transcript}});
+}
+
+QString keyPointsPrompt(const QString& transcript, const std::optional<QString>& language, RecordingKind kind)
+{
+    return filledPrompt(promptText(u"key-points"), {{u"language"_s, languageName(language)},
+                                                    {u"grounding"_s, groundingSentence()},
+                                                    {u"presentationNote"_s, presentationNote(kind)},
+                                                    {u"transcript"_s, transcript}});
+}
+
+QString titlePrompt(const QString& transcript, const std::optional<QString>& language)
+{
+    return filledPrompt(promptText(u"title"), {{u"words"_s, QString::number(titleWordLimit)},
+                                               {u"language"_s, languageName(language)},
+                                               {u"transcript"_s, transcript}});
+}
+
+const QString& titleWordLimitReminder()
+{
+    static const QString reminder =
+        filledPrompt(promptText(u"title-word-limit-reminder"), {{u"words"_s, QString::number(titleWordLimit)}});
+    return reminder;
+}
+
+QString markedMomentBlock(int index, const std::vector<MarkerHint>& markers, const QString& excerpt, int firstNumber)
+{
+    QStringList items;
+    for (const MarkerHint& marker : markers) {
+        QString item = u'[' + clockText(marker.offsetSeconds) + u"] "_s + kindLabel(marker.kind);
+        if (const auto note = clipped(marker.note, kMomentNoteCharacters))
+            item += u" (note: "_s + *note + u')';
+        items.append(item);
+    }
+    return u"Moment "_s + QString::number(firstNumber + index) + u" — marked at "_s + items.join(u", "_s)
+        + u"\nTranscript around it:\n"_s + excerpt;
+}
+
+QString markedMomentsPrompt(const std::vector<MarkedMomentGroup>& groups, int firstNumber,
+                            const std::optional<QString>& language)
+{
+    QStringList blocks;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        blocks.append(markedMomentBlock(int(i), groups[i].markers, groups[i].excerpt, firstNumber));
+    return filledPrompt(promptText(u"marked-moments"), {{u"language"_s, languageName(language)},
+                                                        {u"spelling"_s, spellingClause()},
+                                                        {u"grounding"_s, groundingSentence()},
+                                                        {u"moments"_s, blocks.join(u"\n\n"_s)}});
+}
+
+} // namespace tessaro::AIPrompts
