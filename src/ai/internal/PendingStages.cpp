@@ -150,11 +150,6 @@ QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(Del
     co_return MapReduceNotes{std::move(transcriptLines), {}, {}, {}, {}};
 }
 
-QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>&, const QString& notes, int)
-{
-    return notes;
-}
-
 void reportReduceProgress(MapReduceCheckpointSession*, int, int) {}
 
 void reportModel(MapReduceCheckpointSession*, AIProcessingModel) {}
