@@ -144,12 +144,6 @@ StageResult laterPassesStage(DeliverableRunState& run)
     co_return {};
 }
 
-QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(DeliverableRunState&,
-                                                                             QString transcriptLines)
-{
-    co_return MapReduceNotes{std::move(transcriptLines), {}, {}, {}, {}};
-}
-
 void reportReduceProgress(MapReduceCheckpointSession*, int, int) {}
 
 void reportModel(MapReduceCheckpointSession*, AIProcessingModel) {}
