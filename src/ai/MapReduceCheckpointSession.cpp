@@ -220,6 +220,12 @@ MapReduceCheckpointSession::RunProgress MapReduceCheckpointSession::progress() c
     return m_progress;
 }
 
+std::optional<AIProcessingModel> MapReduceCheckpointSession::reportedModel() const
+{
+    const std::lock_guard lock(m_modelLock);
+    return m_reportedModel;
+}
+
 void MapReduceCheckpointSession::countGenerated()
 {
     const std::lock_guard lock(m_progressLock);

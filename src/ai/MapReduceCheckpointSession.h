@@ -91,6 +91,8 @@ public:
     MapReduceCheckpoint checkpoint() const;
     /// A copy of the counters.
     RunProgress progress() const;
+    /// The model last passed to `reportModel`, whether or not a callback heard of it.
+    std::optional<AIProcessingModel> reportedModel() const;
 
 private:
     void countGenerated();
@@ -106,7 +108,7 @@ private:
     MapReduceCheckpoint m_state;
     mutable std::mutex m_progressLock;
     RunProgress m_progress;
-    std::mutex m_modelLock;
+    mutable std::mutex m_modelLock;
     std::optional<AIProcessingModel> m_reportedModel;
 };
 

@@ -95,19 +95,33 @@ QByteArray passOutputBytes(const QJsonValue& value);
 /// The JSON value of `bytes`; none when they are not one JSON value.
 std::optional<QJsonValue> passOutputValue(const QByteArray& bytes);
 
+/// The compact JSON text of a pass output.
+template <class T>
+QByteArray encodedPassOutput(const T& value)
+{
+    return passOutputBytes(PassOutputCoding<T>::toJson(value));
+}
+
+/// The pass output in `data`, or none when it does not read as a `T`.
+template <class T>
+std::optional<T> decodedPassOutput(const QByteArray& data)
+{
+    const auto json = passOutputValue(data);
+    if (!json)
+        return std::nullopt;
+    return PassOutputCoding<T>::fromJson(*json);
+}
+
 /// The output stored under `name` for the run `fingerprint`; none when there is none or it no
 /// longer decodes as `T` (the pass then asks the model again).
 template <class T>
 std::optional<T> storedPassOutput(const QString& name, const QString& fingerprint,
                                   const MapReduceCheckpointSession& session)
 {
-    const auto bytes = session.storedOutput(checkpointKey(fingerprint, name));
-    if (!bytes)
+    const auto data = session.storedOutput(checkpointKey(fingerprint, name));
+    if (!data)
         return std::nullopt;
-    const auto json = passOutputValue(*bytes);
-    if (!json)
-        return std::nullopt;
-    return PassOutputCoding<T>::fromJson(*json);
+    return decodedPassOutput<T>(*data);
 }
 
 /// Stores `value` as the output `name` of the run `fingerprint`, replacing an earlier one, and
@@ -116,7 +130,7 @@ template <class T>
 void storePassOutput(const T& value, const QString& name, const QString& fingerprint,
                      MapReduceCheckpointSession& session)
 {
-    session.storeOutput(checkpointKey(fingerprint, name), passOutputBytes(PassOutputCoding<T>::toJson(value)));
+    session.storeOutput(checkpointKey(fingerprint, name), encodedPassOutput(value));
 }
 
 } // namespace tessaro

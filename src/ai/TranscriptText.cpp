@@ -281,7 +281,8 @@ std::vector<TimeSpan> splitSpan(double start, double end, double duration)
     const double length = end - start;
     if (!(length > 0) || !(duration > 0))
         return {};
-    int count = int(std::ceil(length / (duration * 0.15)));
+    // 15 % as 3/20, so that spans of whole multiples of it divide exactly.
+    int count = int(std::ceil(length * 20 / (duration * 3)));
     if (count < 3)
         count = 2;
     std::vector<TimeSpan> pieces;

@@ -61,12 +61,6 @@ QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>& timeline, const Q
 void reportReduceProgress(MapReduceCheckpointSession* session, int completed, int total);
 /// Reports the backend the run uses.
 void reportModel(MapReduceCheckpointSession* session, AIProcessingModel model);
-/// The output stored under `name` for runs with `fingerprint`, as its JSON text.
-std::optional<QByteArray> storedPassOutputData(MapReduceCheckpointSession* session, const QString& name,
-                                               const QString& fingerprint);
-/// Stores a finished pass's output under `name` for runs with `fingerprint` and saves the checkpoint.
-void storePassOutputData(MapReduceCheckpointSession* session, const QByteArray& data, const QString& name,
-                         const QString& fingerprint);
 
 // The backend plan.
 

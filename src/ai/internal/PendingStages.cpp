@@ -144,16 +144,6 @@ StageResult laterPassesStage(DeliverableRunState& run)
     co_return {};
 }
 
-void reportReduceProgress(MapReduceCheckpointSession*, int, int) {}
-
-void reportModel(MapReduceCheckpointSession*, AIProcessingModel) {}
-
-std::optional<QByteArray> storedPassOutputData(MapReduceCheckpointSession*, const QString&, const QString&)
-{
-    return std::nullopt;
-}
-
-void storePassOutputData(MapReduceCheckpointSession*, const QByteArray&, const QString&, const QString&) {}
 
 QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>
 runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService::Request request,

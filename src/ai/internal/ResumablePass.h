@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ai/PassOutputs.h"
 #include "ai/internal/DeliverableRunState.h"
 #include "ai/internal/DeliverableStages.h"
-#include "ai/internal/PassOutputCoding.h"
 #include "ai/internal/PassRunner.h"
 
 namespace tessaro {
@@ -18,8 +18,7 @@ std::optional<T> storedPassOutput(const DeliverableRunState& run, const QString&
 {
     if (!run.context.checkpoint)
         return std::nullopt;
-    const auto data = storedPassOutputData(run.context.checkpoint, part, run.fingerprint);
-    return data ? decodedPassOutput<T>(*data) : std::nullopt;
+    return storedPassOutput<T>(part, run.fingerprint, *run.context.checkpoint);
 }
 
 /// Keeps a finished output of `part` in the checkpoint, when the run has one.
@@ -27,7 +26,7 @@ template <class T>
 void storePassOutput(const DeliverableRunState& run, const T& value, const QString& part)
 {
     if (run.context.checkpoint)
-        storePassOutputData(run.context.checkpoint, encodedPassOutput(value), part, run.fingerprint);
+        storePassOutput(value, part, run.fingerprint, *run.context.checkpoint);
 }
 
 /// Where the value of `part` comes from, without counting a step: the output stored in the

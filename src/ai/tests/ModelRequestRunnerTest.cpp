@@ -1,8 +1,8 @@
 #include "ai/ModelRequestRunner.h"
+#include "ai/tests/doubles/AILogRecorder.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <QLoggingCategory>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -15,44 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The developer log lines of the AI module written while it lives.
-class LogRecorder {
-public:
-    struct Line {
-        QtMsgType type;
-        QString text;
-    };
-
-    LogRecorder()
-    {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(record);
-    }
-    ~LogRecorder()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    const std::vector<Line>& lines() const { return m_lines; }
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const auto& line : m_lines)
-            texts.append(line.text);
-        return texts;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (s_lines && qstrcmp(context.category, "com.orvanta.tessaro.AI") == 0)
-            s_lines->push_back({type, text});
-    }
-
-    static inline std::vector<Line>* s_lines = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    std::vector<Line> m_lines;
-};
+using LogRecorder = AILogRecorder;
 
 using Answer = std::expected<int, ModelRequestError>;
 
