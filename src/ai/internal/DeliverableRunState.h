@@ -51,9 +51,9 @@ struct DeliverableRunState {
     std::vector<TimelineEntryDTO> notesTimeline;
     QStringList notesPeople;
     std::optional<std::vector<KeyQuoteDTO>> notesQuotes; ///< none on the short path
+    std::vector<AIPrompts::MarkedMomentGroup> momentsToExplain; ///< the user's marks, grouped
     QString importantAndDecisionMarkers; ///< marker block of the minutes
     QString decisionMarkers;             ///< marker block of the decisions
-    std::vector<AIPrompts::MarkedMomentGroup> momentsToExplain; ///< the user's marked moments, grouped
     QString fingerprint;                 ///< key of the pass outputs stored in the checkpoint
 
     // Shared bookkeeping.

@@ -1,7 +1,6 @@
 // The run after the minutes: action items, decisions, insights with the open-question check,
 // follow-ups, takeaways, quotes, marked-moment explanations and title, one after another, each
-// according to the recording kind, the moments the user marked and what the kept base holds;
-// then the technical-term correction of the whole result.
+// according to the recording kind, the moments the user marked and what the kept base holds.
 
 #include "ai/internal/DeliverableStages.h"
 #include "ai/internal/LaterPassOperations.h"
@@ -148,7 +147,6 @@ StageResult laterPassesStage(DeliverableRunState& run)
         if (auto done = co_await stage(run); !done)
             co_return std::unexpected(std::move(done.error()));
     }
-    run.deliverables = run.deliverables.corrected(run.request.corrector);
     co_return {};
 }
 

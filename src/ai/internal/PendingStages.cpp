@@ -9,21 +9,6 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class From, class To, class Convert>
-PassOperation<To> converting(std::function<QCoro::Task<std::expected<From, ModelRequestError>>()> ask, Convert convert)
-{
-    return [ask = std::move(ask), convert]() -> QCoro::Task<std::expected<To, ModelRequestError>> {
-        auto value = co_await ask();
-        if (!value)
-            co_return std::unexpected(std::move(value.error()));
-        co_return convert(*value);
-    };
-}
-
-} // namespace
-
 StageResult timelineStage(DeliverableRunState& run)
 {
     const auto& generator = run.generator;
@@ -44,17 +29,6 @@ StageResult timelineStage(DeliverableRunState& run)
     }
     run.countStep();
     co_return {};
-}
-
-QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(DeliverableRunState&,
-                                                                             QString transcriptLines)
-{
-    co_return MapReduceNotes{std::move(transcriptLines), {}, {}, {}, {}};
-}
-
-QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>&, const QString& notes, int)
-{
-    return notes;
 }
 
 QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>

@@ -363,19 +363,6 @@ TEST_F(LaterPassesTest, TakeawaysInAnotherLanguageAreAskedAgainWithTheReminder)
     EXPECT_TRUE(run->deliverables.takeaways.keyIdeas.front().startsWith(u"El lanzamiento"_s));
 }
 
-TEST_F(LaterPassesTest, ResultIsCorrectedWithTheRequestsTerms)
-{
-    inputs.vocabulary = {VocabularyEntry{u"Kubernetes"_s, std::nullopt}};
-    makeRun(RecordingKind::workMeeting);
-    harness.device.queue<Kind::actionItems>(
-        std::vector<ActionItemDTO>{{u"Deploy the page on Kubernates"_s, std::nullopt, std::nullopt, Priority::high}});
-
-    ASSERT_TRUE(laterPasses());
-
-    ASSERT_EQ(run->deliverables.actionItems.size(), 1u);
-    EXPECT_EQ(run->deliverables.actionItems[0].text, u"Deploy the page on Kubernetes"_s);
-}
-
 TEST_F(LaterPassesTest, CancellationDuringFollowUpsEndsTheStage)
 {
     makeRun(RecordingKind::workMeeting);
