@@ -1,5 +1,6 @@
 #include "ai/TranscriptGrounding.h"
 
+#include "ai/MentionedTimes.h"
 #include "ai/TranscriptText.h"
 #include "ai/internal/GroundingPatterns.h"
 #include "ai/internal/TextTrimming.h"
@@ -122,18 +123,6 @@ QSet<QString> sourceTokens(const QStringList& sources)
 double foundShare(const QSet<QString>& words, const QSet<QString>& tokens)
 {
     return double(TranscriptText::fuzzyIntersection(words, tokens).size()) / double(words.size());
-}
-
-/// The number of different whole seconds among the clock times written in a text.
-qsizetype mentionedTimeCount(const QString& text)
-{
-    static const IcuRegex clockTime = IcuRegex::fixed(uR"(\d{1,2}(?::\d{2}){1,2})"_s);
-    QSet<qint64> seconds;
-    for (const RegexMatch& match : clockTime.findAll(text)) {
-        if (const auto time = TranscriptText::parseClockTime(match.captured()))
-            seconds.insert(wholeSeconds(*time));
-    }
-    return seconds.size();
 }
 
 } // namespace
@@ -476,7 +465,7 @@ bool isRestatement(const QString& notes, const QStringList& sources)
     const QSet<QString> words = TranscriptText::contentWords(notes);
     if (words.isEmpty())
         return true;
-    if (mentionedTimeCount(notes) > kMaxMentionedTimes)
+    if (AIPrompts::mentionedTimes(notes).size() > kMaxMentionedTimes)
         return true;
     QString statement = notes;
     if (const auto leading = TranscriptText::splitLeadingTime(notes))
