@@ -70,24 +70,8 @@ QStringList alphanumericsOrSpaces(const QString& text)
 
 QString matchKey(const QString& text)
 {
-    const QString folded = foldedText(text);
-    QString key;
-    key.reserve(folded.size());
-    bool pendingSpace = false;
-    ScalarIterator it(folded);
-    while (it.hasNext()) {
-        const qsizetype start = it.index();
-        const char32_t c = it.next();
-        if (!isAlphanumeric(c)) {
-            pendingSpace = !key.isEmpty();
-            continue;
-        }
-        if (pendingSpace)
-            key += u' ';
-        pendingSpace = false;
-        key += QStringView(folded).mid(start, it.index() - start);
-    }
-    return key;
+    // The search tokens are the text's runs of letters, marks and numbers, each folded.
+    return searchTokens(text).join(u' ');
 }
 
 QString collapsingLines(const QString& text)
