@@ -61,6 +61,7 @@ const std::set<MarkerKind>& requiredMarkerKinds()
 
 QString kindLabel(MarkerKind kind)
 {
+    // Prompts are English whatever the interface language, so these are not the translated titles.
     switch (kind) {
     case MarkerKind::important: return u"Important"_s;
     case MarkerKind::task: return u"Task"_s;
