@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tessaro::AIPrompts {
@@ -194,8 +195,11 @@ std::vector<MarkerHint> markerHints(const std::vector<MarkerRecord>& markers,
 {
     std::vector<MarkerHint> hints;
     hints.reserve(markers.size());
-    for (const MarkerRecord& marker : markers)
-        hints.push_back({marker.kind, marker.offsetSeconds, marker.note, std::nullopt, marker.isAutomatic});
+    for (const MarkerRecord& marker : markers) {
+        // A marker without a real time cannot be placed in the recording, nor ordered among the others.
+        if (std::isfinite(marker.offsetSeconds))
+            hints.push_back({marker.kind, marker.offsetSeconds, marker.note, std::nullopt, marker.isAutomatic});
+    }
     std::stable_sort(hints.begin(), hints.end(), &MarkerHint::isOrderedBefore);
     if (qsizetype(hints.size()) > std::max<qsizetype>(limit, 0))
         hints.resize(std::size_t(std::max<qsizetype>(limit, 0)));
