@@ -48,11 +48,12 @@ Controls.Popup {
             drifts: false
             intensity: 0.75
         }
-        // A veil of the surface keeps the notes readable over the brightest blobs.
+        // A veil of the surface keeps the notes readable over the brightest blobs; the dark blobs
+        // glow more, so the dark veil is thicker.
         Rectangle {
             anchors.fill: parent
             color: Theme.colors.surface
-            opacity: 0.55
+            opacity: Theme.dark ? 0.75 : 0.55
         }
     }
 
