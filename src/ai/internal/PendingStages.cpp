@@ -30,11 +30,12 @@ StageResult recordingKindStage(DeliverableRunState& run)
     const QString prompt = run.passText;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    auto kind = co_await runPass<RecordingKind>(
+    auto kindPass = runPass<RecordingKind>(
         run, u"recordingKind"_s, RecordingKind::workMeeting,
         converting<GenRecordingClassification, RecordingKind>(
             [&generator, prompt, instructions, stop] { return generator.classifyRecording(prompt, instructions, stop); },
             [](const GenRecordingClassification& answer) { return RecordingKind(int(answer.kind)); }));
+    auto kind = co_await kindPass;
     run.countStep();
     if (!kind)
         co_return std::unexpected(std::move(kind.error()));
@@ -53,9 +54,10 @@ StageResult timelineStage(DeliverableRunState& run)
     } else if (run.timelineSource.isEmpty()) {
         run.deliverables.timeline = run.notesTimeline;
     } else {
-        auto timeline = co_await runPass<std::vector<TimelineEntryDTO>>(
+        auto timelinePass = runPass<std::vector<TimelineEntryDTO>>(
             run, u"timeline"_s, run.notesTimeline,
             [&generator, prompt, instructions, stop] { return generator.chapters(prompt, instructions, stop); });
+        auto timeline = co_await timelinePass;
         if (!timeline)
             co_return std::unexpected(std::move(timeline.error()));
         run.deliverables.timeline = std::move(*timeline);
@@ -70,11 +72,12 @@ StageResult summaryStage(DeliverableRunState& run)
     const QString prompt = run.request.promptSet.summary + u"\n\nTranscript:\n"_s + run.chapteredText;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    auto summary = co_await resumablePass<SummaryDTO>(
+    auto summaryPass = resumablePass<SummaryDTO>(
         run, u"summary"_s, SummaryDTO{}, &GeneratedDeliverables::summary,
         converting<GenSummary, SummaryDTO>(
             [&generator, prompt, instructions, stop] { return generator.summary(prompt, instructions, stop); },
             [](const GenSummary& answer) { return SummaryDTO{answer.tldr, answer.bullets}; }));
+    auto summary = co_await summaryPass;
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));
     run.deliverables.summary = std::move(*summary);
@@ -87,9 +90,10 @@ StageResult minutesStage(DeliverableRunState& run)
     const QString prompt = run.request.promptSet.minutes + u"\n\nTranscript:\n"_s + run.chapteredText;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    auto minutes = co_await resumablePass<MinutesDTO>(
+    auto minutesPass = resumablePass<MinutesDTO>(
         run, u"minutes"_s, MinutesDTO{}, &GeneratedDeliverables::minutes,
         [&generator, prompt, instructions, stop] { return generator.minutes(prompt, instructions, stop); });
+    auto minutes = co_await minutesPass;
     if (!minutes)
         co_return std::unexpected(std::move(minutes.error()));
     run.deliverables.minutes = std::move(*minutes);
@@ -107,24 +111,27 @@ StageResult laterPassesStage(DeliverableRunState& run)
         run.countStep();
         run.countStep();
     } else {
-        auto actionItems = co_await resumablePass<std::vector<ActionItemDTO>>(
+        auto actionItemsPass = resumablePass<std::vector<ActionItemDTO>>(
             run, u"actionItems"_s, {}, &GeneratedDeliverables::actionItems,
             [&generator, prompt, instructions, stop] { return generator.actionItems(prompt, instructions, stop); });
+        auto actionItems = co_await actionItemsPass;
         if (!actionItems)
             co_return std::unexpected(std::move(actionItems.error()));
         run.deliverables.actionItems = std::move(*actionItems);
-        auto decisions = co_await resumablePass<std::vector<DecisionDTO>>(
+        auto decisionsPass = resumablePass<std::vector<DecisionDTO>>(
             run, u"decisions"_s, {}, &GeneratedDeliverables::decisions,
             [&generator, prompt, instructions, stop] { return generator.decisions(prompt, instructions, stop); });
+        auto decisions = co_await decisionsPass;
         if (!decisions)
             co_return std::unexpected(std::move(decisions.error()));
         run.deliverables.decisions = std::move(*decisions);
     }
-    auto insights = co_await resumablePass<InsightsDTO>(
+    auto insightsPass = resumablePass<InsightsDTO>(
         run, u"insights"_s, {}, &GeneratedDeliverables::insights,
         converting<GenInsights, InsightsDTO>(
             [&generator, prompt, instructions, stop] { return generator.insights(prompt, instructions, stop); },
             [](const GenInsights& answer) { return InsightsDTO{answer.questions, answer.risks, answer.peopleMentioned}; }));
+    auto insights = co_await insightsPass;
     if (!insights)
         co_return std::unexpected(std::move(insights.error()));
     run.deliverables.insights = std::move(*insights);
@@ -132,11 +139,12 @@ StageResult laterPassesStage(DeliverableRunState& run)
     run.countStep(); // takeaways
     run.countStep(); // quotes
     if (run.request.generateTitle) {
-        auto title = co_await resumablePass<std::optional<QString>>(
+        auto titlePass = resumablePass<std::optional<QString>>(
             run, u"title"_s, std::nullopt, &GeneratedDeliverables::title,
             converting<GenTitle, std::optional<QString>>(
                 [&generator, prompt, instructions, stop] { return generator.title(prompt, instructions, stop); },
                 [](const GenTitle& answer) { return std::optional<QString>(answer.title); }));
+        auto title = co_await titlePass;
         if (!title)
             co_return std::unexpected(std::move(title.error()));
         run.deliverables.title = std::move(*title);
@@ -152,7 +160,8 @@ runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService
     if (const auto& availability = service.configuration().availabilityError)
         if (auto error = availability(false))
             co_return std::unexpected(ModelRequestError(std::move(*error)));
-    co_return co_await runOnDevice(service, std::move(request), std::move(prepared), std::move(context));
+    auto deviceRun = runOnDevice(service, std::move(request), std::move(prepared), std::move(context));
+    co_return co_await deviceRun;
 }
 
 } // namespace tessaro
