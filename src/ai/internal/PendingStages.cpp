@@ -9,40 +9,6 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-template <class From, class To, class Convert>
-PassOperation<To> converting(std::function<QCoro::Task<std::expected<From, ModelRequestError>>()> ask, Convert convert)
-{
-    return [ask = std::move(ask), convert]() -> QCoro::Task<std::expected<To, ModelRequestError>> {
-        auto value = co_await ask();
-        if (!value)
-            co_return std::unexpected(std::move(value.error()));
-        co_return convert(*value);
-    };
-}
-
-} // namespace
-
-StageResult recordingKindStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.passText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto kindPass = runPass<RecordingKind>(
-        run, u"recordingKind"_s, RecordingKind::workMeeting,
-        converting<GenRecordingClassification, RecordingKind>(
-            [&generator, prompt, instructions, stop] { return generator.classifyRecording(prompt, instructions, stop); },
-            [](const GenRecordingClassification& answer) { return RecordingKind(int(answer.kind)); }));
-    auto kind = co_await kindPass;
-    run.countStep();
-    if (!kind)
-        co_return std::unexpected(std::move(kind.error()));
-    run.deliverables.recordingKind = *kind;
-    co_return {};
-}
-
 StageResult timelineStage(DeliverableRunState& run)
 {
     const auto& generator = run.generator;
@@ -54,10 +20,9 @@ StageResult timelineStage(DeliverableRunState& run)
     } else if (run.timelineSource.isEmpty()) {
         run.deliverables.timeline = run.notesTimeline;
     } else {
-        auto timelinePass = runPass<std::vector<TimelineEntryDTO>>(
+        auto timeline = co_await runPass<std::vector<TimelineEntryDTO>>(
             run, u"timeline"_s, run.notesTimeline,
             [&generator, prompt, instructions, stop] { return generator.chapters(prompt, instructions, stop); });
-        auto timeline = co_await timelinePass;
         if (!timeline)
             co_return std::unexpected(std::move(timeline.error()));
         run.deliverables.timeline = std::move(*timeline);
@@ -66,93 +31,6 @@ StageResult timelineStage(DeliverableRunState& run)
     co_return {};
 }
 
-StageResult summaryStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.request.promptSet.summary + u"\n\nTranscript:\n"_s + run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto summaryPass = resumablePass<SummaryDTO>(
-        run, u"summary"_s, SummaryDTO{}, &GeneratedDeliverables::summary,
-        converting<GenSummary, SummaryDTO>(
-            [&generator, prompt, instructions, stop] { return generator.summary(prompt, instructions, stop); },
-            [](const GenSummary& answer) { return SummaryDTO{answer.tldr, answer.bullets}; }));
-    auto summary = co_await summaryPass;
-    if (!summary)
-        co_return std::unexpected(std::move(summary.error()));
-    run.deliverables.summary = std::move(*summary);
-    co_return {};
-}
-
-StageResult minutesStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.request.promptSet.minutes + u"\n\nTranscript:\n"_s + run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto minutesPass = resumablePass<MinutesDTO>(
-        run, u"minutes"_s, MinutesDTO{}, &GeneratedDeliverables::minutes,
-        [&generator, prompt, instructions, stop] { return generator.minutes(prompt, instructions, stop); });
-    auto minutes = co_await minutesPass;
-    if (!minutes)
-        co_return std::unexpected(std::move(minutes.error()));
-    run.deliverables.minutes = std::move(*minutes);
-    co_return {};
-}
-
-StageResult laterPassesStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    const bool presentation = isPresentation(run.deliverables.recordingKind);
-    if (presentation) {
-        run.countStep();
-        run.countStep();
-    } else {
-        auto actionItemsPass = resumablePass<std::vector<ActionItemDTO>>(
-            run, u"actionItems"_s, {}, &GeneratedDeliverables::actionItems,
-            [&generator, prompt, instructions, stop] { return generator.actionItems(prompt, instructions, stop); });
-        auto actionItems = co_await actionItemsPass;
-        if (!actionItems)
-            co_return std::unexpected(std::move(actionItems.error()));
-        run.deliverables.actionItems = std::move(*actionItems);
-        auto decisionsPass = resumablePass<std::vector<DecisionDTO>>(
-            run, u"decisions"_s, {}, &GeneratedDeliverables::decisions,
-            [&generator, prompt, instructions, stop] { return generator.decisions(prompt, instructions, stop); });
-        auto decisions = co_await decisionsPass;
-        if (!decisions)
-            co_return std::unexpected(std::move(decisions.error()));
-        run.deliverables.decisions = std::move(*decisions);
-    }
-    auto insightsPass = resumablePass<InsightsDTO>(
-        run, u"insights"_s, {}, &GeneratedDeliverables::insights,
-        converting<GenInsights, InsightsDTO>(
-            [&generator, prompt, instructions, stop] { return generator.insights(prompt, instructions, stop); },
-            [](const GenInsights& answer) { return InsightsDTO{answer.questions, answer.risks, answer.peopleMentioned}; }));
-    auto insights = co_await insightsPass;
-    if (!insights)
-        co_return std::unexpected(std::move(insights.error()));
-    run.deliverables.insights = std::move(*insights);
-    run.countStep(); // follow-ups
-    run.countStep(); // takeaways
-    run.countStep(); // quotes
-    if (run.request.generateTitle) {
-        auto titlePass = resumablePass<std::optional<QString>>(
-            run, u"title"_s, std::nullopt, &GeneratedDeliverables::title,
-            converting<GenTitle, std::optional<QString>>(
-                [&generator, prompt, instructions, stop] { return generator.title(prompt, instructions, stop); },
-                [](const GenTitle& answer) { return std::optional<QString>(answer.title); }));
-        auto title = co_await titlePass;
-        if (!title)
-            co_return std::unexpected(std::move(title.error()));
-        run.deliverables.title = std::move(*title);
-    }
-    co_return {};
-}
-
-
 QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>
 runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
                    FoundationModelsAIService::Prepared prepared, DeliverableRunContext context)
@@ -160,8 +38,7 @@ runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService
     if (const auto& availability = service.configuration().availabilityError)
         if (auto error = availability(false))
             co_return std::unexpected(ModelRequestError(std::move(*error)));
-    auto deviceRun = runOnDevice(service, std::move(request), std::move(prepared), std::move(context));
-    co_return co_await deviceRun;
+    co_return co_await runOnDevice(service, std::move(request), std::move(prepared), std::move(context));
 }
 
 } // namespace tessaro
