@@ -24,56 +24,6 @@ PassOperation<To> converting(std::function<QCoro::Task<std::expected<From, Model
 
 } // namespace
 
-StageResult recordingKindStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.passText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto kind = co_await runPass<RecordingKind>(
-        run, u"recordingKind"_s, RecordingKind::workMeeting,
-        converting<GenRecordingClassification, RecordingKind>(
-            [&generator, prompt, instructions, stop] { return generator.classifyRecording(prompt, instructions, stop); },
-            [](const GenRecordingClassification& answer) { return RecordingKind(int(answer.kind)); }));
-    run.countStep();
-    if (!kind)
-        co_return std::unexpected(std::move(kind.error()));
-    run.deliverables.recordingKind = *kind;
-    co_return {};
-}
-
-StageResult summaryStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.request.promptSet.summary + u"\n\nTranscript:\n"_s + run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto summary = co_await resumablePass<SummaryDTO>(
-        run, u"summary"_s, SummaryDTO{}, &GeneratedDeliverables::summary,
-        converting<GenSummary, SummaryDTO>(
-            [&generator, prompt, instructions, stop] { return generator.summary(prompt, instructions, stop); },
-            [](const GenSummary& answer) { return SummaryDTO{answer.tldr, answer.bullets}; }));
-    if (!summary)
-        co_return std::unexpected(std::move(summary.error()));
-    run.deliverables.summary = std::move(*summary);
-    co_return {};
-}
-
-StageResult minutesStage(DeliverableRunState& run)
-{
-    const auto& generator = run.generator;
-    const QString prompt = run.request.promptSet.minutes + u"\n\nTranscript:\n"_s + run.chapteredText;
-    const QString instructions = run.prepared.instructions;
-    const std::stop_token stop = run.context.stop;
-    auto minutes = co_await resumablePass<MinutesDTO>(
-        run, u"minutes"_s, MinutesDTO{}, &GeneratedDeliverables::minutes,
-        [&generator, prompt, instructions, stop] { return generator.minutes(prompt, instructions, stop); });
-    if (!minutes)
-        co_return std::unexpected(std::move(minutes.error()));
-    run.deliverables.minutes = std::move(*minutes);
-    co_return {};
-}
-
 StageResult laterPassesStage(DeliverableRunState& run)
 {
     const auto& generator = run.generator;

@@ -1,0 +1,43 @@
+#include "ai/internal/ActionItemsAndDecisionsRequests.h"
+
+#include "ai/internal/PhotoFallback.h"
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+const QString decisionRule =
+    u"\n\nA decision is only something the participants explicitly agreed on or chose. A task someone will do is "
+    u"not a decision: never repeat an action item as a decision. Return an empty list if nothing was decided."_s;
+
+QCoro::Task<std::expected<std::vector<ActionItemDTO>, ModelRequestError>>
+actionItemsWithPhotoFallback(QString part, const DeliverableGenerator* imageGenerator,
+                             FoundationModelsAIService::Prepared prepared, const DeliverableGenerator& generator,
+                             PromptSet promptSet, QString text, QString instructions, std::stop_token stop)
+{
+    const QString body = promptSet.actionItems + u"\n\nTranscript:\n"_s + text;
+    co_return co_await withPhotoFallback<std::vector<ActionItemDTO>>(
+        std::move(part), imageGenerator, std::move(prepared), generator,
+        [body](const QString& photoText) { return body + photoText; },
+        [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
+            return asked.actionItems(std::move(prompt), instructions, stop);
+        });
+}
+
+QCoro::Task<std::expected<std::vector<DecisionDTO>, ModelRequestError>>
+decisionsWithPhotoFallback(QString part, const DeliverableGenerator* imageGenerator,
+                           FoundationModelsAIService::Prepared prepared, const DeliverableGenerator& generator,
+                           PromptSet promptSet, QString text, QString decisionMarkers, QString instructions,
+                           std::stop_token stop)
+{
+    const QString body = promptSet.decisions + u"\n\nTranscript:\n"_s + text;
+    const QString tail = decisionMarkers + decisionRule;
+    co_return co_await withPhotoFallback<std::vector<DecisionDTO>>(
+        std::move(part), imageGenerator, std::move(prepared), generator,
+        [body, tail](const QString& photoText) { return body + photoText + tail; },
+        [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
+            return asked.decisions(std::move(prompt), instructions, stop);
+        });
+}
+
+} // namespace tessaro
