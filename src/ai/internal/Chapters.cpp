@@ -4,6 +4,7 @@
 #include "ai/TranscriptGrounding.h"
 #include "ai/WeightedLength.h"
 #include "ai/internal/AILogging.h"
+#include "ai/internal/MeetingLanguage.h"
 #include "ai/internal/PromptTexts.h"
 #include "ai/internal/ReduceContext.h"
 #include "ai/internal/ResumablePass.h"
@@ -43,7 +44,16 @@ QCoro::Task<std::expected<Entries, ModelRequestError>> chaptersRequest(QString t
                                                                        QString instructions, std::stop_token stop)
 {
     const QString prompt = AIPrompts::chaptersPrompt(transcript, languageCode, duration, kind);
-    co_return co_await generator->chapters(prompt, instructions, stop);
+    auto first = co_await generator->chapters(prompt, instructions, stop);
+    if (!first)
+        co_return first;
+    const QString reminded = prompt + meetingLanguageReminder(languageCode);
+    // Named rather than converted in the awaited call (see `askPiece`).
+    std::function<QCoro::Task<std::expected<Entries, ModelRequestError>>()> retry = [generator, reminded,
+                                                                                      instructions, stop] {
+        return generator->chapters(reminded, instructions, stop);
+    };
+    co_return co_await enforceMeetingLanguage<Entries>(std::move(*first), languageCode, std::move(retry));
 }
 
 bool startsWithin(const QString& timeText, const TimeSpan& piece)
@@ -97,8 +107,8 @@ PassResult<Entries> askPiece(DeliverableRunState& run, TimeSpan piece, std::vect
     const std::stop_token stop = run.context.stop;
 
     std::vector<DeliverableFailure> failures;
-    // Named, not a lambda converted in the awaited call: GCC 12 destroys such a conversion's
-    // temporary twice when it initialises a coroutine parameter.
+    // Named, not a lambda converted in the awaited call: GCC 12 destroys the temporary of such a
+    // conversion twice when it initialises a coroutine's parameter.
     PassOperation<Entries> operation = [generator, prompt, instructions, stop] {
         return generator->chapters(prompt, instructions, stop);
     };

@@ -301,4 +301,27 @@ TEST_F(ChaptersTest, RequestChapters_AsksTheWholeRecordingWithTheChaptersPrompt)
     EXPECT_EQ(call.instructions, u"Instructions"_s);
 }
 
+TEST_F(ChaptersTest, RequestChapters_InAnotherLanguageIsAskedAgainWithTheReminder)
+{
+    // Given chapters in Spanish for an English meeting, then the same chapters in English
+    harness.generator.queue<Kind::chapters>(
+        Entries{chapter(u"00:00"_s, u"Revisión del presupuesto de la oficina"_s,
+                        u"Hablamos del presupuesto de la oficina de Lisboa y de los próximos pasos del equipo."_s)});
+    harness.generator.queue<Kind::chapters>(
+        Entries{chapter(u"00:00"_s, u"Review of the office budget"_s,
+                        u"We talked about the budget of the Lisbon office and the next steps of the team."_s)});
+
+    const auto chapters = QCoro::waitFor(requestChapters(u"[00:00] [Ana] Hello."_s, u"en"_s, 2400.0,
+                                                         RecordingKind::workMeeting, harness.generator,
+                                                         u"Instructions"_s, {})());
+
+    // Then the second request carries the reminder, and its chapters are kept
+    ASSERT_TRUE(chapters.has_value());
+    ASSERT_EQ(harness.generator.calls().size(), 2u);
+    EXPECT_TRUE(harness.generator.calls().at(1).prompt.endsWith(
+        u"\n\nImportant: write every title, sentence and point in English, even if the notes above are in another "
+        "language; keep only the names of products and technologies as they are."_s));
+    EXPECT_EQ(chapters->front().label, u"Review of the office budget"_s);
+}
+
 } // namespace
