@@ -155,14 +155,4 @@ QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>&, const QString& n
     return notes;
 }
 
-QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>
-runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
-                   FoundationModelsAIService::Prepared prepared, DeliverableRunContext context)
-{
-    if (const auto& availability = service.configuration().availabilityError)
-        if (auto error = availability(false))
-            co_return std::unexpected(ModelRequestError(std::move(*error)));
-    co_return co_await runOnDevice(service, std::move(request), std::move(prepared), std::move(context));
-}
-
 } // namespace tessaro
