@@ -1,10 +1,12 @@
 #include "ai/AIPrompts.h"
 
 #include "ai/PromptContextBlocks.h"
+#include "ai/TranscriptText.h"
+#include "ai/internal/Graphemes.h"
 #include "ai/internal/PromptTexts.h"
 #include "store/ClockText.h"
 
-#include <algorithm>
+#include <QCoreApplication>
 
 namespace tessaro::AIPrompts {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kQuoteCount = 5;
 constexpr int kChapterTitleWords = 8;
 constexpr qsizetype kMomentNoteCharacters = 60;
+constexpr qsizetype kChapterDetailCharacters = 120;
+constexpr qsizetype kChapterListCharacters = 2000;
 
 /// The note of a presentation kind from its template; empty for any other kind.
 QString presentationOnly(QStringView templateName, RecordingKind kind)
@@ -22,14 +26,6 @@ QString presentationOnly(QStringView templateName, RecordingKind kind)
     if (!isPresentation(kind))
         return {};
     return filledPrompt(promptText(templateName), {{u"kind"_s, promptPhrase(kind)}});
-}
-
-/// The lowest and highest number of chapters to ask for a recording of that duration.
-std::pair<int, int> chapterCountRange(std::optional<double> duration)
-{
-    if (!duration || *duration >= 600)
-        return {6, 12};
-    return {2, std::clamp(int(*duration / 90), 2, 6)};
 }
 
 } // namespace
@@ -55,6 +51,25 @@ QString promptPhrase(RecordingKind kind)
     case RecordingKind::interview: return u"interview"_s;
     case RecordingKind::lecture: return u"class or lecture"_s;
     case RecordingKind::oneOnOne: return u"one-on-one call"_s;
+    }
+    return {};
+}
+
+QString defaultPrompt(PromptKind kind)
+{
+    // Translations are looked up by key; qtTrId answers the key itself when there is none, and
+    // then the English text of the resources applies.
+    const auto translatedOr = [](const char* key, QStringView english) {
+        const QString translated = qtTrId(key);
+        return translated.isEmpty() || translated == QLatin1StringView(key) ? promptText(english) : translated;
+    };
+    switch (kind) {
+    case PromptKind::summary: return translatedOr(QT_TRID_NOOP("prompt.default.summary"), u"default-summary");
+    case PromptKind::minutes: return translatedOr(QT_TRID_NOOP("prompt.default.minutes"), u"default-minutes");
+    case PromptKind::actionItems:
+        return translatedOr(QT_TRID_NOOP("prompt.default.actionItems"), u"default-action-items");
+    case PromptKind::decisions:
+        return translatedOr(QT_TRID_NOOP("prompt.default.decisions"), u"default-decisions");
     }
     return {};
 }
@@ -112,7 +127,7 @@ QString quotesPrompt(const QString& transcript)
 QString chaptersPrompt(const QString& transcript, const std::optional<QString>& language,
                        std::optional<double> duration, RecordingKind kind)
 {
-    const auto [lowest, highest] = chapterCountRange(duration);
+    const auto [lowest, highest] = TranscriptText::chapterCountRange(duration);
     const QString durationSentence = duration ? u" The recording lasts "_s + clockText(*duration) + u'.' : QString();
     return filledPrompt(promptText(u"chapters"), {{u"duration"_s, durationSentence},
                                                   {u"lowest"_s, QString::number(lowest)},
@@ -123,6 +138,26 @@ QString chaptersPrompt(const QString& transcript, const std::optional<QString>& 
                                                   {u"grounding"_s, groundingSentence()},
                                                   {u"presentationNote"_s, presentationNote(kind)},
                                                   {u"transcript"_s, transcript}});
+}
+
+QString chapterListBlock(const std::vector<ValidTimelineEntry>& chapters, const QString& transcript)
+{
+    if (chapters.empty())
+        return transcript;
+    QString block = u"Chapters of the meeting, in order, with the time where each one starts (use these times):"_s;
+    qsizetype length = graphemeCount(block);
+    for (const ValidTimelineEntry& chapter : chapters) {
+        QString line = u"\n["_s + clockText(chapter.offsetSeconds) + u"] "_s + chapter.label;
+        if (const auto detail = clipped(chapter.detail, kChapterDetailCharacters))
+            line += u": "_s + *detail;
+        const qsizetype lineLength = graphemeCount(line);
+        // The list stops at the first chapter that does not fit, keeping the chapters contiguous.
+        if (length + lineLength > kChapterListCharacters)
+            break;
+        block += line;
+        length += lineLength;
+    }
+    return block + u"\n\n"_s + transcript;
 }
 
 QString keyPointsPrompt(const QString& transcript, const std::optional<QString>& language, RecordingKind kind)

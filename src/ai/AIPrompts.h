@@ -2,7 +2,9 @@
 
 #include "ai/MarkedMomentGroups.h"
 #include "ai/MarkerHint.h"
+#include "ai/PromptKind.h"
 #include "ai/PromptLanguage.h"
+#include "ai/TranscriptGrounding.h"
 #include "store/MeetingEnums.h"
 
 #include <QString>
@@ -25,6 +27,11 @@ inline constexpr int titleWordLimit = 6;
 const QString& groundingSentence();
 /// ", with the correct official spelling of products and technologies. "
 const QString& spellingClause();
+
+/// The built-in editable prompt of a kind, translated under "prompt.default.<kind>" when the
+/// application has a translation, else in English. The minutes prompt holds "{{TITLE}}" where the
+/// meeting's title goes.
+QString defaultPrompt(PromptKind kind);
 
 /// The kind as prompts name it: "work meeting", "talk or presentation", "interview",
 /// "class or lecture", "one-on-one call".
@@ -56,6 +63,10 @@ QString quotesPrompt(const QString& transcript);
 /// (seconds) when known.
 QString chaptersPrompt(const QString& transcript, const std::optional<QString>& language,
                        std::optional<double> duration, RecordingKind kind);
+
+/// The text with the chapter list before it ("[mm:ss] title: detail" per chapter, up to 2000
+/// characters, stopping at the first chapter that does not fit); the text alone without chapters.
+QString chapterListBlock(const std::vector<ValidTimelineEntry>& chapters, const QString& transcript);
 
 /// 4 to 8 key points in chronological order, each with its time.
 QString keyPointsPrompt(const QString& transcript, const std::optional<QString>& language, RecordingKind kind);

@@ -1,9 +1,10 @@
 #include "ai/internal/DeliverableRun.h"
 
+#include "ai/PromptContextBlocks.h"
+#include "ai/TranscriptText.h"
 #include "ai/WeightedLength.h"
 #include "ai/internal/DeliverableRunState.h"
 #include "ai/internal/DeliverableStages.h"
-#include "transcription/TranscriptSegments.h"
 
 #include <algorithm>
 #include <set>
@@ -99,40 +100,57 @@ QCoro::Task<std::expected<void, ModelRequestError>> takeLongPath(DeliverableRunS
 
 } // namespace
 
+QCoro::Task<std::expected<void, ModelRequestError>> setUpRun(DeliverableRunState& run,
+                                                              std::optional<GeneratedDeliverables> base)
+{
+    const auto& request = run.request;
+    run.duration = latestEnd(request.segments);
+    keepFromBase(run, std::move(base));
+    run.momentsToExplain = AIPrompts::markedMomentGroups(request.markers, request.segments);
+    run.stepsTotal = 10 + (run.momentsToExplain.empty() ? 0 : 1) + (request.generateTitle ? 1 : 0);
+    run.reportSteps();
+
+    const QString transcriptLines = TranscriptText::promptTranscript(request.segments);
+    run.passText = request.segments.empty() ? request.transcript : transcriptLines;
+    run.timelineSource = transcriptLines;
+    if (weightedLength(run.passText) > run.budget) {
+        // Without segments the plain transcript is split: the lines of no segments are empty.
+        auto longPath = co_await takeLongPath(run, run.passText);
+        if (!longPath)
+            co_return std::unexpected(std::move(longPath.error()));
+    }
+    run.chapteredText = run.passText;
+    run.passesStart = run.failures.size();
+
+    run.importantAndDecisionMarkers = AIPrompts::markedMomentsInstruction(request.markers, AIPrompts::requiredMarkerKinds());
+    run.decisionMarkers = AIPrompts::markedMomentsInstruction(request.markers, {MarkerKind::decision});
+    run.fingerprint = runFingerprint(run);
+    run.speakerCount = distinctSpeakers(request.segments);
+    co_return {};
+}
+
+GeneratedDeliverables assembledResult(DeliverableRunState& run)
+{
+    GeneratedDeliverables result = std::move(run.deliverables);
+    result.model = run.usedBothBackends ? AIProcessingModel::mixed : run.model;
+    result.failures = std::move(run.failures);
+    result.completedParts = std::move(run.completedParts);
+    return result.corrected(run.request.corrector);
+}
+
 QCoro::Task<RunResult> runDeliverables(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
                                        FoundationModelsAIService::Prepared prepared,
                                        const DeliverableGenerator& generator, int budget, AIProcessingModel model,
                                        std::optional<GeneratedDeliverables> base, DeliverableRunContext context)
 {
     DeliverableRunState run(service, request, prepared, generator, budget, model, std::move(context));
-    run.duration = latestEnd(request.segments);
-    keepFromBase(run, std::move(base));
-    run.stepsTotal = 10 + (request.generateTitle ? 1 : 0);
-    run.reportSteps();
-
-    const QString transcriptLines = labeledTranscript(request.segments);
-    run.passText = request.segments.empty() ? request.transcript : transcriptLines;
-    run.timelineSource = transcriptLines;
-    run.chapteredText = run.passText;
-    if (weightedLength(run.passText) > run.budget) {
-        if (auto longPath = co_await takeLongPath(run, transcriptLines); !longPath)
-            co_return std::unexpected(std::move(longPath.error()));
-        run.chapteredText = run.passText;
-    }
-    run.passesStart = run.failures.size();
-    run.fingerprint = runFingerprint(run);
-    run.speakerCount = distinctSpeakers(request.segments);
-
+    if (auto ready = co_await setUpRun(run, std::move(base)); !ready)
+        co_return std::unexpected(std::move(ready.error()));
     for (auto stage : {recordingKindStage, timelineStage, summaryStage, minutesStage, laterPassesStage}) {
         if (auto done = co_await stage(run); !done)
             co_return std::unexpected(std::move(done.error()));
     }
-
-    GeneratedDeliverables result = std::move(run.deliverables);
-    result.model = run.usedBothBackends ? AIProcessingModel::mixed : run.model;
-    result.failures = std::move(run.failures);
-    result.completedParts = std::move(run.completedParts);
-    co_return result;
+    co_return assembledResult(run);
 }
 
 QCoro::Task<RunResult> runOnDevice(FoundationModelsAIService& service, FoundationModelsAIService::Request request,

@@ -144,15 +144,5 @@ StageResult laterPassesStage(DeliverableRunState& run)
     co_return {};
 }
 
-QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(DeliverableRunState&,
-                                                                             QString transcriptLines)
-{
-    co_return MapReduceNotes{std::move(transcriptLines), {}, {}, {}, {}};
-}
-
-QString mergedNotesPrompt(const std::vector<TimelineEntryDTO>&, const QString& notes, int)
-{
-    return notes;
-}
 
 } // namespace tessaro
