@@ -112,11 +112,15 @@ QCoro::Task<RunResult> runOnDeviceAfterCloud(FoundationModelsAIService& service,
         if (auto unavailable = service.configuration().availabilityError(false))
             co_return std::unexpected(ModelRequestError(std::move(*unavailable)));
     }
-    auto result = co_await runOnDevice(service, request, prepared, withCloudFallback(context, false));
+    auto deviceRun = runOnDevice(service, request, prepared, withCloudFallback(context, false));
+    auto result = co_await deviceRun;
     co_return withFailuresFirst(std::move(result), cloudFailures);
 }
 
 } // namespace
+
+// The runs below are started as named tasks and then awaited: GCC 12 destroys the temporaries of
+// an argument list inside a co_await expression twice.
 
 int cloudCharacterBudget(int contextTokens)
 {
@@ -163,9 +167,10 @@ runOnCloud(FoundationModelsAIService& service, CloudPlan plan, FoundationModelsA
     };
 
     reportModel(context.checkpoint, AIProcessingModel::privateCloudCompute);
-    auto run = co_await runDeliverables(service, request, plan.prepared, *plan.generator, plan.budget,
-                                        AIProcessingModel::privateCloudCompute, std::nullopt,
-                                        withCloudFallback(context, false));
+    auto cloudRun = runDeliverables(service, request, plan.prepared, *plan.generator, plan.budget,
+                                    AIProcessingModel::privateCloudCompute, std::nullopt,
+                                    withCloudFallback(context, false));
+    auto run = co_await cloudRun;
     if (!run)
         co_return failed(run.error());
 
@@ -183,8 +188,8 @@ runOnCloud(FoundationModelsAIService& service, CloudPlan plan, FoundationModelsA
     }
     qCCritical(lcAI, "Private Cloud Compute dejó pasadas sin generar%s; se completan en el dispositivo.",
                hasSummary ? "" : ", el resumen entre ellas");
-    auto completed = co_await completeOnDevice(service, std::move(*run), std::move(request),
-                                               std::move(devicePrepared), context);
+    auto completion = completeOnDevice(service, std::move(*run), std::move(request), std::move(devicePrepared), context);
+    auto completed = co_await completion;
     if (!completed)
         co_return failed(completed.error());
     co_return CloudOutcome{std::move(*completed), {}};
@@ -212,12 +217,15 @@ QCoro::Task<RunResult> runWithBackendPlan(FoundationModelsAIService& service, Fo
     std::optional<DeliverableFailure> slot;
     const bool startsInBackground = isBackground(service);
     if (auto plan = cloudPlan(service, request, prepared.blocksCharacters, startsInBackground, slot)) {
-        auto outcome = co_await runOnCloud(service, std::move(*plan), request, prepared, context);
+        auto cloudRun = runOnCloud(service, std::move(*plan), request, prepared, context);
+        auto outcome = co_await cloudRun;
         if (!outcome)
             co_return std::unexpected(std::move(outcome.error()));
         if (outcome->finished)
             co_return std::move(*outcome->finished);
-        co_return co_await runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, true);
+        auto deviceRun = runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, true);
+        auto result = co_await deviceRun;
+        co_return result;
     }
     std::vector<DeliverableFailure> planFailures;
     if (slot)
@@ -227,22 +235,27 @@ QCoro::Task<RunResult> runWithBackendPlan(FoundationModelsAIService& service, Fo
         co_return std::unexpected(ModelRequestError(std::move(*unavailable)));
     // The remote backend may take the run over if the application goes to the background.
     const bool handOver = service.cloudGenerator() && service.configuration().cloudPermission();
-    auto result = co_await runOnDevice(service, request, prepared, withCloudFallback(context, handOver));
+    auto deviceRun = runOnDevice(service, request, prepared, withCloudFallback(context, handOver));
+    auto result = co_await deviceRun;
     if (result || !std::holds_alternative<MovedToBackground>(result.error()))
         co_return withFailuresFirst(std::move(result), planFailures);
 
     if (auto plan = cloudPlan(service, request, prepared.blocksCharacters, true, slot)) {
         qCInfo(lcAI, "La app pasó a segundo plano: la minuta sigue en Private Cloud Compute.");
-        auto outcome = co_await runOnCloud(service, std::move(*plan), request, prepared, context);
+        auto cloudRun = runOnCloud(service, std::move(*plan), request, prepared, context);
+        auto outcome = co_await cloudRun;
         if (!outcome)
             co_return std::unexpected(std::move(outcome.error()));
         if (outcome->finished)
             co_return std::move(*outcome->finished);
-        co_return co_await runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, false);
+        auto deviceRun = runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, false);
+        auto result = co_await deviceRun;
+        co_return result;
     }
     if (planFailures.empty() && slot)
         planFailures.push_back(*slot);
-    auto again = co_await runOnDevice(service, request, prepared, withCloudFallback(context, false));
+    auto secondDeviceRun = runOnDevice(service, request, prepared, withCloudFallback(context, false));
+    auto again = co_await secondDeviceRun;
     co_return withFailuresFirst(std::move(again), planFailures);
 }
 

@@ -100,8 +100,10 @@ QCoro::Task<RunResult> completeOnDevice(FoundationModelsAIService& service, Gene
         // then ends its requests, and what is missing waits for the foreground.
         context.allowsCloudFallback = true;
         const int budget = FoundationModelsAIService::maxPromptCharacters - prepared.blocksCharacters;
-        device = co_await runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
-                                          AIProcessingModel::onDevice, cloud, context);
+        // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+        auto deviceRun = runDeliverables(service, std::move(request), std::move(prepared), service.generator(),
+                                         budget, AIProcessingModel::onDevice, cloud, context);
+        device = co_await deviceRun;
     }
     if (device)
         co_return mergedCloudCompletion(cloud, std::move(*device));
