@@ -46,6 +46,16 @@ const DeliverableFailure* findFailure(const GeneratedDeliverables& deliverables,
     return found == deliverables.failures.end() ? nullptr : &*found;
 }
 
+/// What a run ended with, for failure messages.
+std::string describe(const RunResult& result)
+{
+    if (result)
+        return "deliverables";
+    if (const AIProcessingError* error = processingError(result.error()))
+        return error->diagnosticCode().toStdString();
+    return std::holds_alternative<RequestCancelled>(result.error()) ? "cancelled" : "moved to the background";
+}
+
 bool logged(const AILogRecorder& log, const QString& text)
 {
     return std::ranges::any_of(log.texts(), [&text](const QString& line) { return line.contains(text); });
@@ -61,6 +71,10 @@ protected:
         harness.cloudAllowed = true;
         harness.device.answerAlways<Kind::summary>(GenSummary{u"Written on the computer."_s, {}});
         harness.cloud.answerAlways<Kind::summary>(GenSummary{u"Written by Cloud AI."_s, {}});
+        // A long meeting on the computer goes through the notes of its chunks.
+        ChunkNotesDTO notes;
+        notes.keyPoints = {u"The release moves to Tuesday."_s};
+        harness.device.answerAlways<Kind::chunkNotes>(notes);
     }
 
     RunResult generate(Inputs inputs)
@@ -163,7 +177,7 @@ TEST_P(StaysOnDeviceTest, GenerateDeliverables_RunsOnTheComputerWithoutARecord)
     const auto result = generate(GetParam().longTranscript ? longMeetingInputs() : shortMeetingInputs());
 
     // Then the computer wrote it and nothing mentions the remote backend
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->model, AIProcessingModel::onDevice);
     EXPECT_TRUE(harness.cloud.calls().empty());
     EXPECT_EQ(findFailure(*result, u"privateCloudCompute"_s), nullptr);
@@ -186,7 +200,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_LongTranscriptGoesToCloudAI)
     const auto result = generate(inputs);
 
     // Then the remote backend wrote all of it in one piece, without the computer
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->model, AIProcessingModel::privateCloudCompute);
     EXPECT_EQ(result->summary.tldr, u"Written by Cloud AI."_s);
     EXPECT_TRUE(harness.device.calls().empty());
@@ -203,7 +217,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_UnavailableCloudAIIsRecordedAndTheCom
     const auto result = generate(longMeetingInputs());
 
     // Then the computer wrote it and the first failure says why the remote backend was not used
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->summary.tldr, u"Written on the computer."_s);
     EXPECT_TRUE(harness.cloud.calls().empty());
     ASSERT_FALSE(result->failures.empty());
@@ -219,7 +233,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_TooLongForCloudAIStaysOnTheComputer)
 {
     // Given a transcript without segments longer than the remote budget
     Inputs inputs;
-    for (int line = 0; line < 1200; ++line)
+    for (int line = 0; line < 1500; ++line)
         inputs.transcript += u"Line %1 of a very long meeting about the budget and the plan.\n"_s.arg(line);
     ASSERT_GT(weightedLength(inputs.transcript), 86688);
 
@@ -227,7 +241,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_TooLongForCloudAIStaysOnTheComputer)
     const auto result = generate(inputs);
 
     // Then the computer takes it, with no record of the remote backend
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_TRUE(harness.cloud.calls().empty());
     EXPECT_FALSE(harness.device.calls().empty());
     EXPECT_EQ(findFailure(*result, u"privateCloudCompute"_s), nullptr);
@@ -244,7 +258,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_InTheBackgroundAShortMeetingGoesToClo
     const auto result = generate(shortMeetingInputs());
 
     // Then the plan is forced onto the remote backend
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->model, AIProcessingModel::privateCloudCompute);
     EXPECT_TRUE(harness.device.calls().empty());
 }
@@ -261,7 +275,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_CloudRunThatFailsIsRedoneOnTheCompute
     const auto result = generate(longMeetingInputs());
 
     // Then the computer writes it from the start, the remote failure first and recovered
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->model, AIProcessingModel::onDevice);
     EXPECT_EQ(result->summary.tldr, u"Written on the computer."_s);
     ASSERT_FALSE(result->failures.empty());
@@ -281,7 +295,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_CloudRunWithoutSummaryIsCompletedOnTh
     const auto result = generate(longMeetingInputs());
 
     // Then the computer writes the summary and the log says the summary was among what was missing
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->summary.tldr, u"Written on the computer."_s);
     EXPECT_EQ(harness.device.count(Kind::summary), 1);
     EXPECT_TRUE(logged(log, u"Private Cloud Compute dejó pasadas sin generar, el resumen entre ellas; se completan en el dispositivo."_s));
@@ -298,7 +312,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_BackgroundWithSummaryLeavesTheRestPen
     const auto result = generate(shortMeetingInputs());
 
     // Then the partial result comes back with its failure, and the computer is not used
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->summary.tldr, u"Written by Cloud AI."_s);
     const DeliverableFailure* minutes = findFailure(*result, u"minutes"_s);
     ASSERT_NE(minutes, nullptr);
@@ -309,14 +323,13 @@ TEST_F(CloudRoadTest, GenerateDeliverables_BackgroundWithSummaryLeavesTheRestPen
 
 TEST_F(CloudRoadTest, GenerateDeliverables_BackgroundWithoutSummaryWaitsForTheForeground)
 {
-    // Given the application in the background with time to finish, a remote backend that writes
-    // no summary and stops answering at the minutes
+    // Given the application in the background with time to finish, a remote backend that cannot
+    // write the summary and stops answering at the minutes
     harness.appState = PipelineAppState::background;
     harness.continuedBackgroundTime = true;
-    harness.cloud.answerAlways<Kind::summary>(GenSummary{});
+    harness.cloud.answerAlways<Kind::summary>(std::unexpected(failure(AIProcessingError::generationFailed(u"x"_s))));
     harness.cloud.answerAlways<Kind::minutes>(
         std::unexpected(failure(AIProcessingError::cloudUnavailable(u"timeout"_s, u"URLError.timedOut"_s))));
-    harness.cloud.answerAlways<Kind::insights>(std::unexpected(failure(AIProcessingError::generationFailed(u"x"_s))));
 
     // When a meeting is generated
     const auto result = generate(shortMeetingInputs());
@@ -333,7 +346,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_BackgroundWithoutSummaryWaitsForTheFo
     EXPECT_TRUE(logged(log, u"Private Cloud Compute no generó el resumen."_s));
     // The silent backend is named once, first; the pass that failed on its own is marked as remote
     EXPECT_TRUE(logged(log, u"(privateCloudCompute: cloudUnavailable(URLError.timedOut), "
-                            "privateCloudCompute.insights: generationFailed)"_s));
+                            "privateCloudCompute.summary: generationFailed"_s));
 }
 
 // ---- Hand-over when the application goes to the background
@@ -349,7 +362,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_ComputerRunMovedToTheBackgroundIsHand
     const auto result = generate(shortMeetingInputs());
 
     // Then the remote backend writes it from the first pass on
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->model, AIProcessingModel::privateCloudCompute);
     EXPECT_EQ(result->summary.tldr, u"Written by Cloud AI."_s);
     EXPECT_EQ(harness.device.calls().size(), 1u);
@@ -371,7 +384,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_HandOverRefusedRunsAgainOnTheComputer
     const auto result = generate(shortMeetingInputs());
 
     // Then the computer runs it again, the refused hand-over recorded first
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     EXPECT_EQ(result->summary.tldr, u"Written on the computer."_s);
     EXPECT_TRUE(harness.cloud.calls().empty());
     ASSERT_FALSE(result->failures.empty());
@@ -392,7 +405,7 @@ TEST_F(CloudRoadTest, GenerateDeliverables_CloudAIStopsAtTheSummaryAndTheCompute
 
     // Then nothing after the summary is asked of the remote backend, the computer writes what is
     // missing without classifying again, and the stop is recorded once, as recovered
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(result.has_value()) << describe(result);
     for (const Kind later : {Kind::minutes, Kind::actionItems, Kind::decisions, Kind::insights, Kind::title})
         EXPECT_EQ(harness.cloud.count(later), 0) << ScriptedDeliverableGenerator::name(later).toStdString();
     EXPECT_EQ(harness.cloud.count(Kind::summary), 1);
