@@ -11,7 +11,7 @@ AIRetryPolicy DeliverableRunHarness::retryPolicy()
     return AIRetryPolicy{
         AIRetryPolicy::standard().delays,
         [this] { return appState; },
-        [] { return false; },
+        [this] { return continuedBackgroundTime; },
         [this](std::chrono::milliseconds delay, std::stop_token stop) -> QCoro::Task<bool> {
             waits.push_back(delay);
             co_return !stop.stop_requested();

@@ -28,6 +28,7 @@ public:
     std::optional<AIProcessingError> deviceUnavailable;
     std::optional<AIProcessingError> cloudUnavailable;
     PipelineAppState appState = PipelineAppState::active;
+    bool continuedBackgroundTime = false; ///< requests may go on in the background
     std::vector<std::chrono::milliseconds> waits; ///< every retry delay waited
 
     /// The service as configured now; build it after setting the fields above.
