@@ -63,9 +63,10 @@ TEST(DeliverableRunEndToEndTest, ShortMeetingThroughTheTinyModelDecodesEveryDeli
     // The noise of the tiny model decodes, but its moment numbers match no marked moment, so the
     // explanations are the one part that may stay missing.
     for (const auto& failure : result->failures) {
-        if (failure.part != u"markedMoments"_s)
+        if (failure.part != u"markedMoments"_s) {
             EXPECT_TRUE(failure.recovered) << failure.part.toStdString() << ": "
                                            << failure.error.diagnosticCode().toStdString();
+        }
     }
     // Which passes run depends on the recording kind the noise chose.
     const RecordingKind kind = result->recordingKind;
