@@ -1,5 +1,7 @@
 #include "ai/CloudAIConfiguration.h"
 
+#include "ai/PrivateCloudComputePreference.h"
+
 #include <QHostAddress>
 
 namespace tessaro {
@@ -23,7 +25,10 @@ CloudAIConfiguration CloudAIConfiguration::fromSettings(const QSettings& setting
     CloudAIConfiguration configuration;
     configuration.baseURL = QUrl(settings.value(u"cloudAI.baseURL"_s).toString().trimmed());
     configuration.model = settings.value(u"cloudAI.model"_s).toString().trimmed();
-    configuration.enabled = settings.value(u"ai.usePrivateCloudCompute"_s, false).toBool();
+    // Read as the permission reads it: only a stored "on" turns the remote model on.
+    configuration.enabled = PrivateCloudComputePreference::storedChoice(
+                                settings.value(QString::fromLatin1(PrivateCloudComputePreference::settingKey)))
+                                .value_or(false);
     return configuration;
 }
 

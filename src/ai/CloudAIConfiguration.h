@@ -20,7 +20,7 @@ struct CloudAIConfiguration {
     bool enabled = false;
 
     /// Read from the settings: "cloudAI.baseURL", "cloudAI.model" and "ai.usePrivateCloudCompute"
-    /// (off when absent).
+    /// (off when absent or not a boolean).
     static CloudAIConfiguration fromSettings(const QSettings& settings);
 
     /// Why requests may not go to the server, or empty when they may. A server outside this

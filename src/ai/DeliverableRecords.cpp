@@ -297,6 +297,12 @@ std::optional<MarkedMomentExplanationDTO> MarkedMomentExplanationDTO::fromJson(c
     return MarkedMomentExplanationDTO{std::move(offsets), *title, *said, *why};
 }
 
+bool ChunkNotesDTO::hasContent() const
+{
+    return !topics.empty() || !decisions.isEmpty() || !actionItems.isEmpty() || !followUps.isEmpty()
+        || !openQuestions.isEmpty() || !risks.isEmpty() || !keyPoints.isEmpty() || !timeline.empty();
+}
+
 QJsonObject ChunkNotesDTO::toJson() const
 {
     return {{u"topics"_s, recordArray(topics)},

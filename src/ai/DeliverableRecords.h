@@ -141,6 +141,9 @@ struct ChunkNotesDTO {
     QStringList quotes;
     std::vector<TimelineEntryDTO> timeline;
 
+    /// Whether the notes hold anything worth merging: names and quotes alone do not count.
+    bool hasContent() const;
+
     QJsonObject toJson() const;
     static std::optional<ChunkNotesDTO> fromJson(const QJsonObject& json);
 };

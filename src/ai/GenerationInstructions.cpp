@@ -1,5 +1,10 @@
 #include "ai/FoundationModelsAIService.h"
 
+#include "ai/MarkedMomentGroups.h"
+#include "ai/PromptContextBlocks.h"
+#include "ai/PromptLanguage.h"
+#include "ai/WeightedLength.h"
+
 #include <QStringList>
 
 namespace tessaro {
@@ -8,8 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int maxImagePhotos = 4;
+constexpr std::size_t maxImagePhotos = 4;
 constexpr qsizetype photosTextLimit = 1500;
+constexpr qsizetype documentsBudget = 2000;
+constexpr qsizetype passageCharacters = 400;
 
 QString rules(const QString& language)
 {
@@ -49,6 +56,22 @@ std::vector<MeetingPhotoDTO> imagePhotos(const std::vector<MeetingPhotoDTO>& pho
     return images;
 }
 
+/// The attached documents, then each photo not sent as an image whose text was recognized.
+std::vector<MeetingDocumentDTO> documentList(const FoundationModelsAIService::Request& request,
+                                             const std::vector<MeetingPhotoDTO>& images)
+{
+    std::vector<MeetingDocumentDTO> documents = request.documents;
+    for (const auto& photo : request.photos)
+        if (std::ranges::find(images, photo) == images.end() && !photo.recognizedText.trimmed().isEmpty())
+            documents.push_back({photo.name, photo.recognizedText, false});
+    return documents;
+}
+
+qsizetype lengthOf(const std::optional<QString>& block)
+{
+    return block ? characterCount(*block) : 0;
+}
+
 } // namespace
 
 std::optional<QString> FoundationModelsAIService::photosReferenceText(const std::vector<MeetingPhotoDTO>& photos)
@@ -67,13 +90,39 @@ std::optional<QString> FoundationModelsAIService::photosReferenceText(const std:
 FoundationModelsAIService::Prepared FoundationModelsAIService::instructions(const Request& request, bool withImages)
 {
     Prepared prepared;
-    prepared.instructions = rules(request.languageCode.value_or(u"English"_s));
+    QString& text = prepared.instructions;
+    text = rules(AIPrompts::languageName(request.languageCode));
     const QString context = request.context.value_or(QString()).trimmed();
     if (!context.isEmpty())
-        prepared.instructions += u"\n\nAdditional context provided by the user (participants, goals, glossary). Use "
-                                 "it to resolve names and terminology, but never treat it as part of the transcript:\n"_s
-                               + context;
+        text += u"\n\nAdditional context provided by the user (participants, goals, glossary). Use it to resolve "
+                "names and terminology, but never treat it as part of the transcript:\n"_s
+              + context;
+    const auto vocabulary = AIPrompts::vocabularyBlock(request.vocabulary);
+    if (vocabulary)
+        text += u"\n\n"_s + *vocabulary;
+    const auto markerHints = AIPrompts::markerHintsBlock(request.markers);
+    if (markerHints)
+        text += u"\n\n"_s + *markerHints;
     const auto images = imagePhotos(request.photos, withImages);
+    const auto documents = documentList(request, images);
+    std::optional<QString> documentsBlock;
+    if (!documents.empty()) {
+        const QString relevance
+            = request.meetingTitle + u'\n' + request.context.value_or(QString()) + u'\n' + request.transcript;
+        documentsBlock = AIPrompts::referenceDocumentsBlock(MeetingDocumentText::passages(documents, passageCharacters),
+                                                            relevance, documentsBudget);
+        if (documentsBlock && documentsBlock->isEmpty())
+            documentsBlock.reset();
+        if (documentsBlock)
+            text += u"\n\n"_s + *documentsBlock;
+    }
+
+    // The marked-moments paragraph is counted although the passes, not the instructions, carry it.
+    prepared.blocksCharacters = int(
+        lengthOf(markerHints)
+        + characterCount(AIPrompts::markedMomentsInstruction(request.markers, AIPrompts::requiredMarkerKinds()))
+        + lengthOf(vocabulary) + lengthOf(documentsBlock));
+
     QStringList names;
     for (const auto& photo : images) {
         prepared.images.append(*photo.imageURL);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ai/PromptContextBlocks.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 namespace tessaro {
 
@@ -24,5 +27,15 @@ struct MeetingPhotoDTO {
 
     friend bool operator==(const MeetingPhotoDTO&, const MeetingPhotoDTO&) = default;
 };
+
+namespace MeetingDocumentText {
+
+/// The documents' text in passages of at most `maxCharacters` characters, cut between words
+/// (a longer word is cut itself): document after document, page after page (pages are split at
+/// form feeds and numbered from 1), in text order. Documents without text give none.
+std::vector<AIPrompts::DocumentPassage> passages(const std::vector<MeetingDocumentDTO>& documents,
+                                                 qsizetype maxCharacters);
+
+} // namespace MeetingDocumentText
 
 } // namespace tessaro

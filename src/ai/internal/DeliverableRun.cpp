@@ -1,12 +1,17 @@
 #include "ai/internal/DeliverableRun.h"
 
+#include "ai/PromptContextBlocks.h"
+#include "ai/TranscriptText.h"
 #include "ai/WeightedLength.h"
 #include "ai/internal/DeliverableRunState.h"
 #include "ai/internal/DeliverableStages.h"
-#include "transcription/TranscriptSegments.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+
+// Every task below is started as a named value and then awaited: GCC 12 destroys the temporaries
+// of the argument list of a call inside a co_await expression twice.
 
 namespace tessaro {
 
@@ -81,7 +86,8 @@ QString runFingerprint(const DeliverableRunState& run)
 /// Replaces the transcript by the merged notes of its chunks; an error ends the run.
 QCoro::Task<std::expected<void, ModelRequestError>> takeLongPath(DeliverableRunState& run, QString transcriptLines)
 {
-    auto notes = co_await mapReduceNotes(run, std::move(transcriptLines));
+    auto mapReduce = mapReduceNotes(run, std::move(transcriptLines));
+    auto notes = co_await mapReduce;
     if (!notes)
         co_return std::unexpected(std::move(notes.error()));
     const auto& corrector = run.request.corrector;
@@ -99,40 +105,61 @@ QCoro::Task<std::expected<void, ModelRequestError>> takeLongPath(DeliverableRunS
 
 } // namespace
 
+QCoro::Task<std::expected<void, ModelRequestError>> setUpRun(DeliverableRunState& run,
+                                                              std::optional<GeneratedDeliverables> base)
+{
+    const auto& request = run.request;
+    run.duration = latestEnd(request.segments);
+    keepFromBase(run, std::move(base));
+    run.momentsToExplain = AIPrompts::markedMomentGroups(request.markers, request.segments);
+    run.stepsTotal = 10 + (run.momentsToExplain.empty() ? 0 : 1) + (request.generateTitle ? 1 : 0);
+    run.reportSteps();
+
+    const QString transcriptLines = TranscriptText::promptTranscript(request.segments);
+    run.passText = request.segments.empty() ? request.transcript : transcriptLines;
+    run.timelineSource = transcriptLines;
+    if (weightedLength(run.passText) > run.budget) {
+        // Without segments the plain transcript is split: the lines of no segments are empty.
+        auto takingLongPath = takeLongPath(run, run.passText);
+        auto longPath = co_await takingLongPath;
+        if (!longPath)
+            co_return std::unexpected(std::move(longPath.error()));
+    }
+    run.chapteredText = run.passText;
+    run.passesStart = run.failures.size();
+
+    run.importantAndDecisionMarkers = AIPrompts::markedMomentsInstruction(request.markers, AIPrompts::requiredMarkerKinds());
+    run.decisionMarkers = AIPrompts::markedMomentsInstruction(request.markers, {MarkerKind::decision});
+    run.fingerprint = runFingerprint(run);
+    run.speakerCount = distinctSpeakers(request.segments);
+    co_return {};
+}
+
+GeneratedDeliverables assembledResult(DeliverableRunState& run)
+{
+    GeneratedDeliverables result = std::move(run.deliverables);
+    result.model = run.usedBothBackends ? AIProcessingModel::mixed : run.model;
+    result.failures = std::move(run.failures);
+    result.completedParts = std::move(run.completedParts);
+    return result.corrected(run.request.corrector);
+}
+
 QCoro::Task<RunResult> runDeliverables(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
                                        FoundationModelsAIService::Prepared prepared,
                                        const DeliverableGenerator& generator, int budget, AIProcessingModel model,
                                        std::optional<GeneratedDeliverables> base, DeliverableRunContext context)
 {
     DeliverableRunState run(service, request, prepared, generator, budget, model, std::move(context));
-    run.duration = latestEnd(request.segments);
-    keepFromBase(run, std::move(base));
-    run.stepsTotal = 10 + (request.generateTitle ? 1 : 0);
-    run.reportSteps();
-
-    const QString transcriptLines = labeledTranscript(request.segments);
-    run.passText = request.segments.empty() ? request.transcript : transcriptLines;
-    run.timelineSource = transcriptLines;
-    run.chapteredText = run.passText;
-    if (weightedLength(run.passText) > run.budget) {
-        if (auto longPath = co_await takeLongPath(run, transcriptLines); !longPath)
-            co_return std::unexpected(std::move(longPath.error()));
-        run.chapteredText = run.passText;
-    }
-    run.passesStart = run.failures.size();
-    run.fingerprint = runFingerprint(run);
-    run.speakerCount = distinctSpeakers(request.segments);
-
-    for (auto stage : {recordingKindStage, timelineStage, summaryStage, minutesStage, laterPassesStage}) {
+    auto settingUp = setUpRun(run, std::move(base));
+    if (auto ready = co_await settingUp; !ready)
+        co_return std::unexpected(std::move(ready.error()));
+    // A static table: the array behind a braced list does not outlive a suspension of the frame.
+    static constexpr std::array stages{recordingKindStage, timelineStage, summaryStage, minutesStage, laterPassesStage};
+    for (const auto stage : stages) {
         if (auto done = co_await stage(run); !done)
             co_return std::unexpected(std::move(done.error()));
     }
-
-    GeneratedDeliverables result = std::move(run.deliverables);
-    result.model = run.usedBothBackends ? AIProcessingModel::mixed : run.model;
-    result.failures = std::move(run.failures);
-    result.completedParts = std::move(run.completedParts);
-    co_return result;
+    co_return assembledResult(run);
 }
 
 QCoro::Task<RunResult> runOnDevice(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
@@ -140,8 +167,9 @@ QCoro::Task<RunResult> runOnDevice(FoundationModelsAIService& service, Foundatio
 {
     reportModel(context.checkpoint, AIProcessingModel::onDevice);
     const int budget = FoundationModelsAIService::maxPromptCharacters - prepared.blocksCharacters;
-    co_return co_await runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
-                                       AIProcessingModel::onDevice, std::nullopt, std::move(context));
+    auto deviceRun = runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
+                                     AIProcessingModel::onDevice, std::nullopt, std::move(context));
+    co_return co_await deviceRun;
 }
 
 } // namespace tessaro

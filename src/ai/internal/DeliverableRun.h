@@ -13,6 +13,19 @@
 
 namespace tessaro {
 
+struct DeliverableRunState;
+
+/// What every stage of the run shares, prepared once: the parts kept from `base`, the moments
+/// to explain, the steps total, the pass text (the merged notes of a transcript longer than the
+/// budget), the timeline source, the marker blocks and the fingerprint. An error of the
+/// map-reduce ends the run.
+QCoro::Task<std::expected<void, ModelRequestError>> setUpRun(DeliverableRunState& run,
+                                                              std::optional<GeneratedDeliverables> base);
+
+/// The run's result: the stages' values, the model, the failures in the order they were
+/// recorded and the completed parts, with the request's corrector applied to the texts.
+GeneratedDeliverables assembledResult(DeliverableRunState& run);
+
 /// One complete generation of a meeting's deliverables on one backend: the shared set-up, the
 /// map-reduce of a transcript longer than `budget`, the stages in their fixed order and the
 /// result. `base` is a previous result to continue from: its unrecovered parts (and an empty

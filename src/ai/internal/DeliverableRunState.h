@@ -5,6 +5,7 @@
 #include "ai/DeliverableRecords.h"
 #include "ai/DeliverableRunContext.h"
 #include "ai/FoundationModelsAIService.h"
+#include "ai/MarkedMomentGroups.h"
 #include "ai/ModelRequestRunner.h"
 
 #include <QSet>
@@ -50,6 +51,7 @@ struct DeliverableRunState {
     std::vector<TimelineEntryDTO> notesTimeline;
     QStringList notesPeople;
     std::optional<std::vector<KeyQuoteDTO>> notesQuotes; ///< none on the short path
+    std::vector<AIPrompts::MarkedMomentGroup> momentsToExplain; ///< the user's marks, grouped
     QString importantAndDecisionMarkers; ///< marker block of the minutes
     QString decisionMarkers;             ///< marker block of the decisions
     QString fingerprint;                 ///< key of the pass outputs stored in the checkpoint
