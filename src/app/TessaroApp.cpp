@@ -1,5 +1,6 @@
 #include "app/TessaroApp.h"
 
+#include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
 #include "ai/view/LanguageModelTexts.h"
 #include "app/AppVersion.h"
@@ -52,6 +53,8 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 {
     // Before the engine below loads any QML, so that every control draws in the one style.
     pinControlsStyle();
+    // A prompt text missing from the build stops the application now, not at the first meeting processed.
+    AIPrompts::loadPromptTexts();
 
     // The language model is usable once installed, chosen and loadable on a processor that runs it.
     const QList<LanguageModelEntry> languageModels = defaultLanguageModels(m_defaults);
