@@ -3,6 +3,7 @@
 #include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
 #include "ai/view/LanguageModelTexts.h"
+#include "ai/view/PromptEditorModel.h"
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
@@ -160,6 +161,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [this] { m_languageModelInstalling = m_languageModels->busy(); });
     QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
+    m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
             // The interface ships in English only, so that is the language minutes fall back on.
@@ -217,6 +219,7 @@ bool TessaroApp::showMainWindow()
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
+        {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();
