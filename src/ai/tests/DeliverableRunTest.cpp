@@ -87,9 +87,22 @@ TEST_F(RunSetUpTest, WithoutSegmentsThePlainTranscriptIsReadAndThereIsNoTimeline
 
 TEST_F(RunSetUpTest, TranscriptOfExactlyTheBudgetStaysOnTheShortPath)
 {
+    ChunkNotesDTO notes;
+    notes.keyPoints = {u"The release moves to Tuesday."_s};
+    notes.timeline = {TimelineEntryDTO{u"01:09"_s, u"Release date"_s, TimelineEntryKind::decision, std::nullopt}};
+    harness.device.answerAlways<ScriptedDeliverableGenerator::Kind::chunkNotes>(notes);
     const qsizetype length = weightedLength(TranscriptText::promptTranscript(request.segments));
+
     EXPECT_FALSE(setUp(std::nullopt, int(length)).isLongPath);
-    EXPECT_TRUE(setUp(std::nullopt, int(length) - 1).isLongPath);
+    EXPECT_EQ(harness.device.count(ScriptedDeliverableGenerator::Kind::chunkNotes), 0);
+
+    const auto& longRun = setUp(std::nullopt, int(length) - 1);
+    EXPECT_TRUE(longRun.isLongPath);
+    EXPECT_GT(harness.device.count(ScriptedDeliverableGenerator::Kind::chunkNotes), 0);
+    // The passes read the merged notes of the chunks instead of the transcript.
+    EXPECT_FALSE(longRun.passText.contains(request.segments.front().text));
+    ASSERT_FALSE(longRun.notesTimeline.empty());
+    EXPECT_EQ(longRun.notesTimeline.front().label, u"Release date"_s);
 }
 
 TEST_F(RunSetUpTest, MarkerParagraphsTakeTheirKinds)

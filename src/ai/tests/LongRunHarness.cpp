@@ -36,7 +36,7 @@ std::vector<TranscriptSegmentDTO> generatedMeeting(double duration, double spaci
         TranscriptSegmentDTO segment;
         segment.text = text;
         segment.start = start;
-        segment.end = std::min(start + spacing - 0.5, duration);
+        segment.end = start + spacing >= duration ? duration : start + spacing - 0.5;
         segment.speaker = Speaker::remote;
         segment.speakerIndex = 1 + number % 2;
         segments.push_back(std::move(segment));

@@ -5,6 +5,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "ai/tests/QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaro;

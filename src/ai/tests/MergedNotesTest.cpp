@@ -2,6 +2,8 @@
 
 #include "ai/WeightedLength.h"
 
+#include "ai/tests/QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaro;

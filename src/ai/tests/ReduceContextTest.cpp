@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include "ai/tests/QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaro;

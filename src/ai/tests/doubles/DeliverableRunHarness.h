@@ -40,6 +40,12 @@ private:
     std::unique_ptr<FoundationModelsAIService> m_service;
 };
 
+/// Scripts `generator` to answer every request as a model would for the short meeting: a work
+/// meeting with its chapters, summary, key points, minutes, tasks, decisions, insights,
+/// follow-ups, takeaways, quotes copied from the transcript, explanations of the six marked
+/// moments and a title.
+void answerAsTheShortMeeting(ScriptedDeliverableGenerator& generator);
+
 /// A short work meeting: 20 segments of two named speakers over about four minutes, with one
 /// marker of each kind set by the user.
 FoundationModelsAIService::Inputs shortMeetingInputs();
