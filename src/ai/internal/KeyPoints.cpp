@@ -42,12 +42,11 @@ QCoro::Task<std::expected<SummaryDTO, ModelRequestError>> addKeyPoints(Deliverab
     const RecordingKind kind = run.deliverables.recordingKind;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    auto points = co_await runPass<QStringList>(
-        run.service.runner(), u"summary.keyPoints"_s, QStringList(), run.model, failures,
-        [&generator, text, languageCode, kind, instructions, stop] {
-            return requestKeyPoints(generator, text, languageCode, kind, instructions, stop);
-        },
-        run.requestScope());
+    PassOperation<QStringList> operation = [&generator, text, languageCode, kind, instructions, stop] {
+        return requestKeyPoints(generator, text, languageCode, kind, instructions, stop);
+    };
+    auto points = co_await runPass<QStringList>(run.service.runner(), u"summary.keyPoints"_s, QStringList(), run.model,
+                                                failures, std::move(operation), run.requestScope());
     if (!points) {
         const AIProcessingError* error = processingError(points.error());
         if (!error || error->errorCase != AIProcessingError::Case::cloudUnavailable)

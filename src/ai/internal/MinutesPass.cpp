@@ -21,10 +21,9 @@ minutesHeldToMeetingLanguage(const DeliverableGenerator& generator, QString prom
     if (!first)
         co_return first;
     const QString reminded = prompt + meetingLanguageReminder(languageCode);
-    co_return co_await enforceMeetingLanguage<MinutesDTO>(
-        std::move(*first), languageCode, [&generator, reminded, instructions, stop] {
-            return generator.minutes(reminded, instructions, stop);
-        });
+    std::function<QCoro::Task<std::expected<MinutesDTO, ModelRequestError>>()> retry =
+        [&generator, reminded, instructions, stop] { return generator.minutes(reminded, instructions, stop); };
+    co_return co_await enforceMeetingLanguage<MinutesDTO>(std::move(*first), languageCode, std::move(retry));
 }
 
 } // namespace
@@ -45,12 +44,13 @@ QCoro::Task<std::expected<MinutesDTO, ModelRequestError>> generateMinutes(Minute
     const DeliverableGenerator* imageGenerator = inputs.imageGenerator;
     const DeliverableGenerator& generator = *inputs.generator;
     FoundationModelsAIService::Prepared prepared = inputs.prepared;
-    co_return co_await withPhotoFallback<MinutesDTO>(
-        u"minutes"_s, imageGenerator, std::move(prepared), generator,
-        [inputs = std::move(inputs)](const QString& photoText) { return minutesPrompt(inputs, photoText); },
-        [instructions, languageCode, stop](const DeliverableGenerator& asked, QString prompt) {
-            return minutesHeldToMeetingLanguage(asked, std::move(prompt), instructions, languageCode, stop);
-        });
+    PhotoPrompt prompt = [inputs](const QString& photoText) { return minutesPrompt(inputs, photoText); };
+    AskGenerator<MinutesDTO> ask = [instructions, languageCode, stop](const DeliverableGenerator& asked,
+                                                                      QString prompt) {
+        return minutesHeldToMeetingLanguage(asked, std::move(prompt), instructions, languageCode, stop);
+    };
+    co_return co_await withPhotoFallback<MinutesDTO>(u"minutes"_s, imageGenerator, std::move(prepared), generator,
+                                                     std::move(prompt), std::move(ask));
 }
 
 StageResult minutesStage(DeliverableRunState& run)
@@ -67,9 +67,9 @@ StageResult minutesStage(DeliverableRunState& run)
                          run.context.stop};
     MinutesDTO fallback;
     fallback.title = run.request.meetingTitle;
+    PassOperation<MinutesDTO> operation = [inputs] { return generateMinutes(inputs); };
     auto minutes = co_await resumablePass<MinutesDTO>(run, u"minutes"_s, std::move(fallback),
-                                                      &GeneratedDeliverables::minutes,
-                                                      [inputs] { return generateMinutes(inputs); });
+                                                      &GeneratedDeliverables::minutes, std::move(operation));
     if (!minutes)
         co_return std::unexpected(std::move(minutes.error()));
     run.deliverables.minutes = std::move(*minutes);

@@ -14,12 +14,12 @@ requestSummary(const DeliverableGenerator* imageGenerator, FoundationModelsAISer
 {
     const QString body = promptSet.summary + u"\n\nTranscript:\n"_s + text;
     const QString kindNote = AIPrompts::presentationNote(kind);
-    auto summary = co_await withPhotoFallback<GenSummary>(
-        u"summary"_s, imageGenerator, std::move(prepared), generator,
-        [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; },
-        [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
-            return asked.summary(std::move(prompt), instructions, stop);
-        });
+    PhotoPrompt prompt = [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; };
+    AskGenerator<GenSummary> ask = [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
+        return asked.summary(std::move(prompt), instructions, stop);
+    };
+    auto summary = co_await withPhotoFallback<GenSummary>(u"summary"_s, imageGenerator, std::move(prepared), generator,
+                                                          std::move(prompt), std::move(ask));
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));
     co_return SummaryDTO{std::move(summary->tldr), std::move(summary->bullets)};

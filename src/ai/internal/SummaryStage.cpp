@@ -35,9 +35,10 @@ StageResult summaryStage(DeliverableRunState& run)
     const QString text = run.chapteredText;
     const RecordingKind kind = run.deliverables.recordingKind;
     const std::stop_token stop = run.context.stop;
-    auto summary = co_await resumablePassUncounted<SummaryDTO>(run, part, SummaryDTO{}, [=, &generator] {
+    PassOperation<SummaryDTO> operation = [=, &generator] {
         return requestSummary(imageGenerator, prepared, generator, promptSet, text, kind, prepared.instructions, stop);
-    });
+    };
+    auto summary = co_await resumablePassUncounted<SummaryDTO>(run, part, SummaryDTO{}, std::move(operation));
     countSummaryStep(run);
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));
