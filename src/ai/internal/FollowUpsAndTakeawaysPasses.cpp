@@ -1,7 +1,7 @@
 #include "ai/AIPrompts.h"
 #include "ai/internal/LaterPassOperations.h"
 #include "ai/internal/MeetingLanguage.h"
-#include "ai/internal/PhotoFallback.h"
+#include "ai/internal/PhotoPassOperation.h"
 
 namespace tessaro {
 
@@ -39,32 +39,23 @@ takeawaysInMeetingLanguage(const DeliverableGenerator& generator, QString prompt
 
 PassOperation<std::vector<FollowUpDTO>> generateFollowUps(const DeliverableRunState& run)
 {
-    return [imageGenerator = run.imageGenerator, prepared = run.prepared, generator = &run.generator,
-            text = run.chapteredText, language = run.request.languageCode, stop = run.context.stop] {
-        const QString prompt = AIPrompts::followUpsPrompt(text, language);
-        return withPhotoFallback<std::vector<FollowUpDTO>>(
-            u"followUps"_s, imageGenerator, prepared, *generator,
-            [prompt](const QString& photoText) -> QString { return prompt + photoText; },
-            [instructions = prepared.instructions, stop](const DeliverableGenerator& asked, QString fullPrompt) {
-                return asked.followUps(std::move(fullPrompt), instructions, stop);
-            });
-    };
+    return photoPassOperation<std::vector<FollowUpDTO>>(
+        run, u"followUps"_s, AIPrompts::followUpsPrompt(run.chapteredText, run.request.languageCode),
+        [instructions = run.prepared.instructions, stop = run.context.stop](const DeliverableGenerator& asked,
+                                                                            QString prompt) {
+            return asked.followUps(std::move(prompt), instructions, stop);
+        });
 }
 
 PassOperation<TakeawaysDTO> generateTakeaways(const DeliverableRunState& run)
 {
-    return [imageGenerator = run.imageGenerator, prepared = run.prepared, generator = &run.generator,
-            text = run.chapteredText, language = run.request.languageCode, kind = run.deliverables.recordingKind,
-            stop = run.context.stop] {
-        const QString prompt = AIPrompts::takeawaysPrompt(text, language, kind);
-        return withPhotoFallback<TakeawaysDTO>(
-            u"takeaways"_s, imageGenerator, prepared, *generator,
-            [prompt](const QString& photoText) -> QString { return prompt + photoText; },
-            [instructions = prepared.instructions, language, stop](const DeliverableGenerator& asked,
-                                                                   QString fullPrompt) {
-                return takeawaysInMeetingLanguage(asked, std::move(fullPrompt), instructions, language, stop);
-            });
-    };
+    return photoPassOperation<TakeawaysDTO>(
+        run, u"takeaways"_s,
+        AIPrompts::takeawaysPrompt(run.chapteredText, run.request.languageCode, run.deliverables.recordingKind),
+        [instructions = run.prepared.instructions, language = run.request.languageCode,
+         stop = run.context.stop](const DeliverableGenerator& asked, QString prompt) {
+            return takeawaysInMeetingLanguage(asked, std::move(prompt), instructions, language, stop);
+        });
 }
 
 } // namespace tessaro

@@ -2,7 +2,7 @@
 #include "ai/OpenQuestionCheckPrompt.h"
 #include "ai/internal/AILogging.h"
 #include "ai/internal/LaterPassOperations.h"
-#include "ai/internal/PhotoFallback.h"
+#include "ai/internal/PhotoPassOperation.h"
 #include "ai/internal/PromptTexts.h"
 
 namespace tessaro {
@@ -81,17 +81,13 @@ bool deviceCanTakeOver(const FoundationModelsAIService& service)
 
 PassOperation<InsightsDTO> generateInsights(const DeliverableRunState& run)
 {
-    return [imageGenerator = run.imageGenerator, prepared = run.prepared, generator = &run.generator,
-            text = run.chapteredText, language = run.request.languageCode, kind = run.deliverables.recordingKind,
-            stop = run.context.stop] {
-        const QString prompt = AIPrompts::insightsPrompt(text, language, kind);
-        return withPhotoFallback<InsightsDTO>(
-            u"insights"_s, imageGenerator, prepared, *generator,
-            [prompt](const QString& photoText) -> QString { return prompt + photoText; },
-            [instructions = prepared.instructions, stop](const DeliverableGenerator& asked, QString fullPrompt) {
-                return askInsights(asked, std::move(fullPrompt), instructions, stop);
-            });
-    };
+    return photoPassOperation<InsightsDTO>(
+        run, u"insights"_s,
+        AIPrompts::insightsPrompt(run.chapteredText, run.request.languageCode, run.deliverables.recordingKind),
+        [instructions = run.prepared.instructions, stop = run.context.stop](const DeliverableGenerator& asked,
+                                                                            QString prompt) {
+            return askInsights(asked, std::move(prompt), instructions, stop);
+        });
 }
 
 const QString& openQuestionCheckInstructions()
