@@ -350,6 +350,39 @@ TEST_F(LaterPassesTest, TakeawaysInAnotherLanguageAreAskedAgainWithTheReminder)
     EXPECT_TRUE(run->deliverables.takeaways.keyIdeas.front().startsWith(u"El lanzamiento"_s));
 }
 
+TEST_F(LaterPassesTest, FollowUpsAreNeverAskedAgainForTheirLanguage)
+{
+    inputs.languageCode = u"en"_s;
+    makeRun(RecordingKind::workMeeting);
+    harness.device.queue<Kind::followUps>(std::vector<FollowUpDTO>{
+        {u"Nos reunimos de nuevo el lunes para confirmar todo el plan de lanzamiento."_s, u"lunes"_s, std::nullopt,
+         FollowUpKind::nextMeeting}});
+
+    ASSERT_TRUE(laterPasses());
+
+    EXPECT_EQ(harness.device.count(Kind::followUps), 1);
+    EXPECT_EQ(run->deliverables.followUps.size(), 1u);
+}
+
+TEST_F(LaterPassesTest, PhotosThatFailOtherwiseAreNotSentAsText)
+{
+    // Given an image generator that refuses the follow-ups request for another reason than its size
+    ScriptedDeliverableGenerator images;
+    images.answerAlways<Kind::followUps>(std::unexpected(failure(AIProcessingError::generationFailed(u"refused"_s))));
+    prepared.imagesNote = u"Attached photos (board.jpg)."_s;
+    prepared.imagesText = u"Text recognized in the photos:\n[board.jpg] Q3 plan"_s;
+    auto& state = makeRun(RecordingKind::workMeeting);
+    state.imageGenerator = &images;
+
+    ASSERT_TRUE(laterPasses());
+
+    // Then the pass degrades without asking the run's generator with the photos' text
+    EXPECT_EQ(harness.device.count(Kind::followUps), 0);
+    EXPECT_TRUE(state.deliverables.followUps.empty());
+    ASSERT_EQ(state.failures.size(), 1u);
+    EXPECT_EQ(state.failures[0].part, u"followUps"_s);
+}
+
 TEST_F(LaterPassesTest, CancellationDuringFollowUpsEndsTheStage)
 {
     makeRun(RecordingKind::workMeeting);
