@@ -10,8 +10,9 @@
 #include <array>
 #include <set>
 
-// Every task below is started as a named value and then awaited: GCC 12 destroys the temporaries
-// of the argument list of a call inside a co_await expression twice.
+// Every task below is started as a named value and then awaited: GCC 12 destroys an aggregate
+// built in the argument list of a call inside a co_await expression twice, and a named task
+// keeps every such argument out of the expression.
 
 namespace tessaro {
 

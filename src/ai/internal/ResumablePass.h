@@ -48,7 +48,7 @@ PassResult<T> resumablePassUncounted(DeliverableRunState& run, QString part, T f
         co_return std::move(fallback);
     }
     const std::size_t mark = run.failures.size();
-    // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+    // Started, then awaited: GCC 12 destroys an aggregate built among a co_await's arguments twice.
     auto pass = runPass<T>(run, part, fallback, std::move(operation));
     auto result = co_await pass;
     if (result) {
