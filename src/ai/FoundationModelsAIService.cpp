@@ -29,7 +29,9 @@ FoundationModelsAIService::generateDeliverables(Inputs inputs, DeliverableRunCon
     Request request = Request::from(std::move(inputs), std::move(promptSet), std::move(corrector));
     Prepared prepared
         = instructions(request, FoundationModelsGenerator::supportsImages(FoundationModelsGenerator::Backend::onDevice));
-    co_return co_await runWithBackendPlan(*this, std::move(request), std::move(prepared), std::move(context));
+    // Started, then awaited: GCC 12 destroys an aggregate built among a co_await's arguments twice.
+    auto run = runWithBackendPlan(*this, std::move(request), std::move(prepared), std::move(context));
+    co_return co_await run;
 }
 
 } // namespace tessaro

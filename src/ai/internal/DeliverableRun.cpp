@@ -7,7 +7,12 @@
 #include "ai/internal/DeliverableStages.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+
+// Every task below is started as a named value and then awaited: GCC 12 destroys an aggregate
+// built in the argument list of a call inside a co_await expression twice, and a named task
+// keeps every such argument out of the expression.
 
 namespace tessaro {
 
@@ -82,7 +87,8 @@ QString runFingerprint(const DeliverableRunState& run)
 /// Replaces the transcript by the merged notes of its chunks; an error ends the run.
 QCoro::Task<std::expected<void, ModelRequestError>> takeLongPath(DeliverableRunState& run, QString transcriptLines)
 {
-    auto notes = co_await mapReduceNotes(run, std::move(transcriptLines));
+    auto mapReduce = mapReduceNotes(run, std::move(transcriptLines));
+    auto notes = co_await mapReduce;
     if (!notes)
         co_return std::unexpected(std::move(notes.error()));
     const auto& corrector = run.request.corrector;
@@ -115,7 +121,8 @@ QCoro::Task<std::expected<void, ModelRequestError>> setUpRun(DeliverableRunState
     run.timelineSource = transcriptLines;
     if (weightedLength(run.passText) > run.budget) {
         // Without segments the plain transcript is split: the lines of no segments are empty.
-        auto longPath = co_await takeLongPath(run, run.passText);
+        auto takingLongPath = takeLongPath(run, run.passText);
+        auto longPath = co_await takingLongPath;
         if (!longPath)
             co_return std::unexpected(std::move(longPath.error()));
     }
@@ -144,9 +151,12 @@ QCoro::Task<RunResult> runDeliverables(FoundationModelsAIService& service, Found
                                        std::optional<GeneratedDeliverables> base, DeliverableRunContext context)
 {
     DeliverableRunState run(service, request, prepared, generator, budget, model, std::move(context));
-    if (auto ready = co_await setUpRun(run, std::move(base)); !ready)
+    auto settingUp = setUpRun(run, std::move(base));
+    if (auto ready = co_await settingUp; !ready)
         co_return std::unexpected(std::move(ready.error()));
-    for (auto stage : {recordingKindStage, timelineStage, summaryStage, minutesStage, laterPassesStage}) {
+    // A static table: the array behind a braced list does not outlive a suspension of the frame.
+    static constexpr std::array stages{recordingKindStage, timelineStage, summaryStage, minutesStage, laterPassesStage};
+    for (const auto stage : stages) {
         if (auto done = co_await stage(run); !done)
             co_return std::unexpected(std::move(done.error()));
     }
@@ -158,8 +168,9 @@ QCoro::Task<RunResult> runOnDevice(FoundationModelsAIService& service, Foundatio
 {
     reportModel(context.checkpoint, AIProcessingModel::onDevice);
     const int budget = FoundationModelsAIService::maxPromptCharacters - prepared.blocksCharacters;
-    co_return co_await runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
-                                       AIProcessingModel::onDevice, std::nullopt, std::move(context));
+    auto deviceRun = runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
+                                     AIProcessingModel::onDevice, std::nullopt, std::move(context));
+    co_return co_await deviceRun;
 }
 
 } // namespace tessaro

@@ -42,12 +42,12 @@ QCoro::Task<std::expected<SummaryDTO, ModelRequestError>> addKeyPoints(Deliverab
     const RecordingKind kind = run.deliverables.recordingKind;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    auto points = co_await runPass<QStringList>(
-        run.service.runner(), u"summary.keyPoints"_s, QStringList(), run.model, failures,
-        [&generator, text, languageCode, kind, instructions, stop] {
-            return requestKeyPoints(generator, text, languageCode, kind, instructions, stop);
-        },
-        run.requestScope());
+    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
+    PassOperation<QStringList> operation = [&generator, text, languageCode, kind, instructions, stop] {
+        return requestKeyPoints(generator, text, languageCode, kind, instructions, stop);
+    };
+    auto points = co_await runPass<QStringList>(run.service.runner(), u"summary.keyPoints"_s, QStringList(), run.model,
+                                                failures, std::move(operation), run.requestScope());
     if (!points) {
         const AIProcessingError* error = processingError(points.error());
         if (!error || error->errorCase != AIProcessingError::Case::cloudUnavailable)

@@ -34,7 +34,9 @@ PassResult<T> runPass(ModelRequestRunner& runner, QString part, T fallback, AIPr
                       std::vector<DeliverableFailure>& failures, PassOperation<T> operation,
                       ModelRequestScope scope)
 {
-    auto result = co_await runner.runModelRequest<T>(part, model, failures, std::move(operation), std::move(scope));
+    // Started, then awaited: GCC 12 destroys an aggregate built among a co_await's arguments twice.
+    auto request = runner.runModelRequest<T>(part, model, failures, std::move(operation), std::move(scope));
+    auto result = co_await request;
     if (result)
         co_return result;
     const AIProcessingError* error = processingError(result.error());

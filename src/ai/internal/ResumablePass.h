@@ -48,7 +48,9 @@ PassResult<T> resumablePassUncounted(DeliverableRunState& run, QString part, T f
         co_return std::move(fallback);
     }
     const std::size_t mark = run.failures.size();
-    auto result = co_await runPass<T>(run, part, fallback, std::move(operation));
+    // Started, then awaited: GCC 12 destroys an aggregate built among a co_await's arguments twice.
+    auto pass = runPass<T>(run, part, fallback, std::move(operation));
+    auto result = co_await pass;
     if (result) {
         if (!run.hasUnrecoveredFailureSince(mark)) {
             storePassOutput(run, *result, part);
@@ -77,7 +79,8 @@ PassResult<T> resumablePass(DeliverableRunState& run, QString part, T fallback, 
         run.countStep();
         co_return (*run.keptBase).*keptField;
     }
-    auto result = co_await resumablePassUncounted<T>(run, std::move(part), std::move(fallback), std::move(operation));
+    auto pass = resumablePassUncounted<T>(run, std::move(part), std::move(fallback), std::move(operation));
+    auto result = co_await pass;
     run.countStep();
     co_return result;
 }

@@ -14,15 +14,19 @@ requestSummary(const DeliverableGenerator* imageGenerator, FoundationModelsAISer
 {
     const QString body = promptSet.summary + u"\n\nTranscript:\n"_s + text;
     const QString kindNote = AIPrompts::presentationNote(kind);
-    auto summary = co_await withPhotoFallback<GenSummary>(
+    // Started, then awaited, and the record built apart: GCC 12 destroys temporaries built in a
+    // co_await or co_return expression twice.
+    auto asking = withPhotoFallback<GenSummary>(
         u"summary"_s, imageGenerator, std::move(prepared), generator,
-        [body, kindNote](const QString& photoText) { return body + photoText + kindNote; },
+        [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; },
         [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
             return asked.summary(std::move(prompt), instructions, stop);
         });
+    auto summary = co_await asking;
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));
-    co_return SummaryDTO{std::move(summary->tldr), std::move(summary->bullets)};
+    SummaryDTO result{std::move(summary->tldr), std::move(summary->bullets)};
+    co_return result;
 }
 
 } // namespace tessaro

@@ -11,7 +11,7 @@ AIRetryPolicy DeliverableRunHarness::retryPolicy()
     return AIRetryPolicy{
         AIRetryPolicy::standard().delays,
         [this] { return appState; },
-        [] { return false; },
+        [this] { return continuedBackgroundTime; },
         [this](std::chrono::milliseconds delay, std::stop_token stop) -> QCoro::Task<bool> {
             waits.push_back(delay);
             co_return !stop.stop_requested();
@@ -90,6 +90,57 @@ FoundationModelsAIService::Inputs shortMeetingInputs()
                 marker.excerpt = segment.text;
     inputs.generateTitle = true;
     return inputs;
+}
+
+void answerAsTheShortMeeting(ScriptedDeliverableGenerator& generator)
+{
+    using Kind = ScriptedDeliverableGenerator::Kind;
+    generator.answerAlways<Kind::classifyRecording>(GenRecordingClassification{GenRecordingKind::workMeeting});
+    generator.answerAlways<Kind::chapters>(std::vector<TimelineEntryDTO>{
+        {u"00:00"_s, u"Launch plan"_s, TimelineEntryKind::topic, std::nullopt},
+        {u"01:09"_s, u"Release moved to Tuesday"_s, TimelineEntryKind::decision, std::nullopt},
+        {u"01:56"_s, u"Pricing"_s, TimelineEntryKind::topic, std::nullopt},
+        {u"02:56"_s, u"Risks and rollback"_s, TimelineEntryKind::topic, std::nullopt},
+    });
+    generator.answerAlways<Kind::summary>(GenSummary{
+        u"The team moved the billing page release to Tuesday and kept the fifteen percent discount."_s,
+        {u"[00:34] Payment integration needs two more days of testing."_s,
+         u"[01:09] The release moves to Tuesday the fourteenth."_s,
+         u"[02:20] The annual discount stays at fifteen percent until March."_s}});
+    generator.answerAlways<Kind::keyPoints>(GenKeyPoints{
+        {u"[00:34] The payment integration needs two more days of testing."_s,
+         u"[01:09] The release moves to Tuesday."_s, u"[02:20] The discount stays at fifteen percent."_s,
+         u"[03:32] The old page stays behind a switch for a week."_s}});
+    generator.answerAlways<Kind::minutes>(MinutesDTO{
+        u"Billing page launch"_s,
+        {u"Marta"_s, u"Laura"_s},
+        {TopicDTO{u"Release date"_s, {u"Testing needs two more days."_s, u"Release on Tuesday."_s}},
+         TopicDTO{u"Pricing"_s, {u"Fifteen percent annual discount until March."_s}}},
+        {u"Release on Tuesday the fourteenth."_s},
+        std::nullopt});
+    generator.answerAlways<Kind::actionItems>(std::vector<ActionItemDTO>{
+        {u"Prepare the announcement email"_s, u"Laura"_s, u"Friday"_s, Priority::medium},
+        {u"Update the release calendar"_s, u"Laura"_s, std::nullopt, Priority::low}});
+    generator.answerAlways<Kind::decisions>(std::vector<DecisionDTO>{
+        {u"Release the billing page on Tuesday the fourteenth"_s, u"Testing needs two more days"_s, std::nullopt}});
+    generator.answerAlways<Kind::insights>(GenInsights{{u"Who confirms the provider's status page?"_s},
+                                                       {u"The provider's sandbox was down twice last week."_s},
+                                                       {u"Daniel"_s}});
+    generator.answerAlways<Kind::questionCheck>(GenQuestionCheck{});
+    generator.answerAlways<Kind::followUps>(std::vector<FollowUpDTO>{
+        {u"Meet again to confirm everything"_s, u"Monday"_s, std::nullopt, FollowUpKind::nextMeeting}});
+    generator.answerAlways<Kind::takeaways>(GenTakeaways{{u"Test before releasing."_s}, {}, {}});
+    generator.answerAlways<Kind::quotes>(std::vector<KeyQuoteDTO>{
+        {u"We keep fifteen percent until the finance review in March."_s, u"Marta"_s}});
+    generator.respond<Kind::momentExplanations>([](const ScriptedDeliverableGenerator::Call& call) {
+        std::vector<MomentExplanationItem> items;
+        for (qint64 id = 1; id <= 6; ++id)
+            if (call.prompt.contains(u"Moment %1 \u2014 "_s.arg(id)))
+                items.push_back({id, u"Moment %1"_s.arg(id), u"They discussed the release."_s,
+                                 u"It shaped the launch plan."_s});
+        return items;
+    });
+    generator.answerAlways<Kind::title>(GenTitle{u"Billing page launch plan"_s});
 }
 
 } // namespace tessaro

@@ -28,6 +28,7 @@ public:
     std::optional<AIProcessingError> deviceUnavailable;
     std::optional<AIProcessingError> cloudUnavailable;
     PipelineAppState appState = PipelineAppState::active;
+    bool continuedBackgroundTime = false; ///< requests may go on in the background
     std::vector<std::chrono::milliseconds> waits; ///< every retry delay waited
 
     /// The service as configured now; build it after setting the fields above.
@@ -38,6 +39,12 @@ public:
 private:
     std::unique_ptr<FoundationModelsAIService> m_service;
 };
+
+/// Scripts `generator` to answer every request as a model would for the short meeting: a work
+/// meeting with its chapters, summary, key points, minutes, tasks, decisions, insights,
+/// follow-ups, takeaways, quotes copied from the transcript, explanations of the six marked
+/// moments and a title.
+void answerAsTheShortMeeting(ScriptedDeliverableGenerator& generator);
 
 /// A short work meeting: 20 segments of two named speakers over about four minutes, with one
 /// marker of each kind set by the user.
