@@ -86,6 +86,9 @@ protected:
         ChunkNotesDTO notes;
         notes.keyPoints = {u"The release moves to Tuesday."_s};
         harness.device.answerAlways<Kind::chunkNotes>(notes);
+        // The marked moments of the meeting are explained, so that no part is left to complete.
+        harness.device.respond<Kind::momentExplanations>(explainingEveryMoment());
+        harness.cloud.respond<Kind::momentExplanations>(explainingEveryMoment());
     }
 
     RunResult generate(Inputs inputs)
