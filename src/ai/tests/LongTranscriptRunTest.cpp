@@ -1,0 +1,134 @@
+#include "ai/TranscriptText.h"
+#include "ai/internal/DeliverableStages.h"
+#include "ai/internal/ReduceContext.h"
+#include "ai/tests/LongRunHarness.h"
+#include "ai/tests/QStringPrinting.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tessaro;
+using namespace tessaro::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A two-hour meeting through the long path of a run, with the meeting's checkpoint: its chunks go
+// through map-reduce, the timeline stage reads the merged notes, a run stopped half-way resumes
+// without asking again for the chunks it finished, and a changed transcript starts over.
+
+using Kind = ScriptedDeliverableGenerator::Kind;
+
+class LongTranscriptRunTest : public ::testing::Test {
+protected:
+    LongTranscriptRunTest() { segments = generatedMeeting(2 * 3600); }
+
+    /// The long path of one run with a new session over the checkpoint file, stopped when the
+    /// chunk `stopAtChunk` is asked: map-reduce, then the run's set-up of the notes, then the
+    /// timeline stage.
+    std::expected<void, ModelRequestError> longPath(int stopAtChunk = 0)
+    {
+        harness = std::make_unique<LongRunHarness>();
+        harness->request.segments = segments;
+        harness->generator.respond<Kind::chunkNotes>([](const auto& call) { return notesOfChunk(call.prompt); });
+        harness->generator.onCall([this, stopAtChunk](const ScriptedDeliverableGenerator::Call& call) {
+            if (call.kind == Kind::chunkNotes && chunkPromptNumber(call.prompt) == stopAtChunk)
+                stop.request_stop();
+        });
+        stop = std::stop_source();
+        const QString lines = TranscriptText::promptTranscript(segments);
+        DeliverableRunState& run =
+            harness->start(DeliverableRunContext{&folder.open(lines), false, stop.get_token()});
+        run.duration = segments.back().end;
+        auto notes = QCoro::waitFor(mapReduceNotes(run, lines));
+        if (!notes)
+            return std::unexpected(notes.error());
+        run.isLongPath = true;
+        run.passText = notes->mergedNotes;
+        run.notesTimeline = notes->timeline;
+        run.timelineSource = mergedNotesPrompt(run.notesTimeline, run.passText, run.budget);
+        run.fingerprint = u"two-hour meeting"_s;
+        run.stepsDone = 1;
+        return QCoro::waitFor(timelineStage(run));
+    }
+
+    std::vector<QString> askedChunks() const
+    {
+        std::vector<QString> chunks;
+        for (const auto& call : harness->generator.calls())
+            if (call.kind == Kind::chunkNotes)
+                chunks.push_back(chunkOfPrompt(call.prompt));
+        return chunks;
+    }
+
+    std::vector<TranscriptSegmentDTO> segments;
+    CheckpointFolder folder;
+    std::stop_source stop;
+    std::unique_ptr<LongRunHarness> harness;
+};
+
+TEST_F(LongTranscriptRunTest, TimelineReadsTheMomentsAndNotesOfEveryChunk)
+{
+    ASSERT_TRUE(longPath().has_value());
+
+    const auto chunks = askedChunks();
+    EXPECT_GE(chunks.size(), 8u);
+    const DeliverableRunState& run = harness->run();
+    const auto& chapters = harness->generator.calls().at(chunks.size());
+    EXPECT_EQ(chapters.kind, Kind::chapters);
+    EXPECT_TRUE(chapters.prompt.contains(u"Transcript:\n[00:00] (topic) Part starting at 00:00"_s));
+    EXPECT_TRUE(chapters.prompt.contains(u"\n\nNotes of each part of the meeting:\nThe following are structured notes"_s));
+    EXPECT_EQ(run.notesTimeline.size(), chunks.size());
+    EXPECT_EQ(run.stepsDone, 2);
+    EXPECT_EQ(folder.session().progress().mapCompleted, int(chunks.size()));
+}
+
+TEST_F(LongTranscriptRunTest, StoppedHalfWayThenResumedWithoutRepeatingFinishedChunks)
+{
+    // Given a first run stopped when it asks for the sixth chunk
+    const auto stopped = longPath(6);
+    ASSERT_FALSE(stopped.has_value());
+    EXPECT_TRUE(std::holds_alternative<RequestCancelled>(stopped.error()));
+    const auto firstChunks = askedChunks();
+    ASSERT_EQ(firstChunks.size(), 6u);
+    ASSERT_TRUE(QFile::exists(folder.store().fileURL(folder.meetingID())));
+
+    // When the same meeting runs again
+    ASSERT_TRUE(longPath().has_value());
+
+    // Then the five finished chunks are not asked again: the resumed run starts at the sixth
+    const auto secondChunks = askedChunks();
+    ASSERT_FALSE(secondChunks.empty());
+    EXPECT_EQ(secondChunks.front(), firstChunks.back());
+    EXPECT_EQ(chunkPromptNumber(harness->generator.calls().front().prompt), 6);
+    const std::set<QString> finished(firstChunks.begin(), firstChunks.end() - 1);
+    for (const auto& chunk : secondChunks)
+        EXPECT_FALSE(finished.contains(chunk));
+    // and its notes still cover the whole meeting, from its first chunk
+    const DeliverableRunState& run = harness->run();
+    EXPECT_EQ(run.notesTimeline.size(), firstChunks.size() - 1 + secondChunks.size());
+    EXPECT_EQ(run.notesTimeline.front().timeText, u"00:00"_s);
+    EXPECT_TRUE(run.passText.contains(u"## Part 1\nTopic: Discussion from 00:00"_s));
+}
+
+TEST_F(LongTranscriptRunTest, ChangedTranscriptDiscardsTheCheckpoint)
+{
+    // Given a meeting whose first run stopped after five chunks
+    ASSERT_FALSE(longPath(6).has_value());
+
+    // When one segment was transcribed again before the next run
+    segments.back().text += u" And one more thing."_s;
+    ASSERT_TRUE(longPath().has_value());
+
+    // Then every chunk is asked again, from the first
+    const auto chunks = askedChunks();
+    ASSERT_GE(chunks.size(), 8u);
+    EXPECT_EQ(chunkPromptNumber(harness->generator.calls().front().prompt), 1);
+    EXPECT_TRUE(chunks.front().startsWith(u"[00:00] "_s));
+    EXPECT_EQ(folder.session().progress().mapTotal, int(chunks.size()));
+}
+
+} // namespace
