@@ -30,6 +30,11 @@ QString presentationOnly(QStringView templateName, RecordingKind kind)
 
 } // namespace
 
+void loadPromptTexts()
+{
+    promptTextNames();
+}
+
 const QString& groundingSentence()
 {
     static const QString sentence =

@@ -19,6 +19,10 @@
 
 namespace tessaro::AIPrompts {
 
+/// Reads every prompt text from the application's resources (once; later calls do nothing). The
+/// application calls it at start-up; a text that cannot be read ends the process there.
+void loadPromptTexts();
+
 /// Words of a title at most, as the title prompt asks.
 inline constexpr int titleWordLimit = 6;
 

@@ -73,14 +73,7 @@ void MapReduceCheckpointSession::storeNotes(const ChunkNotesDTO& notes, const QS
                                             const QString& chunk)
 {
     const QString key = checkpointKey(instructions, chunk);
-    MapReduceCheckpoint copy;
-    {
-        const std::lock_guard lock(m_stateLock);
-        m_state.notes.insert(key, notes);
-        copy = m_state;
-    }
-    countGenerated();
-    save(copy);
+    record([&](MapReduceCheckpoint& state) { state.notes.insert(key, notes); }, Counted::yes);
 }
 
 bool MapReduceCheckpointSession::isSplit(const QString& instructions, const QString& chunk) const
@@ -93,13 +86,7 @@ bool MapReduceCheckpointSession::isSplit(const QString& instructions, const QStr
 void MapReduceCheckpointSession::markSplit(const QString& instructions, const QString& chunk)
 {
     const QString key = checkpointKey(instructions, chunk);
-    MapReduceCheckpoint copy;
-    {
-        const std::lock_guard lock(m_stateLock);
-        m_state.splitChunks.insert(key);
-        copy = m_state;
-    }
-    save(copy);
+    record([&](MapReduceCheckpoint& state) { state.splitChunks.insert(key); }, Counted::no);
 }
 
 std::optional<QByteArray> MapReduceCheckpointSession::storedOutput(const QString& key) const
@@ -113,14 +100,7 @@ std::optional<QByteArray> MapReduceCheckpointSession::storedOutput(const QString
 
 void MapReduceCheckpointSession::storeOutput(const QString& key, const QByteArray& output)
 {
-    MapReduceCheckpoint copy;
-    {
-        const std::lock_guard lock(m_stateLock);
-        m_state.reduceOutputs.insert(key, output);
-        copy = m_state;
-    }
-    countGenerated();
-    save(copy);
+    record([&](MapReduceCheckpoint& state) { state.reduceOutputs.insert(key, output); }, Counted::yes);
 }
 
 void MapReduceCheckpointSession::save(const MapReduceCheckpoint& checkpoint) const
@@ -226,10 +206,20 @@ std::optional<AIProcessingModel> MapReduceCheckpointSession::reportedModel() con
     return m_reportedModel;
 }
 
-void MapReduceCheckpointSession::countGenerated()
+void MapReduceCheckpointSession::record(const std::function<void(MapReduceCheckpoint&)>& change, Counted counted)
 {
-    const std::lock_guard lock(m_progressLock);
-    ++m_progress.generated;
+    // The copy is saved outside the lock, so a slow disk never holds up the other tasks.
+    MapReduceCheckpoint copy;
+    {
+        const std::lock_guard lock(m_stateLock);
+        change(m_state);
+        copy = m_state;
+    }
+    if (counted == Counted::yes) {
+        const std::lock_guard lock(m_progressLock);
+        ++m_progress.generated;
+    }
+    save(copy);
 }
 
 } // namespace tessaro

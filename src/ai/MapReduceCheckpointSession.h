@@ -95,7 +95,10 @@ public:
     std::optional<AIProcessingModel> reportedModel() const;
 
 private:
-    void countGenerated();
+    /// Whether a record is an answer the model generated (notes, outputs) or only a mark.
+    enum class Counted { no, yes };
+    /// Applies `change` to the checkpoint under its lock, counts it, then saves a copy.
+    void record(const std::function<void(MapReduceCheckpoint&)>& change, Counted counted);
     void report();
 
     const MapReduceCheckpointStore m_store;

@@ -7,6 +7,7 @@
 #include "store/ClockText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tessaro::AIPrompts {
@@ -59,7 +60,7 @@ std::vector<MarkedMomentGroup> markedMomentGroups(const std::vector<MarkerHint>&
 {
     std::vector<MarkerHint> manual;
     std::copy_if(markers.cbegin(), markers.cend(), std::back_inserter(manual),
-                 [](const MarkerHint& hint) { return !hint.isAutomatic; });
+                 [](const MarkerHint& hint) { return !hint.isAutomatic && std::isfinite(hint.offsetSeconds); });
     std::stable_sort(manual.begin(), manual.end(),
                      [](const MarkerHint& a, const MarkerHint& b) { return a.offsetSeconds < b.offsetSeconds; });
 

@@ -29,7 +29,7 @@ struct MarkedMomentGroup {
 /// listed in input order. None for no hints.
 std::optional<QString> markerHintsBlock(const std::vector<MarkerHint>& hints);
 
-/// The manual hints in time order, grouped (with 8 or fewer, one group each; with more, a hint
+/// The manual hints with a finite offset, in time order, grouped (with 8 or fewer, one group each; with more, a hint
 /// within 90 s of its group's first moment joins it), each group with its transcript excerpt.
 std::vector<MarkedMomentGroup> markedMomentGroups(const std::vector<MarkerHint>& markers,
                                                   const std::vector<TranscriptSegmentDTO>& segments);

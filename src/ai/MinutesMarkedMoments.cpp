@@ -1,5 +1,6 @@
 #include "ai/MinutesMarkedMoments.h"
 
+#include "ai/MentionedTimes.h"
 #include "ai/PromptContextBlocks.h"
 #include "ai/PromptLanguage.h"
 #include "ai/TranscriptText.h"
@@ -45,9 +46,9 @@ bool excerptMatches(const std::optional<QString>& excerpt, const QSet<QString>& 
     return found >= std::min<qsizetype>(2, distinctTerms.size());
 }
 
-bool covers(const MinutesUnit& unit, const MarkerHint& hint, int second)
+bool covers(const MinutesUnit& unit, const MarkerHint& hint, qint64 second)
 {
-    if (!timestampSeconds(unit.text).contains(second))
+    if (!mentionedTimes(unit.text).contains(second))
         return false;
     if (hint.kind == MarkerKind::decision && !unit.isDecision && !usesDecisionWording(unit.text))
         return false;
@@ -132,15 +133,6 @@ bool isGrounded(const QString& claim, const QString& source)
     return found * 10 >= words.size() * 6;
 }
 
-QSet<int> timestampSeconds(const QString& text)
-{
-    QSet<int> seconds;
-    for (const RegexMatch& match : MarkedMomentPatterns::timeStamp().findAll(text))
-        if (const auto value = TranscriptText::parseClockTime(match.captured()))
-            seconds.insert(static_cast<int>(*value));
-    return seconds;
-}
-
 std::vector<MinutesUnit> minutesUnits(const MinutesDTO& minutes)
 {
     std::vector<MinutesUnit> units;
@@ -165,8 +157,8 @@ std::vector<MarkerHint> uncoveredMarkedMoments(const std::vector<MarkerHint>& hi
         if (hint.isAutomatic || !requiredMarkerKinds().contains(hint.kind))
             continue;
         const auto second = wholeSecond(hint.offsetSeconds);
-        const bool covered = second && *second <= std::numeric_limits<int>::max()
-            && std::ranges::any_of(units, [&](const MinutesUnit& unit) { return covers(unit, hint, int(*second)); });
+        const bool covered
+            = second && std::ranges::any_of(units, [&](const MinutesUnit& unit) { return covers(unit, hint, *second); });
         if (!covered) {
             MarkerHint listed = hint;
             listed.isAutomatic = false;

@@ -34,10 +34,6 @@ QSet<QString> numberTokens(const QString& text);
 /// least 60 % of its distinct content words (or similar ones) are.
 bool isGrounded(const QString& claim, const QString& source);
 
-/// The whole seconds of every clock time ("5:07", "1:02:05") written in the text; times that do
-/// not read as a clock are skipped.
-QSet<int> timestampSeconds(const QString& text);
-
 /// The minutes as units: each topic point after its topic's title (or the bare title of a topic
 /// without points), then each decision, then the notes when there are any.
 std::vector<MinutesUnit> minutesUnits(const MinutesDTO& minutes);

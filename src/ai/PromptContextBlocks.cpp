@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tessaro::AIPrompts {
@@ -61,6 +62,7 @@ const std::set<MarkerKind>& requiredMarkerKinds()
 
 QString kindLabel(MarkerKind kind)
 {
+    // Prompts are English whatever the interface language, so these are not the translated titles.
     switch (kind) {
     case MarkerKind::important: return u"Important"_s;
     case MarkerKind::task: return u"Task"_s;
@@ -193,8 +195,11 @@ std::vector<MarkerHint> markerHints(const std::vector<MarkerRecord>& markers,
 {
     std::vector<MarkerHint> hints;
     hints.reserve(markers.size());
-    for (const MarkerRecord& marker : markers)
-        hints.push_back({marker.kind, marker.offsetSeconds, marker.note, std::nullopt, marker.isAutomatic});
+    for (const MarkerRecord& marker : markers) {
+        // A marker without a real time cannot be placed in the recording, nor ordered among the others.
+        if (std::isfinite(marker.offsetSeconds))
+            hints.push_back({marker.kind, marker.offsetSeconds, marker.note, std::nullopt, marker.isAutomatic});
+    }
     std::stable_sort(hints.begin(), hints.end(), &MarkerHint::isOrderedBefore);
     if (qsizetype(hints.size()) > std::max<qsizetype>(limit, 0))
         hints.resize(std::size_t(std::max<qsizetype>(limit, 0)));

@@ -58,7 +58,8 @@ std::optional<QString> referenceDocumentsBlock(const std::vector<DocumentPassage
                                                const QString& relevanceText, qsizetype budget);
 
 /// The markers as hints: the first `limit` by priority, in time order, each with the text of the
-/// nearest segment (the earlier of equally near ones) as its excerpt.
+/// nearest segment (the earlier of equally near ones) as its excerpt. A marker whose offset is not
+/// a finite number is left out.
 std::vector<MarkerHint> markerHints(const std::vector<MarkerRecord>& markers,
                                     const std::vector<TranscriptSegmentDTO>& segments,
                                     qsizetype limit = std::numeric_limits<qsizetype>::max());

@@ -1,5 +1,7 @@
 #include "ai/PromptStore.h"
 
+#include "ai/AIPrompts.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -30,11 +32,6 @@ std::unique_ptr<QSettings> openSettings(const std::optional<QString>& suiteName)
     return std::make_unique<QSettings>();
 }
 
-QString builtInPrompt(PromptKind)
-{
-    return {};
-}
-
 } // namespace
 
 PromptStore::PromptStore(std::optional<QString> suiteName)
@@ -58,14 +55,14 @@ QString PromptStore::prompt(PromptKind kind) const
     const QVariant value = openSettings(m_suiteName)->value(key(kind));
     if (value.isValid() && value.typeId() == QMetaType::QString)
         return value.toString();
-    return builtInPrompt(kind);
+    return AIPrompts::defaultPrompt(kind);
 }
 
 void PromptStore::save(const QString& text, PromptKind kind) const
 {
     const QString trimmed = text.trimmed();
     const auto settings = openSettings(m_suiteName);
-    if (!trimmed.isEmpty() && trimmed != builtInPrompt(kind)) {
+    if (!trimmed.isEmpty() && trimmed != AIPrompts::defaultPrompt(kind)) {
         settings->setValue(key(kind), trimmed);
         settings->setValue(kVersionKey, kOverrideVersion);
     } else {

@@ -1,6 +1,8 @@
 #include "ai/TranscriptText.h"
 
 #include "ai/AnswerLanguage.h"
+#include "ai/WeightedLength.h"
+#include "ai/internal/Graphemes.h"
 #include "ai/internal/GroundingPatterns.h"
 #include "ai/internal/TextTrimming.h"
 #include "store/ClockText.h"
@@ -8,7 +10,6 @@
 #include "transcription/SearchTokens.h"
 #include "transcription/TextFolding.h"
 #include "transcription/TranscriptSegments.h"
-#include "ai/WeightedLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,24 +70,8 @@ QStringList alphanumericsOrSpaces(const QString& text)
 
 QString matchKey(const QString& text)
 {
-    const QString folded = foldedText(text);
-    QString key;
-    key.reserve(folded.size());
-    bool pendingSpace = false;
-    ScalarIterator it(folded);
-    while (it.hasNext()) {
-        const qsizetype start = it.index();
-        const char32_t c = it.next();
-        if (!isAlphanumeric(c)) {
-            pendingSpace = !key.isEmpty();
-            continue;
-        }
-        if (pendingSpace)
-            key += u' ';
-        pendingSpace = false;
-        key += QStringView(folded).mid(start, it.index() - start);
-    }
-    return key;
+    // The search tokens are the text's runs of letters, marks and numbers, each folded.
+    return searchTokens(text).join(u' ');
 }
 
 QString collapsingLines(const QString& text)
@@ -114,7 +99,7 @@ QString promptTranscript(const std::vector<TranscriptSegmentDTO>& segments, std:
     qsizetype share = (*maxCharacters - prefixCost) / qsizetype(segments.size());
     share = std::max<qsizetype>(share, 0);
     for (size_t i = 0; i < segments.size(); ++i)
-        lines[qsizetype(i)] = prefixes[qsizetype(i)] + firstCharacters(segments[i].text, share);
+        lines[qsizetype(i)] = prefixes[qsizetype(i)] + leftGraphemes(segments[i].text, share);
     return lines.join(u'\n');
 }
 
@@ -138,7 +123,7 @@ QString firstSentences(const QString& text, int maxSentences, int maxCharacters)
     result = trimmedWhitespace(result);
     if (characterCount(result) <= maxCharacters)
         return result;
-    QString cut = firstCharacters(result, std::max(maxCharacters - 1, 0));
+    QString cut = leftGraphemes(result, std::max(maxCharacters - 1, 0));
     if (const qsizetype lastSpace = cut.lastIndexOf(u' '); lastSpace >= 0)
         cut.truncate(lastSpace);
     return trimmedSentenceEnd(cut) + u'…';

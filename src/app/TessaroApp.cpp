@@ -1,7 +1,9 @@
 #include "app/TessaroApp.h"
 
+#include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
 #include "ai/view/LanguageModelTexts.h"
+#include "ai/view/PromptEditorModel.h"
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
@@ -52,6 +54,8 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 {
     // Before the engine below loads any QML, so that every control draws in the one style.
     pinControlsStyle();
+    // A prompt text missing from the build stops the application now, not at the first meeting processed.
+    AIPrompts::loadPromptTexts();
 
     // The language model is usable once installed, chosen and loadable on a processor that runs it.
     const QList<LanguageModelEntry> languageModels = defaultLanguageModels(m_defaults);
@@ -157,6 +161,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [this] { m_languageModelInstalling = m_languageModels->busy(); });
     QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
+    m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
             // The interface ships in English only, so that is the language minutes fall back on.
@@ -214,6 +219,7 @@ bool TessaroApp::showMainWindow()
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
+        {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
     return !m_engine.rootObjects().isEmpty();

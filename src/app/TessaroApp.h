@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/LanguageModelAvailability.h"
+#include "ai/PromptStore.h"
 #include "app/AppState.h"
 #include "app/IntelligenceStatus.h"
 #include "app/LaunchMode.h"
@@ -29,6 +30,7 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class ModelListModel;
+class PromptEditorModel;
 class SettingsSections;
 class SpeakerDiarizationService;
 class SpeakerEmbedder;
@@ -94,6 +96,9 @@ private:
     std::unique_ptr<ModelListModel> m_speechModels;
     /// The "On-device AI" card's list of language models.
     std::unique_ptr<ModelListModel> m_languageModels;
+    /// The user's prompt overrides, in the application's settings, and their editor on the same card.
+    PromptStore m_prompts;
+    std::unique_ptr<PromptEditorModel> m_promptEditor;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
     std::unique_ptr<TerminationSignals> m_termination;

@@ -16,16 +16,13 @@ actionItemsWithPhotoFallback(QString part, const DeliverableGenerator* imageGene
                              PromptSet promptSet, QString text, QString instructions, std::stop_token stop)
 {
     const QString body = promptSet.actionItems + u"\n\nTranscript:\n"_s + text;
-    // Named, not temporaries of the awaited call: GCC 12 destroys a closure built inside a
-    // co_await expression twice.
     PhotoPrompt prompt = [body](const QString& photoText) -> QString { return body + photoText; };
     AskGenerator<std::vector<ActionItemDTO>> ask = [instructions, stop](const DeliverableGenerator& asked,
-                                                                        QString fullPrompt) {
-        return asked.actionItems(std::move(fullPrompt), instructions, stop);
+                                                                        QString prompt) {
+        return asked.actionItems(std::move(prompt), instructions, stop);
     };
-    co_return co_await withPhotoFallback<std::vector<ActionItemDTO>>(std::move(part), imageGenerator,
-                                                                     std::move(prepared), generator,
-                                                                     std::move(prompt), std::move(ask));
+    co_return co_await withPhotoFallback<std::vector<ActionItemDTO>>(std::move(part), imageGenerator, std::move(prepared),
+                                                                     generator, std::move(prompt), std::move(ask));
 }
 
 QCoro::Task<std::expected<std::vector<DecisionDTO>, ModelRequestError>>
@@ -38,12 +35,11 @@ decisionsWithPhotoFallback(QString part, const DeliverableGenerator* imageGenera
     const QString tail = decisionMarkers + decisionRule;
     PhotoPrompt prompt = [body, tail](const QString& photoText) -> QString { return body + photoText + tail; };
     AskGenerator<std::vector<DecisionDTO>> ask = [instructions, stop](const DeliverableGenerator& asked,
-                                                                      QString fullPrompt) {
-        return asked.decisions(std::move(fullPrompt), instructions, stop);
+                                                                      QString prompt) {
+        return asked.decisions(std::move(prompt), instructions, stop);
     };
-    co_return co_await withPhotoFallback<std::vector<DecisionDTO>>(std::move(part), imageGenerator,
-                                                                   std::move(prepared), generator,
-                                                                   std::move(prompt), std::move(ask));
+    co_return co_await withPhotoFallback<std::vector<DecisionDTO>>(std::move(part), imageGenerator, std::move(prepared),
+                                                                   generator, std::move(prompt), std::move(ask));
 }
 
 } // namespace tessaro

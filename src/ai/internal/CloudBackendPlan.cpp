@@ -211,20 +211,36 @@ std::optional<AIProcessingError> cloudFailureInBackground(const FoundationModels
                                                      PipelineAppState::background);
 }
 
+namespace {
+
+/// The run on the remote plan; when it gives no deliverables, the run on the computer after it.
+QCoro::Task<RunResult> runPlanOnCloud(FoundationModelsAIService& service, CloudPlan plan,
+                                      FoundationModelsAIService::Request request,
+                                      FoundationModelsAIService::Prepared prepared, DeliverableRunContext context,
+                                      bool checkDeviceAvailability)
+{
+    auto cloudRun = runOnCloud(service, std::move(plan), request, prepared, context);
+    auto outcome = co_await cloudRun;
+    if (!outcome)
+        co_return std::unexpected(std::move(outcome.error()));
+    if (outcome->finished)
+        co_return std::move(*outcome->finished);
+    auto deviceRun = runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures,
+                                           checkDeviceAvailability);
+    auto result = co_await deviceRun;
+    co_return result;
+}
+
+} // namespace
+
 QCoro::Task<RunResult> runWithBackendPlan(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
                                           FoundationModelsAIService::Prepared prepared, DeliverableRunContext context)
 {
     std::optional<DeliverableFailure> slot;
     const bool startsInBackground = isBackground(service);
     if (auto plan = cloudPlan(service, request, prepared.blocksCharacters, startsInBackground, slot)) {
-        auto cloudRun = runOnCloud(service, std::move(*plan), request, prepared, context);
-        auto outcome = co_await cloudRun;
-        if (!outcome)
-            co_return std::unexpected(std::move(outcome.error()));
-        if (outcome->finished)
-            co_return std::move(*outcome->finished);
-        auto deviceRun = runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, true);
-        auto result = co_await deviceRun;
+        auto cloudRun = runPlanOnCloud(service, std::move(*plan), request, prepared, context, true);
+        auto result = co_await cloudRun;
         co_return result;
     }
     std::vector<DeliverableFailure> planFailures;
@@ -242,14 +258,8 @@ QCoro::Task<RunResult> runWithBackendPlan(FoundationModelsAIService& service, Fo
 
     if (auto plan = cloudPlan(service, request, prepared.blocksCharacters, true, slot)) {
         qCInfo(lcAI, "La app pasó a segundo plano: la minuta sigue en Private Cloud Compute.");
-        auto cloudRun = runOnCloud(service, std::move(*plan), request, prepared, context);
-        auto outcome = co_await cloudRun;
-        if (!outcome)
-            co_return std::unexpected(std::move(outcome.error()));
-        if (outcome->finished)
-            co_return std::move(*outcome->finished);
-        auto deviceRun = runOnDeviceAfterCloud(service, request, prepared, context, outcome->failures, false);
-        auto result = co_await deviceRun;
+        auto cloudRun = runPlanOnCloud(service, std::move(*plan), request, prepared, context, false);
+        auto result = co_await cloudRun;
         co_return result;
     }
     if (planFailures.empty() && slot)

@@ -8,7 +8,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 

@@ -8,6 +8,7 @@ namespace {
 
 const QString kLeadingTags = uR"(^(\[[^\]]*\]\s*)+)"_s;
 const QString kSentence = uR"(\S.*?(?:[.!?…]+["»”)]*(?=\s|$)|$))"_s;
+const QString kClockTime = uR"(\d{1,2}(?::\d{2}){1,2})"_s;
 const QString kLeadingTime = uR"(^\s*[\[(]?(\d{1,2}(?::\d{2}){1,2})[\])]?\s*[-–—:·]?\s*)"_s;
 const QString kSentenceBreak = uR"(\p{Ll}{3,}[.?!]\s+\p{L})"_s;
 const QString kNotesPrefix = uR"(^\s*(Important|Decision|Importante|Decisión)\s*[:—-]\s*)"_s;
@@ -68,7 +69,7 @@ const std::vector<Source>& sources()
     static const std::vector<Source> all = [] {
         std::vector<Source> list{
             {u"leadingTags"_s, kLeadingTags},   {u"sentence"_s, kSentence},
-            {u"leadingTime"_s, kLeadingTime},   {u"sentenceBreak"_s, kSentenceBreak},
+            {u"clockTime"_s, kClockTime},       {u"leadingTime"_s, kLeadingTime},   {u"sentenceBreak"_s, kSentenceBreak},
             {u"notesPrefix"_s, kNotesPrefix},   {u"pollTask"_s, kPollTask},
         };
         for (qsizetype i = 0; i < generalAudienceSources().size(); ++i)
@@ -89,6 +90,12 @@ const IcuRegex& leadingTags()
 const IcuRegex& sentence()
 {
     static const IcuRegex regex = IcuRegex::fixed(kSentence);
+    return regex;
+}
+
+const IcuRegex& clockTime()
+{
+    static const IcuRegex regex = IcuRegex::fixed(kClockTime);
     return regex;
 }
 

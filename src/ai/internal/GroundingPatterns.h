@@ -25,6 +25,8 @@ const std::vector<Source>& sources();
 const IcuRegex& leadingTags();
 /// The shortest run from a non-space character to a sentence end (with closing marks) or the end.
 const IcuRegex& sentence();
+/// A clock time anywhere in a text ("5:07", "1:02:05").
+const IcuRegex& clockTime();
 /// A time at the start of a line, in brackets or parentheses, with one optional separator.
 const IcuRegex& leadingTime();
 /// Two sentences in one title: a lowercase word, a sentence end, space and a letter.

@@ -98,15 +98,16 @@ std::vector<RegexMatch> IcuRegex::findAll(const QString& text) const
 
 QString IcuRegex::replacedAll(const QString& text, const QString& replacement) const
 {
+    const std::vector<RegexMatch> matches = findAll(text);
+    if (matches.empty())
+        return text;
     QString result;
     qsizetype copiedUntil = 0;
-    for (const RegexMatch& match : findAll(text)) {
+    for (const RegexMatch& match : matches) {
         result += QStringView(text).mid(copiedUntil, match.start - copiedUntil);
         result += replacement;
         copiedUntil = match.end;
     }
-    if (copiedUntil == 0 && result.isEmpty())
-        return text;
     result += QStringView(text).mid(copiedUntil);
     return result;
 }

@@ -42,7 +42,6 @@ QCoro::Task<std::expected<SummaryDTO, ModelRequestError>> addKeyPoints(Deliverab
     const RecordingKind kind = run.deliverables.recordingKind;
     const QString instructions = run.prepared.instructions;
     const std::stop_token stop = run.context.stop;
-    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
     PassOperation<QStringList> operation = [&generator, text, languageCode, kind, instructions, stop] {
         return requestKeyPoints(generator, text, languageCode, kind, instructions, stop);
     };

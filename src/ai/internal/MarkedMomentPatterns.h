@@ -21,7 +21,5 @@ const std::vector<Source>& sources();
 
 /// A run of digits with groups of one separator (. , : / -) and more digits: "1,200", "10:30".
 const IcuRegex& numberToken();
-/// A clock time: one or two digits and one or two groups of a colon and two digits.
-const IcuRegex& timeStamp();
 
 } // namespace tessaro::MarkedMomentPatterns

@@ -21,9 +21,8 @@ minutesHeldToMeetingLanguage(const DeliverableGenerator& generator, QString prom
     if (!first)
         co_return first;
     const QString reminded = prompt + meetingLanguageReminder(languageCode);
-    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
-    std::function<QCoro::Task<std::expected<MinutesDTO, ModelRequestError>>()> retry
-        = [&generator, reminded, instructions, stop] { return generator.minutes(reminded, instructions, stop); };
+    std::function<QCoro::Task<std::expected<MinutesDTO, ModelRequestError>>()> retry =
+        [&generator, reminded, instructions, stop] { return generator.minutes(reminded, instructions, stop); };
     co_return co_await enforceMeetingLanguage<MinutesDTO>(std::move(*first), languageCode, std::move(retry));
 }
 
@@ -45,10 +44,10 @@ QCoro::Task<std::expected<MinutesDTO, ModelRequestError>> generateMinutes(Minute
     const DeliverableGenerator* imageGenerator = inputs.imageGenerator;
     const DeliverableGenerator& generator = *inputs.generator;
     FoundationModelsAIService::Prepared prepared = inputs.prepared;
-    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
-    PhotoPrompt prompt = [inputs = std::move(inputs)](const QString& photoText) { return minutesPrompt(inputs, photoText); };
-    AskGenerator<MinutesDTO> ask = [instructions, languageCode, stop](const DeliverableGenerator& asked, QString text) {
-        return minutesHeldToMeetingLanguage(asked, std::move(text), instructions, languageCode, stop);
+    PhotoPrompt prompt = [inputs](const QString& photoText) { return minutesPrompt(inputs, photoText); };
+    AskGenerator<MinutesDTO> ask = [instructions, languageCode, stop](const DeliverableGenerator& asked,
+                                                                      QString prompt) {
+        return minutesHeldToMeetingLanguage(asked, std::move(prompt), instructions, languageCode, stop);
     };
     co_return co_await withPhotoFallback<MinutesDTO>(u"minutes"_s, imageGenerator, std::move(prepared), generator,
                                                      std::move(prompt), std::move(ask));
@@ -68,7 +67,6 @@ StageResult minutesStage(DeliverableRunState& run)
                          run.context.stop};
     MinutesDTO fallback;
     fallback.title = run.request.meetingTitle;
-    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
     PassOperation<MinutesDTO> operation = [inputs] { return generateMinutes(inputs); };
     auto minutes = co_await resumablePass<MinutesDTO>(run, u"minutes"_s, std::move(fallback),
                                                       &GeneratedDeliverables::minutes, std::move(operation));

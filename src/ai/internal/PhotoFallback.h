@@ -36,17 +36,23 @@ QCoro::Task<std::expected<T, ModelRequestError>>
 withPhotoFallback(QString part, const DeliverableGenerator* imageGenerator, FoundationModelsAIService::Prepared prepared,
                   const DeliverableGenerator& generator, PhotoPrompt prompt, AskGenerator<T> ask)
 {
-    if (!imageGenerator || !prepared.imagesNote)
-        co_return co_await ask(generator, prompt(QString()));
-    auto withImages = co_await ask(*imageGenerator, prompt(QStringLiteral("\n\n") + *prepared.imagesNote));
+    // The prompts are built before each request: GCC 12 mishandles temporaries of an awaited call.
+    if (!imageGenerator || !prepared.imagesNote) {
+        const QString withoutPhotos = prompt(QString());
+        auto answer = co_await ask(generator, withoutPhotos);
+        co_return answer;
+    }
+    const QString withNote = prompt(QStringLiteral("\n\n") + *prepared.imagesNote);
+    auto withImages = co_await ask(*imageGenerator, withNote);
     if (withImages)
         co_return withImages;
     const AIProcessingError* error = processingError(withImages.error());
     if (!error || error->errorCase != AIProcessingError::Case::contextOverflow)
         co_return withImages;
     logPhotosDoNotFit(part);
-    const QString photoText = prepared.imagesText ? QStringLiteral("\n\n") + *prepared.imagesText : QString();
-    co_return co_await ask(generator, prompt(photoText));
+    const QString withText = prompt(prepared.imagesText ? QStringLiteral("\n\n") + *prepared.imagesText : QString());
+    auto withoutImages = co_await ask(generator, withText);
+    co_return withoutImages;
 }
 
 } // namespace tessaro

@@ -81,9 +81,11 @@ QCoro::Task<std::expected<void, ModelRequestError>> classifyOnDevice(Deliverable
         it->model = AIProcessingModel::privateCloudCompute;
     }
     const std::size_t mark = run.failures.size();
-    auto kind = co_await runPass<RecordingKind>(
-        run.service.runner(), recordingKindPart, RecordingKind::workMeeting, AIProcessingModel::onDevice, run.failures,
-        classification(run.service.generator(), prompt, instructions, run.context.stop), run.requestScope());
+    PassOperation<RecordingKind> operation =
+        classification(run.service.generator(), prompt, instructions, run.context.stop);
+    auto kind = co_await runPass<RecordingKind>(run.service.runner(), recordingKindPart, RecordingKind::workMeeting,
+                                                AIProcessingModel::onDevice, run.failures, std::move(operation),
+                                                run.requestScope());
     for (auto it = run.failures.begin() + std::ptrdiff_t(mark); it != run.failures.end(); ++it)
         it->model = AIProcessingModel::onDevice;
     if (!kind)
@@ -126,9 +128,9 @@ StageResult recordingKindStage(DeliverableRunState& run)
     const QString prompt = AIPrompts::recordingKindPrompt(AIPrompts::classificationSample(request.transcript),
                                                           run.duration, run.speakerCount);
     const QString instructions = AIPrompts::classificationInstructions(request.context);
-    auto kind = co_await resumablePassUncounted<RecordingKind>(
-        run, recordingKindPart, RecordingKind::workMeeting,
-        classification(run.generator, prompt, instructions, run.context.stop));
+    PassOperation<RecordingKind> operation = classification(run.generator, prompt, instructions, run.context.stop);
+    auto kind = co_await resumablePassUncounted<RecordingKind>(run, recordingKindPart, RecordingKind::workMeeting,
+                                                               std::move(operation));
     countClassificationStep(run);
     if (!kind)
         co_return std::unexpected(std::move(kind.error()));

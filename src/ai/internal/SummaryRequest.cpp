@@ -14,19 +14,15 @@ requestSummary(const DeliverableGenerator* imageGenerator, FoundationModelsAISer
 {
     const QString body = promptSet.summary + u"\n\nTranscript:\n"_s + text;
     const QString kindNote = AIPrompts::presentationNote(kind);
-    // Started, then awaited, and the record built apart: GCC 12 destroys temporaries built in a
-    // co_await or co_return expression twice.
-    auto asking = withPhotoFallback<GenSummary>(
-        u"summary"_s, imageGenerator, std::move(prepared), generator,
-        [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; },
-        [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
-            return asked.summary(std::move(prompt), instructions, stop);
-        });
-    auto summary = co_await asking;
+    PhotoPrompt prompt = [body, kindNote](const QString& photoText) -> QString { return body + photoText + kindNote; };
+    AskGenerator<GenSummary> ask = [instructions, stop](const DeliverableGenerator& asked, QString prompt) {
+        return asked.summary(std::move(prompt), instructions, stop);
+    };
+    auto summary = co_await withPhotoFallback<GenSummary>(u"summary"_s, imageGenerator, std::move(prepared), generator,
+                                                          std::move(prompt), std::move(ask));
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));
-    SummaryDTO result{std::move(summary->tldr), std::move(summary->bullets)};
-    co_return result;
+    co_return SummaryDTO{std::move(summary->tldr), std::move(summary->bullets)};
 }
 
 } // namespace tessaro

@@ -35,12 +35,10 @@ StageResult summaryStage(DeliverableRunState& run)
     const QString text = run.chapteredText;
     const RecordingKind kind = run.deliverables.recordingKind;
     const std::stop_token stop = run.context.stop;
-    const SummaryDTO none; // named: GCC 12 destroys an aggregate built in a co_await expression twice
-    // Named, not built in the co_await expression: GCC 12 destroys such a closure twice.
     PassOperation<SummaryDTO> operation = [=, &generator] {
         return requestSummary(imageGenerator, prepared, generator, promptSet, text, kind, prepared.instructions, stop);
     };
-    auto summary = co_await resumablePassUncounted<SummaryDTO>(run, part, none, std::move(operation));
+    auto summary = co_await resumablePassUncounted<SummaryDTO>(run, part, SummaryDTO{}, std::move(operation));
     countSummaryStep(run);
     if (!summary)
         co_return std::unexpected(std::move(summary.error()));

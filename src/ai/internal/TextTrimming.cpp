@@ -1,7 +1,5 @@
 #include "ai/internal/TextTrimming.h"
 
-#include <QTextBoundaryFinder>
-
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -108,20 +106,6 @@ QString trimmedClockMarks(const QString& text)
 QString trimmedTitleEnd(const QString& text)
 {
     return trimmedOf(text, u".:;,-–—", true, false);
-}
-
-QString firstCharacters(const QString& text, qsizetype count)
-{
-    if (count <= 0)
-        return {};
-    if (count >= text.size())
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype taken = 0;
-    qsizetype position = 0;
-    while (taken < count && (position = finder.toNextBoundary()) > 0)
-        ++taken;
-    return position > 0 ? text.left(position) : text;
 }
 
 } // namespace tessaro

@@ -39,7 +39,4 @@ QString trimmedClockMarks(const QString& text);
 /// Without . : ; , dashes and whitespace around a title.
 QString trimmedTitleEnd(const QString& text);
 
-/// The first `count` characters (grapheme clusters) of the text.
-QString firstCharacters(const QString& text, qsizetype count);
-
 } // namespace tessaro

@@ -1,16 +1,21 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tessaro.AI
 import Tessaro.DesignSystem
 import Tessaro.Platform
+import "internal"
 
 // The "On-device AI" card of the settings: the language models that write minutes on this
 // computer, with the verbs to install one (with its progress and cancel), remove one and choose
-// the one in use.
+// the one in use; and the four prompts the user may rewrite, each opening the prompt editor.
 SettingsCard {
     id: root
 
     /// The language model catalogue with its installed files, built by the application.
     required property ModelListModel models
+    /// The prompt editor over the user's prompt overrides, built by the application.
+    required property PromptEditorModel promptEditor
 
     objectName: "settings.onDeviceAI"
     title: qsTr("On-device AI")
@@ -41,5 +46,25 @@ SettingsCard {
         font: Theme.fonts.caption
         color: Theme.colors.danger
         wrapMode: Text.Wrap
+    }
+
+    CristalEyebrow {
+        Layout.topMargin: 8
+        title: qsTr("Prompts")
+    }
+    Repeater {
+        model: root.promptEditor.prompts
+        delegate: PromptRow {
+            onEdit: {
+                root.promptEditor.present(kind)
+                editorSheet.open()
+            }
+        }
+    }
+
+    PromptEditorSheet {
+        id: editorSheet
+        parent: T.Overlay.overlay
+        model: root.promptEditor
     }
 }

@@ -145,6 +145,7 @@ TEST(MarkedMomentBlock, Notes_AreClippedToSixtyAndBlankOnesLeftOut)
 
 TEST(PromptTexts, EveryResourceText_IsReadAndNotEmpty)
 {
+    loadPromptTexts();
     const QStringList names = promptTextNames();
     EXPECT_TRUE(names.contains(u"chunk-notes"_s));
     for (const QString& name : names) {

@@ -23,11 +23,12 @@ ModelRequestError failure(AIProcessingError error)
     return ModelRequestError(std::move(error));
 }
 
-/// The short meeting said over and over: long enough that the computer cannot take it in one
-/// request, short enough for the remote backend.
+/// The short meeting said over and over, without marked moments: long enough that the computer
+/// cannot take it in one request, short enough for the remote backend.
 Inputs longMeetingInputs()
 {
     Inputs inputs = shortMeetingInputs();
+    inputs.markers.clear();
     const auto once = inputs.segments;
     for (int copy = 1; copy < 12; ++copy) {
         for (TranscriptSegmentDTO segment : once) {
@@ -44,6 +45,16 @@ const DeliverableFailure* findFailure(const GeneratedDeliverables& deliverables,
 {
     const auto found = std::ranges::find(deliverables.failures, part, &DeliverableFailure::part);
     return found == deliverables.failures.end() ? nullptr : &*found;
+}
+
+/// The parts of the unrecovered failures, for failure messages.
+QString unrecoveredParts(const GeneratedDeliverables& deliverables)
+{
+    QStringList parts;
+    for (const DeliverableFailure& failure : deliverables.failures)
+        if (!failure.recovered)
+            parts << failure.part + u": "_s + failure.error.diagnosticCode();
+    return parts.join(u", "_s);
 }
 
 /// What a run ended with, for failure messages.
@@ -75,6 +86,9 @@ protected:
         ChunkNotesDTO notes;
         notes.keyPoints = {u"The release moves to Tuesday."_s};
         harness.device.answerAlways<Kind::chunkNotes>(notes);
+        // The marked moments of the meeting are explained, so that no part is left to complete.
+        harness.device.respond<Kind::momentExplanations>(explainingEveryMoment());
+        harness.cloud.respond<Kind::momentExplanations>(explainingEveryMoment());
     }
 
     RunResult generate(Inputs inputs)
@@ -205,7 +219,8 @@ TEST_F(CloudRoadTest, GenerateDeliverables_LongTranscriptGoesToCloudAI)
     EXPECT_EQ(result->summary.tldr, u"Written by Cloud AI."_s);
     EXPECT_TRUE(harness.device.calls().empty());
     EXPECT_EQ(harness.cloud.count(Kind::chunkNotes), 0);
-    EXPECT_TRUE(std::ranges::none_of(result->failures, [](const auto& f) { return !f.recovered; }));
+    EXPECT_TRUE(std::ranges::none_of(result->failures, [](const auto& f) { return !f.recovered; }))
+        << unrecoveredParts(*result).toStdString();
 }
 
 TEST_F(CloudRoadTest, GenerateDeliverables_UnavailableCloudAIIsRecordedAndTheComputerWrites)

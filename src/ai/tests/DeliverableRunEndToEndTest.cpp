@@ -60,14 +60,34 @@ TEST(DeliverableRunEndToEndTest, ShortMeetingThroughTheTinyModelDecodesEveryDeli
     const auto result = QCoro::waitFor(service.generateDeliverables(shortMeetingInputs(), {}));
 
     ASSERT_TRUE(result);
-    for (const auto& failure : result->failures)
-        EXPECT_TRUE(failure.recovered) << failure.part.toStdString() << ": " << failure.error.diagnosticCode().toStdString();
-    for (const char* schema : {"GenRecordingClassification", "GenChapters", "GenSummary", "GenMinutes",
-                               "GenActionItems", "GenDecisions", "GenInsights", "GenFollowUps", "GenQuotes",
-                               "GenMomentExplanations", "GenTitle"})
+    // The noise of the tiny model decodes, but its moment numbers match no marked moment, so the
+    // explanations are the one part that may stay missing.
+    for (const auto& failure : result->failures) {
+        if (failure.part != u"markedMoments"_s) {
+            EXPECT_TRUE(failure.recovered) << failure.part.toStdString() << ": "
+                                           << failure.error.diagnosticCode().toStdString();
+        }
+    }
+    // Which passes run depends on the recording kind the noise chose.
+    const RecordingKind kind = result->recordingKind;
+    std::vector<const char*> schemas{"GenRecordingClassification", "GenChapters", "GenSummary", "GenMinutes",
+                                     "GenInsights", "GenQuotes", "GenMomentExplanations", "GenTitle"};
+    std::vector<const char*> parts{"recordingKind", "summary", "minutes", "insights", "quotes", "title"};
+    if (!isPresentation(kind)) {
+        schemas.insert(schemas.end(), {"GenActionItems", "GenDecisions"});
+        parts.insert(parts.end(), {"actionItems", "decisions"});
+    }
+    if (kind != RecordingKind::talk) {
+        schemas.push_back("GenFollowUps");
+        parts.push_back("followUps");
+    }
+    if (isPresentation(kind)) {
+        schemas.push_back("GenTakeaways");
+        parts.push_back("takeaways");
+    }
+    for (const char* schema : schemas)
         EXPECT_TRUE(engine.schemas.contains(QString::fromLatin1(schema))) << schema << " never asked";
-    for (const char* part : {"recordingKind", "summary", "minutes", "actionItems", "decisions", "insights",
-                             "followUps", "quotes", "markedMoments", "title"})
+    for (const char* part : parts)
         EXPECT_TRUE(result->completedParts.contains(QString::fromLatin1(part))) << part;
     EXPECT_EQ(result->model, AIProcessingModel::onDevice);
     EXPECT_EQ(gate.state().running, 0);

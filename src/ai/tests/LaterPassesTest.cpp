@@ -44,19 +44,6 @@ MarkedMomentExplanationDTO explanationOf(double offset, const QString& title)
     return {{offset}, title, u"The release moves to Tuesday."_s, u"It changes the plan."_s};
 }
 
-/// Explains every moment number the prompt asks for.
-ScriptedDeliverableGenerator::Responder<Kind::momentExplanations> explainingNumbers(std::vector<int> numbers)
-{
-    return [numbers](const ScriptedDeliverableGenerator::Call& call) {
-        std::vector<MomentExplanationItem> items;
-        for (int number : numbers)
-            if (call.prompt.contains(u"Moment %1 —"_s.arg(number)))
-                items.push_back({number, u"Release date"_s, u"The release moves to Tuesday."_s,
-                                 u"It changes the plan."_s});
-        return items;
-    };
-}
-
 /// The later passes of a run over the short work meeting, driven directly on the run state.
 class LaterPassesTest : public ::testing::Test {
 protected:
@@ -157,7 +144,7 @@ TEST_F(LaterPassesTest, MomentsAndTitleAddTheirStepsAndResults)
                       manualMarker(MarkerKind::task, 92), {MarkerKind::important, 120, {}, {}, true}};
     inputs.generateTitle = true;
     auto& state = makeRun(RecordingKind::workMeeting);
-    harness.device.respond<Kind::momentExplanations>(explainingNumbers({1, 2, 3}));
+    harness.device.respond<Kind::momentExplanations>(explainingEveryMoment());
     harness.device.queue<Kind::title>(GenTitle{u"Billing page release"_s});
 
     // When

@@ -1,8 +1,8 @@
 #include "ai/MapReduceCheckpointSession.h"
+#include "ai/tests/doubles/TemporaryCheckpointStore.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,8 @@ class CheckpointSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        auto fileStore = FileStore::create(m_root.path());
-        ASSERT_TRUE(fileStore.has_value());
-        m_store.emplace(*fileStore);
+        ASSERT_TRUE(m_folder.isValid());
+        m_store = &m_folder.store();
     }
 
     std::unique_ptr<MapReduceCheckpointSession> startSession(const QString& transcript = kSessionTranscript)
@@ -47,8 +45,8 @@ protected:
 
     bool fileExists() const { return QFile::exists(m_store->fileURL(kSessionMeeting)); }
 
-    QTemporaryDir m_root;
-    std::optional<MapReduceCheckpointStore> m_store;
+    TemporaryCheckpointStore m_folder;
+    const MapReduceCheckpointStore* m_store = nullptr;
     QDateTime m_now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
     std::vector<MinutesProgress> m_progressReports;
     std::vector<AIRunSteps> m_stepReports;

@@ -1,5 +1,6 @@
 #include "ai/MapReduceCheckpoint.h"
 #include "ai/MapReduceCheckpointStore.h"
+#include "ai/tests/doubles/TemporaryCheckpointStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -184,22 +184,20 @@ class MapReduceCheckpointStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        auto fileStore = FileStore::create(m_root.path());
-        ASSERT_TRUE(fileStore.has_value());
-        m_store.emplace(*fileStore);
+        ASSERT_TRUE(m_folder.isValid());
+        m_store = &m_folder.store();
     }
 
     QString meetingFolder() const { return m_store->fileStore().folderPath(kCheckpointMeeting); }
 
-    QTemporaryDir m_root;
-    std::optional<MapReduceCheckpointStore> m_store;
+    TemporaryCheckpointStore m_folder;
+    const MapReduceCheckpointStore* m_store = nullptr;
 };
 
 TEST_F(MapReduceCheckpointStoreTest, FileURL_IsInTheMeetingsFolderAndCreatesNothing)
 {
     EXPECT_EQ(m_store->fileURL(kCheckpointMeeting),
-              m_root.path() + u"/Tessaro/Recordings/6F1C2B3A-4D5E-4F60-8A7B-9C0D1E2F3A4B/mapreduce-checkpoint.json"_s);
+              m_folder.root() + u"/Tessaro/Recordings/6F1C2B3A-4D5E-4F60-8A7B-9C0D1E2F3A4B/mapreduce-checkpoint.json"_s);
     EXPECT_FALSE(QDir(meetingFolder()).exists());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tessaro;
 using namespace tessaro::AIPrompts;
 using namespace Qt::StringLiterals;
@@ -147,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 30, 60}, {95, 100}, {200, 210, 290}, {400}}},
         GroupingRow{"none", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MarkedMomentGroups, OffsetThatIsNotANumber_FormsNoGroup)
+{
+    const std::vector<MarkerHint> hints{manualHint(MarkerKind::task, std::numeric_limits<double>::quiet_NaN()),
+                                        manualHint(MarkerKind::task, 12)};
+    const auto groups = markedMomentGroups(hints, {});
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].markers.front().offsetSeconds, 12);
+}
 
 TEST(MarkedMomentGroups, EqualOffsets_KeepTheirInputOrder)
 {

@@ -28,6 +28,12 @@ const QStringList english{
     u"We discussed the performance problems of the server during the hours of peak traffic."_s,
 };
 
+const QStringList chinese{
+    u"我们讨论了下个季度的预算，并同意减少差旅费用。"_s,
+    u"设计团队下周将向大家展示新的应用原型。"_s,
+    u"客户抱怨上个月的交付出现了延误。"_s,
+};
+
 QStringList mixed(int spanishCount, int englishCount)
 {
     return spanish.mid(0, spanishCount) + english.mid(0, englishCount);
@@ -61,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"ThreeOfEightElsewhere", mixed(5, 3), u"es"_s, false},
         VerdictCase{"ShortTextsJudgedOnlyTogether", {u"Presupuesto"_s, u"Budget cut"_s, u"Gastos de viaje"_s}, u"es"_s,
                     true},
+        // Words of Chinese text come from the dictionary, not from spaces: three short texts say
+        // too little to be judged alone, three sentences do.
+        VerdictCase{"ShortWideScriptTextsNotJudgedAlone",
+                    spanish.mid(0, 5) + QStringList{u"预算"_s, u"差旅费用"_s, u"设计团队"_s}, u"es"_s, true},
+        VerdictCase{"WideScriptSentencesJudged", spanish.mid(0, 5) + chinese, u"es"_s, false},
         VerdictCase{"TraditionalChineseMeetingSimplifiedText",
                     {u"我们讨论了下个季度的预算，并同意减少差旅费用。设计团队下周将向大家展示新的应用原型。"_s},
                     u"zh-Hant"_s, true}),

@@ -39,14 +39,6 @@ TEST(AIPrompts_NumberTokens, TakesDigitRunsWithTheirSeparators)
     EXPECT_TRUE(AIPrompts::numberTokens(u"no figures. Trailing dot 5."_s).contains(u"5"_s));
 }
 
-TEST(AIPrompts_TimestampSeconds, ReadsClockTimesAnywhere)
-{
-    EXPECT_EQ(AIPrompts::timestampSeconds(u"[12:30] then 5:07 and 1:02:05"_s), (QSet<int>{750, 307, 3725}));
-    // A time inside a longer digit run is still found; seconds above 59 are no time.
-    EXPECT_EQ(AIPrompts::timestampSeconds(u"112:30"_s), (QSet<int>{750}));
-    EXPECT_TRUE(AIPrompts::timestampSeconds(u"at 12:75 or 12"_s).isEmpty());
-}
-
 struct GroundingRow {
     const char* name;
     QString claim;

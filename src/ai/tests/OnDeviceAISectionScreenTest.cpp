@@ -1,6 +1,7 @@
 #include "ai/LanguageModels.h"
 #include "ai/testing/GgufBytes.h"
 #include "ai/view/LanguageModelTexts.h"
+#include "ai/view/PromptEditorModel.h"
 #include "platform/OfflineNetworkGuard.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/testing/ScreenTesting.h"
@@ -34,12 +35,14 @@ import Tessaro.Platform
 Item {
     id: pane
     required property ModelListModel models
+    required property PromptEditorModel promptEditor
     WindowAurora { anchors.fill: parent }
     OnDeviceAISection {
         x: 24
         y: 24
         width: pane.width - 48
         models: pane.models
+        promptEditor: pane.promptEditor
     }
 }
 )";
@@ -87,13 +90,17 @@ protected:
     {
         testing::setAppearance(m_engine, appearance);
         auto shown = testing::showScreen(m_engine, paneContent, QUrl(u"qrc:/Tessaro/AI/tests/SettingsPane.qml"_s),
-                                         {{u"models"_s, QVariant::fromValue(&models)}}, QSize(760, 420));
+                                         {{u"models"_s, QVariant::fromValue(&models)},
+                                          {u"promptEditor"_s, QVariant::fromValue(&m_promptEditor)}},
+                                         QSize(760, 640));
         m_root = std::move(shown.root);
         return std::move(shown.window);
     }
 
     QTemporaryDir m_folder;
     QSettings m_defaults;
+    PromptStore m_prompts;
+    PromptEditorModel m_promptEditor{m_prompts};
     const QByteArray m_content = testing::GgufBytes{.dataAdjustment = 4 * 1024 * 1024}.bytes();
     testing::LoopbackServer m_server{m_content};
     OfflineNetworkGuard m_network{OfflineNetworkGuard::Mode::online};

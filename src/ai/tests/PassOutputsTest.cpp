@@ -1,7 +1,7 @@
 #include "ai/PassOutputs.h"
+#include "ai/tests/doubles/TemporaryCheckpointStore.h"
 
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,8 @@ class PassOutputsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        auto fileStore = FileStore::create(m_root.path());
-        ASSERT_TRUE(fileStore.has_value());
-        m_session = std::make_unique<MapReduceCheckpointSession>(kOutputsMeeting, u"transcript"_s,
-                                                                 MapReduceCheckpointStore(*fileStore),
+        ASSERT_TRUE(m_folder.isValid());
+        m_session = std::make_unique<MapReduceCheckpointSession>(kOutputsMeeting, u"transcript"_s, m_folder.store(),
                                                                  [] { return QDateTime::currentDateTimeUtc(); });
     }
 
@@ -33,7 +30,7 @@ protected:
         return storedPassOutput<T>(name, kOutputsFingerprint, *m_session);
     }
 
-    QTemporaryDir m_root;
+    TemporaryCheckpointStore m_folder;
     std::unique_ptr<MapReduceCheckpointSession> m_session;
 };
 

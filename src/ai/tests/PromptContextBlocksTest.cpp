@@ -181,6 +181,16 @@ TEST(MarkerHints, Limit_DropsTheLastByPriorityAndKeepsTimeOrder)
     EXPECT_TRUE(markerHints(markers, {}, 0).empty());
 }
 
+TEST(MarkerHints, OffsetThatIsNotANumber_LeavesTheMarkerOut)
+{
+    const std::vector<MarkerRecord> markers{{MarkerKind::task, std::numeric_limits<double>::quiet_NaN(), std::nullopt, false},
+                                            {MarkerKind::note, std::numeric_limits<double>::infinity(), std::nullopt, false},
+                                            {MarkerKind::decision, 8, std::nullopt, false}};
+    const auto hints = markerHints(markers, {});
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0].kind, MarkerKind::decision);
+}
+
 TEST(RequiredMarkerHints, OnlyManualImportantAndDecisionMoments)
 {
     std::vector<MarkerRecord> markers;

@@ -42,13 +42,14 @@ TEST_P(RecordingKindRequestTest, Answer_MapsToTheKindOfTheSameName)
     EXPECT_EQ(generator.calls()[0].instructions, u"You classify."_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RecordingKindRequestTest,
-                         ::testing::Values(KindCase{"WorkMeeting", GenRecordingKind::workMeeting, RecordingKind::workMeeting},
-                                           KindCase{"Talk", GenRecordingKind::talk, RecordingKind::talk},
-                                           KindCase{"Interview", GenRecordingKind::interview, RecordingKind::interview},
-                                           KindCase{"Lecture", GenRecordingKind::lecture, RecordingKind::lecture},
-                                           KindCase{"OneOnOne", GenRecordingKind::oneOnOne, RecordingKind::oneOnOne}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordingKindRequestTest,
+    ::testing::Values(KindCase{"WorkMeeting", GenRecordingKind::workMeeting, RecordingKind::workMeeting},
+                      KindCase{"Talk", GenRecordingKind::talk, RecordingKind::talk},
+                      KindCase{"Interview", GenRecordingKind::interview, RecordingKind::interview},
+                      KindCase{"Lecture", GenRecordingKind::lecture, RecordingKind::lecture},
+                      KindCase{"OneOnOne", GenRecordingKind::oneOnOne, RecordingKind::oneOnOne}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordingKindRequestFailureTest, Failure_IsReturnedUnchanged)
 {

@@ -1,10 +1,10 @@
 #include "ai/MapReduceCheckpointSession.h"
 #include "ai/internal/ResumablePass.h"
 #include "ai/tests/doubles/DeliverableRunHarness.h"
+#include "ai/tests/doubles/TemporaryCheckpointStore.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,16 +41,13 @@ class ResumablePassCheckpointTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_root.isValid());
-        auto fileStore = FileStore::create(m_root.path());
-        ASSERT_TRUE(fileStore.has_value());
-        m_store.emplace(*fileStore);
+        ASSERT_TRUE(m_folder.isValid());
         m_session = newSession();
     }
 
     std::unique_ptr<MapReduceCheckpointSession> newSession()
     {
-        return std::make_unique<MapReduceCheckpointSession>(kResumeMeeting, u"transcript"_s, *m_store,
+        return std::make_unique<MapReduceCheckpointSession>(kResumeMeeting, u"transcript"_s, m_folder.store(),
                                                             [] { return QDateTime::currentDateTimeUtc(); });
     }
 
@@ -82,8 +79,7 @@ protected:
         return storedPassOutput<MinutesDTO>(u"minutes"_s, kResumeFingerprint, *m_session);
     }
 
-    QTemporaryDir m_root;
-    std::optional<MapReduceCheckpointStore> m_store;
+    TemporaryCheckpointStore m_folder;
     std::unique_ptr<MapReduceCheckpointSession> m_session;
     DeliverableRunHarness m_harness;
     FoundationModelsAIService::Request m_request;

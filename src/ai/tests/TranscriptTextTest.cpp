@@ -230,13 +230,18 @@ const QString englishText =
     u"The team reviewed the budget for the next quarter and agreed to reduce travel expenses "
     u"while keeping the investment in the marketing campaign for new customers."_s;
 
+const QString traditionalChineseText =
+    u"團隊檢討了下一季的預算，並同意減少差旅費用，同時維持對新客戶行銷活動的投資。會議結束前，大家確認了時程與負責人。"_s;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, IsInLanguageTest,
     ::testing::Values(LanguageCase{"noLanguage", englishText, std::nullopt, true},
                       LanguageCase{"expected", spanishText, u"es-ES"_s, true},
                       LanguageCase{"anotherLanguage", englishText, u"es"_s, false},
                       LanguageCase{"unsureShortText", u"OK"_s, u"es"_s, true},
-                      LanguageCase{"identifierWithoutLanguage", englishText, u"123"_s, true}),
+                      LanguageCase{"identifierWithoutLanguage", englishText, u"123"_s, true},
+                      LanguageCase{"traditionalChineseIsChinese", traditionalChineseText, u"zh-Hans"_s, true},
+                      LanguageCase{"chineseIsNotEnglish", traditionalChineseText, u"en-US"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Content words and tolerant matching

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Tessaro.DesignSystem
+import Tessaro.AI
 import Tessaro.App
 import Tessaro.Platform
 
@@ -19,6 +20,8 @@ Window {
     required property SettingsSections settingsSections
     /// The language models of the "On-device AI" card.
     required property ModelListModel languageModels
+    /// The prompt editor of the same card.
+    required property PromptEditorModel promptEditor
 
     width: 1100
     height: 720
@@ -65,6 +68,7 @@ Window {
             organizationModel: window.organizationModel
             sections: window.settingsSections
             languageModels: window.languageModels
+            promptEditor: window.promptEditor
         }
     }
 

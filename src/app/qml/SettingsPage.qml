@@ -26,6 +26,8 @@ Controls.StackView {
     required property SettingsSections sections
     /// The language models the "On-device AI" card lists.
     required property ModelListModel languageModels
+    /// The prompt editor the "On-device AI" card opens.
+    required property PromptEditorModel promptEditor
 
     objectName: "settings.page"
     initialItem: overview
@@ -80,6 +82,7 @@ Controls.StackView {
                 OnDeviceAISection {
                     Layout.fillWidth: true
                     models: root.languageModels
+                    promptEditor: root.promptEditor
                 }
 
                 VocabularySection {

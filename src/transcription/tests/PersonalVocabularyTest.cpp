@@ -145,5 +145,25 @@ TEST(PromptVocabulary, HintsOfFortyCharactersStayWhole)
     EXPECT_EQ(chosen[1], entries[1]);
 }
 
+TEST(PromptVocabulary, LinesCountCharactersNotCodeUnits)
+{
+    // Each thumbs-up with a skin tone is one character of four UTF-16 code units
+    const QString thumb = u"👍🏽"_s;
+    QString forty;
+    for (int i = 0; i < 40; ++i)
+        forty += thumb;
+    EXPECT_EQ(promptVocabularyLine({u"Ana"_s, forty}), u"- Ana ("_s + forty + u')');
+    EXPECT_EQ(promptVocabularyLine({u"Ana"_s, forty + thumb}), u"- Ana ("_s + forty.left(39 * thumb.size()) + u"…)"_s);
+    EXPECT_EQ(promptVocabularyLine({u"Ana"_s, std::nullopt}), u"- Ana"_s);
+
+    // Twenty such lines take 20 × (48 + 1) = 980 characters: more than the 967 left by the header,
+    // so one is left out, although they hold far more code units than that
+    Entries distinct;
+    for (int i = 0; i < 20; ++i)
+        distinct.push_back({u"T%1"_s.arg(i, 2, 10, QLatin1Char('0')), forty});
+    EXPECT_EQ(promptVocabulary(distinct).size(), 19u);
+    EXPECT_EQ(promptVocabularyHeader().size(), 233);
+}
+
 } // namespace
 } // namespace tessaro

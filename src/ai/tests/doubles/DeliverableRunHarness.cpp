@@ -132,15 +132,20 @@ void answerAsTheShortMeeting(ScriptedDeliverableGenerator& generator)
     generator.answerAlways<Kind::takeaways>(GenTakeaways{{u"Test before releasing."_s}, {}, {}});
     generator.answerAlways<Kind::quotes>(std::vector<KeyQuoteDTO>{
         {u"We keep fifteen percent until the finance review in March."_s, u"Marta"_s}});
-    generator.respond<Kind::momentExplanations>([](const ScriptedDeliverableGenerator::Call& call) {
+    generator.respond<Kind::momentExplanations>(explainingEveryMoment());
+    generator.answerAlways<Kind::title>(GenTitle{u"Billing page launch plan"_s});
+}
+
+ScriptedDeliverableGenerator::Responder<ScriptedDeliverableGenerator::Kind::momentExplanations> explainingEveryMoment()
+{
+    return [](const ScriptedDeliverableGenerator::Call& call) {
         std::vector<MomentExplanationItem> items;
-        for (qint64 id = 1; id <= 6; ++id)
+        for (qint64 id = 1; id <= 100; ++id)
             if (call.prompt.contains(u"Moment %1 \u2014 "_s.arg(id)))
                 items.push_back({id, u"Moment %1"_s.arg(id), u"They discussed the release."_s,
                                  u"It shaped the launch plan."_s});
         return items;
-    });
-    generator.answerAlways<Kind::title>(GenTitle{u"Billing page launch plan"_s});
+    };
 }
 
 } // namespace tessaro

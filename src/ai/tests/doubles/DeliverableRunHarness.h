@@ -46,6 +46,10 @@ private:
 /// moments and a title.
 void answerAsTheShortMeeting(ScriptedDeliverableGenerator& generator);
 
+/// Answers a marked-moments request with one explanation for each numbered moment of its prompt
+/// (numbers up to 100).
+ScriptedDeliverableGenerator::Responder<ScriptedDeliverableGenerator::Kind::momentExplanations> explainingEveryMoment();
+
 /// A short work meeting: 20 segments of two named speakers over about four minutes, with one
 /// marker of each kind set by the user.
 FoundationModelsAIService::Inputs shortMeetingInputs();
