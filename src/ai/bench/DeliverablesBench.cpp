@@ -7,6 +7,7 @@
 #include "ai/TranscriptText.h"
 #include "ai/internal/DeliverableStages.h"
 #include "ai/tests/LongRunHarness.h"
+#include "ai/tests/doubles/DeliverableRunHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,5 +62,34 @@ void BM_TwoHourLongPath(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TwoHourLongPath)->Unit(benchmark::kMillisecond);
+
+// The whole run of the service on the same meeting: instructions, map-reduce, every stage and its
+// prompts, the checkpoint's writes and the correction of the result.
+void BM_TwoHourWholeRun(benchmark::State& state)
+{
+    FoundationModelsAIService::Inputs inputs;
+    inputs.segments = generatedMeeting(2 * 3600);
+    for (const auto& segment : inputs.segments)
+        inputs.transcript += segment.text + u'\n';
+    inputs.meetingTitle = u"Quarterly planning"_s;
+    inputs.languageCode = u"en"_s;
+    inputs.generateTitle = true;
+    const auto chapters = scriptedChapters();
+    for (auto _ : state) {
+        CheckpointFolder folder;
+        DeliverableRunHarness harness;
+        harness.device.respond<Kind::chunkNotes>([](const auto& call) { return notesOfChunk(call.prompt); });
+        harness.device.answerAlways<Kind::chapters>(chapters);
+        MapReduceCheckpointSession& session = folder.open(inputs.transcript);
+        const auto result =
+            QCoro::waitFor(harness.service().generateDeliverables(inputs, DeliverableRunContext{&session, false, {}}));
+        if (!result) {
+            state.SkipWithError("the run failed");
+            return;
+        }
+        state.counters["requests"] = double(harness.device.calls().size());
+    }
+}
+BENCHMARK(BM_TwoHourWholeRun)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "ai/FoundationModelsAIService.h"
 #include "ai/TranscriptText.h"
 #include "ai/internal/DeliverableStages.h"
 #include "ai/internal/ReduceContext.h"
 #include "ai/tests/LongRunHarness.h"
 #include "ai/tests/QStringPrinting.h"
+#include "ai/tests/doubles/DeliverableRunHarness.h"
 
 #include <QFile>
 
@@ -129,6 +131,52 @@ TEST_F(LongTranscriptRunTest, ChangedTranscriptDiscardsTheCheckpoint)
     EXPECT_EQ(chunkPromptNumber(harness->generator.calls().front().prompt), 1);
     EXPECT_TRUE(chunks.front().startsWith(u"[00:00] "_s));
     EXPECT_EQ(folder.session().progress().mapTotal, int(chunks.size()));
+}
+
+TEST_F(LongTranscriptRunTest, WholeServiceRunStoppedHalfWayThenResumed)
+{
+    // Given the meeting handed to the service, its run stopped when the sixth chunk is asked
+    FoundationModelsAIService::Inputs inputs;
+    inputs.segments = segments;
+    for (const auto& segment : segments)
+        inputs.transcript += segment.text + u'\n';
+    inputs.meetingTitle = u"Quarterly planning"_s;
+    const auto serviceRun = [&](DeliverableRunHarness& service, int stopAtChunk) {
+        service.device.respond<Kind::chunkNotes>([](const auto& call) { return notesOfChunk(call.prompt); });
+        std::stop_source stopRun;
+        service.device.onCall([&stopRun, stopAtChunk](const ScriptedDeliverableGenerator::Call& call) {
+            if (call.kind == Kind::chunkNotes && chunkPromptNumber(call.prompt) == stopAtChunk)
+                stopRun.request_stop();
+        });
+        MapReduceCheckpointSession& session = folder.open(inputs.transcript);
+        return QCoro::waitFor(service.service().generateDeliverables(
+            inputs, DeliverableRunContext{&session, false, stopRun.get_token()}));
+    };
+    DeliverableRunHarness first;
+    ASSERT_FALSE(serviceRun(first, 6).has_value());
+    ASSERT_EQ(first.device.count(Kind::chunkNotes), 6);
+
+    // When it runs again
+    DeliverableRunHarness second;
+    const auto result = serviceRun(second, 0);
+
+    // Then the chunks start at the sixth, every deliverable pass reads the merged notes, and the
+    // notes' quotes stand for the quotes pass
+    ASSERT_TRUE(result.has_value());
+    const auto& calls = second.device.calls();
+    const auto firstChunk = std::ranges::find_if(calls, [](const auto& call) { return call.kind == Kind::chunkNotes; });
+    ASSERT_NE(firstChunk, calls.end());
+    EXPECT_EQ(chunkPromptNumber(firstChunk->prompt), 6);
+    EXPECT_EQ(second.device.count(Kind::summary), 1);
+    EXPECT_EQ(second.device.count(Kind::minutes), 1);
+    for (const auto& call : calls) {
+        if (call.kind == Kind::summary || call.kind == Kind::minutes) {
+            EXPECT_TRUE(call.prompt.contains(u"The following are structured notes"_s));
+        }
+    }
+    EXPECT_EQ(second.device.count(Kind::quotes), 0);
+    EXPECT_EQ(result->keyQuotes.front().text, u"Quote at 00:00"_s);
+    EXPECT_TRUE(std::ranges::none_of(result->failures, [](const auto& failure) { return !failure.recovered; }));
 }
 
 } // namespace
