@@ -8,6 +8,8 @@ Rules:
   unplaced-module    every module folder with targets has its place in the module order
   qt-test-macro      GoogleTest files use no Qt Test assertion macro (QVERIFY, QCOMPARE, QTRY_...):
                      inside a GoogleTest test they return without failing it
+  awaited-temporary  no lambda and no filled braced temporary is built in the arguments of an awaited
+                     call: GCC 12 destroys such a temporary twice and corrupts the heap; name it first
 
 Inputs: the source tree (its src/ folder), the targets CMake wrote at configuration
 (cmake/LayeringCheck.cmake) and the module order (module-order.txt beside this script).
@@ -25,6 +27,9 @@ CPP_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx"}
 INCLUDE_LINE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 GTEST_INCLUDE = re.compile(r'^\s*#\s*include\s*[<"](gtest|gmock)/')
 QT_TEST_MACRO = re.compile(r"\b(QTRY_[A-Z0-9_]+|QVERIFY[A-Z0-9_]*|QCOMPARE[A-Z0-9_]*|QFAIL|QSKIP|QEXPECT_FAIL)\s*\(")
+AWAITED_CALL = re.compile(r"\bco_await\b[^;(]*\(")
+LAMBDA_INTRODUCER = re.compile(r"\[[^\]\[]*\]\s*(\([^()]*\)\s*)?(mutable\s*)?(->[^{;]*)?\{")
+FILLED_BRACES = re.compile(r"\b[A-Za-z_][\w:]*(<[^<>;]*>)?\{\s*[^}\s]")
 RAW_STRING = re.compile(r'(?<![A-Za-z0-9_])(u8|u|U|L)?R"')
 TARGET_NAME = re.compile(r"[A-Za-z0-9_.+:-]+")
 
@@ -246,11 +251,39 @@ class Checker:
                                              f"the test; use ASSERT_TRUE/EXPECT_EQ (and "
                                              f"ASSERT_TRUE(QTest::qWaitFor(...)) to wait)"))
 
+    def check_awaited_temporaries(self):
+        for path in self.source_files():
+            code = code_only(path.read_text(encoding="utf-8", errors="replace"))
+            for call in AWAITED_CALL.finditer(code):
+                arguments = code[call.end():arguments_end(code, call.end())]
+                for pattern, kind in ((LAMBDA_INTRODUCER, "a lambda"), (FILLED_BRACES, "a braced temporary")):
+                    found = pattern.search(arguments)
+                    if found:
+                        number = code.count("\n", 0, call.end() + found.start()) + 1
+                        self.breaks.append(Break(self.relative(path), number, "awaited-temporary",
+                                                 f"{kind} built in the arguments of an awaited call is destroyed "
+                                                 f"twice by GCC 12; name it in a statement of its own first"))
+                        break
+
     def run(self):
         self.check_links()
         self.check_includes()
         self.check_test_macros()
+        self.check_awaited_temporaries()
         return self.breaks
+
+
+def arguments_end(code, start):
+    """Where the argument list opened just before `start` closes (or the text ends)."""
+    depth = 1
+    for i in range(start, len(code)):
+        if code[i] == "(":
+            depth += 1
+        elif code[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(code)
 
 
 def code_only(text):

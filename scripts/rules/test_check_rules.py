@@ -164,6 +164,15 @@ class CheckerTest(unittest.TestCase):
                                          "#include <gmock/gmock.h>\n/* a comment\n over lines */ void f()\n"
                                          "{ QCOMPARE(1, 1); }\n")),
              "src/app/tests/AppTest.cpp:4: qt-test-macro: QCOMPARE in a GoogleTest file"),
+            ("lambda in the arguments of an awaited call",
+             ScratchTree(files=with_file("src/store/Meeting.cpp",
+                                         "Task<int> f()\n{\n    co_return co_await run(1,\n"
+                                         "        [&] { return 2; });\n}\n")),
+             "src/store/Meeting.cpp:4: awaited-temporary: a lambda built in the arguments of an awaited call"),
+            ("filled braced temporary in the arguments of an awaited call",
+             ScratchTree(files=with_file("src/store/Meeting.cpp",
+                                         "Task<int> f()\n{\n    co_return co_await run(Options{true});\n}\n")),
+             "src/store/Meeting.cpp:3: awaited-temporary: a braced temporary built in the arguments"),
         ]
         for name, tree, expected in cases:
             with self.subTest(name):
