@@ -7,6 +7,8 @@
 #include "ai/internal/MarkedMomentExplainer.h"
 #include "ai/internal/ResumablePass.h"
 
+#include <array>
+
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -143,7 +145,11 @@ StageResult title(DeliverableRunState& run)
 
 StageResult laterPassesStage(DeliverableRunState& run)
 {
-    for (auto stage : {actionItemsAndDecisions, insights, followUpsAndTakeaways, keyQuotes, markedMoments, title}) {
+    // A static table: the array behind a braced list does not outlive a suspension of the frame.
+    using Stage = StageResult (*)(DeliverableRunState&);
+    static constexpr std::array<Stage, 6> stages{actionItemsAndDecisions, insights, followUpsAndTakeaways, keyQuotes,
+                                                 markedMoments, title};
+    for (const auto stage : stages) {
         if (auto done = co_await stage(run); !done)
             co_return std::unexpected(std::move(done.error()));
     }
