@@ -35,6 +35,11 @@ void DeliverableRunState::reportSteps() const
     reportReduceProgress(context.checkpoint, stepsDone, stepsTotal);
 }
 
+bool DeliverableRunState::keepsPart(const QString& part) const
+{
+    return keptBase && !redoSet.contains(part);
+}
+
 bool DeliverableRunState::hasUnrecoveredFailureSince(std::size_t mark) const
 {
     return std::any_of(failures.begin() + std::ptrdiff_t(std::min(mark, failures.size())), failures.end(),

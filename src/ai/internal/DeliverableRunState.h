@@ -75,6 +75,8 @@ struct DeliverableRunState {
     void countStep();
     /// Reports the steps done to the checkpoint session, when there is one.
     void reportSteps() const;
+    /// Whether the run takes `part` from the kept base rather than generating it again.
+    bool keepsPart(const QString& part) const;
     /// Whether a failure appended since `mark` (an earlier size of `failures`) is unrecovered.
     bool hasUnrecoveredFailureSince(std::size_t mark) const;
 };

@@ -15,12 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Whether the run generates `part` rather than taking it from the kept base.
-bool generatesPart(const DeliverableRunState& run, const QString& part)
-{
-    return !run.keptBase || run.redoSet.contains(part);
-}
-
 StageResult actionItemsAndDecisions(DeliverableRunState& run)
 {
     if (isPresentation(run.deliverables.recordingKind) || run.classificationFailed) {
@@ -48,7 +42,7 @@ StageResult insights(DeliverableRunState& run)
                                                         generateInsights(run));
     if (!insights)
         co_return std::unexpected(std::move(insights.error()));
-    if (generatesPart(run, u"insights"_s)) {
+    if (!run.keepsPart(u"insights"_s)) {
         insights->peopleMentioned += run.notesPeople;
         if (isPresentation(run.deliverables.recordingKind)) {
             auto check = co_await checkOpenQuestions(run, insights->questions);
@@ -92,7 +86,7 @@ StageResult followUpsAndTakeaways(DeliverableRunState& run)
 /// else a request. The run counts the step itself; "quotes" is completed only by a request.
 StageResult keyQuotes(DeliverableRunState& run)
 {
-    if (!generatesPart(run, u"quotes"_s)) {
+    if (run.keepsPart(u"quotes"_s)) {
         run.deliverables.keyQuotes = run.keptBase->keyQuotes;
     } else if (run.notesQuotes) {
         run.deliverables.keyQuotes = *run.notesQuotes;

@@ -117,7 +117,7 @@ requestRecordingKind(QString prompt, QString instructions, const DeliverableGene
 
 StageResult recordingKindStage(DeliverableRunState& run)
 {
-    if (run.keptBase && !run.redoSet.contains(recordingKindPart)) {
+    if (run.keepsPart(recordingKindPart)) {
         run.deliverables.recordingKind = run.keptBase->recordingKind;
         countClassificationStep(run);
         run.classificationFailed = false;

@@ -75,7 +75,7 @@ template <class T>
 PassResult<T> resumablePass(DeliverableRunState& run, QString part, T fallback, T GeneratedDeliverables::*keptField,
                             PassOperation<T> operation)
 {
-    if (run.keptBase && !run.redoSet.contains(part)) {
+    if (run.keepsPart(part)) {
         run.countStep();
         co_return (*run.keptBase).*keptField;
     }

@@ -23,7 +23,7 @@ void countSummaryStep(DeliverableRunState& run)
 StageResult summaryStage(DeliverableRunState& run)
 {
     const QString part = u"summary"_s;
-    if (run.keptBase && !run.redoSet.contains(part)) {
+    if (run.keepsPart(part)) {
         run.deliverables.summary = run.keptBase->summary;
         countSummaryStep(run);
         co_return {};

@@ -37,7 +37,7 @@ QString chapteredText(const DeliverableRunState& run)
 
 StageResult timelineStage(DeliverableRunState& run)
 {
-    if (run.keptBase && !run.redoSet.contains(u"timeline"_s)) {
+    if (run.keepsPart(u"timeline"_s)) {
         run.deliverables.timeline = run.keptBase->timeline;
     } else if (run.timelineSource.isEmpty()) {
         run.deliverables.timeline = run.notesTimeline;
