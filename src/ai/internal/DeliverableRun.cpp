@@ -164,12 +164,13 @@ QCoro::Task<RunResult> runDeliverables(FoundationModelsAIService& service, Found
 }
 
 QCoro::Task<RunResult> runOnDevice(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
-                                   FoundationModelsAIService::Prepared prepared, DeliverableRunContext context)
+                                   FoundationModelsAIService::Prepared prepared, DeliverableRunContext context,
+                                   std::optional<GeneratedDeliverables> base)
 {
     reportModel(context.checkpoint, AIProcessingModel::onDevice);
     const int budget = FoundationModelsAIService::maxPromptCharacters - prepared.blocksCharacters;
     auto deviceRun = runDeliverables(service, std::move(request), std::move(prepared), service.generator(), budget,
-                                     AIProcessingModel::onDevice, std::nullopt, std::move(context));
+                                     AIProcessingModel::onDevice, std::move(base), std::move(context));
     co_return co_await deviceRun;
 }
 

@@ -36,9 +36,10 @@ runDeliverables(FoundationModelsAIService& service, FoundationModelsAIService::R
                 AIProcessingModel model, std::optional<GeneratedDeliverables> base, DeliverableRunContext context);
 
 /// Runs the deliverables on the computer's generator with the budget left by the instruction
-/// blocks, reporting the model to the checkpoint session.
+/// blocks, reporting the model to the checkpoint session; `base` as for `runDeliverables`.
 QCoro::Task<std::expected<GeneratedDeliverables, ModelRequestError>>
 runOnDevice(FoundationModelsAIService& service, FoundationModelsAIService::Request request,
-            FoundationModelsAIService::Prepared prepared, DeliverableRunContext context);
+            FoundationModelsAIService::Prepared prepared, DeliverableRunContext context,
+            std::optional<GeneratedDeliverables> base = std::nullopt);
 
 } // namespace tessaro

@@ -2,7 +2,6 @@
 
 #include "ai/internal/AILogging.h"
 #include "ai/internal/DeliverableRun.h"
-#include "ai/internal/DeliverableStages.h"
 
 #include <algorithm>
 
@@ -95,14 +94,11 @@ QCoro::Task<RunResult> completeOnDevice(FoundationModelsAIService& service, Gene
     if (auto unavailable = service.configuration().availabilityError(false)) {
         device = std::unexpected(ModelRequestError(std::move(*unavailable)));
     } else {
-        reportModel(context.checkpoint, AIProcessingModel::onDevice);
         // Only while the computer completes the run: the application going to the background
         // then ends its requests, and what is missing waits for the foreground.
         context.allowsCloudFallback = true;
-        const int budget = FoundationModelsAIService::maxPromptCharacters - prepared.blocksCharacters;
         // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
-        auto deviceRun = runDeliverables(service, std::move(request), std::move(prepared), service.generator(),
-                                         budget, AIProcessingModel::onDevice, cloud, context);
+        auto deviceRun = runOnDevice(service, std::move(request), std::move(prepared), context, cloud);
         device = co_await deviceRun;
     }
     if (device)
