@@ -9,6 +9,7 @@
 #include "ai/internal/AILogging.h"
 #include "ai/internal/DeliverableStages.h"
 #include "ai/internal/MergedNotes.h"
+#include "ai/internal/SecondAttempt.h"
 
 #include <QCoreApplication>
 
@@ -50,14 +51,6 @@ void replaceByPieces(std::vector<WorkItem>& work, std::size_t index, const QStri
         items.push_back(WorkItem{piece, retried});
     work.erase(work.begin() + std::ptrdiff_t(index));
     work.insert(work.begin() + std::ptrdiff_t(index), items.begin(), items.end());
-}
-
-/// The failure that ends the map step rather than the chunk: the run decides what follows.
-bool endsMapStep(const ModelRequestError& error)
-{
-    const AIProcessingError* processing = processingError(error);
-    return !processing || processing->errorCase == AIProcessingError::Case::temporarilyUnavailable
-        || processing->errorCase == AIProcessingError::Case::cloudUnavailable;
 }
 
 /// The cause the whole map step reports when no chunk produced notes.
@@ -142,7 +135,8 @@ QCoro::Task<std::expected<MapReduceNotes, ModelRequestError>> mapReduceNotes(Del
                                     stop),
                 run.requestScope());
             if (!answer) {
-                if (endsMapStep(answer.error()))
+                // Such a failure ends the map step rather than the chunk: the run decides what follows.
+                if (endsPass(answer.error()))
                     co_return std::unexpected(std::move(answer.error()));
                 const AIProcessingError error = *processingError(answer.error());
                 const bool ordinary = error.errorCase != AIProcessingError::Case::contextOverflow;
