@@ -1,10 +1,8 @@
 #include "ai/AIPrompts.h"
 #include "ai/PromptContextBlocks.h"
+#include "ai/tests/GoldenFiles.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every prompt text compared with its golden file in tests/data/prompts (the file's final line
-// feed is not part of the text). A difference is shown as a unified diff.
+// feed is not part of the text). A difference is shown as a unified diff; TESSARO_UPDATE_GOLDEN=1
+// rewrites the files.
 
 const QString transcript =
     u"[00:05] Ana: Buenos días, empezamos con el presupuesto.\n[00:12] Ben: Recortamos marketing un 10%."_s;
@@ -39,30 +38,9 @@ void PrintTo(const GoldenRow& row, std::ostream* out)
     *out << row.name;
 }
 
-QString goldenText(const QString& name)
+QString goldenDir()
 {
-    QFile file(QStringLiteral(TESSARO_AI_PROMPT_GOLDEN_DIR) + u'/' + name + u".txt"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return u"<no golden file %1>"_s.arg(file.fileName());
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
-/// `diff -u` of the golden file and the actual text, for the failure message.
-std::string unifiedDiff(const QString& name, const QString& actual)
-{
-    QTemporaryDir folder;
-    QFile file(folder.filePath(name + u".txt"_s));
-    if (!file.open(QIODevice::WriteOnly))
-        return "(no diff: the actual text could not be written)";
-    file.write((actual + u'\n').toUtf8());
-    file.close();
-    QProcess diff;
-    diff.start(u"diff"_s, {u"-u"_s, QStringLiteral(TESSARO_AI_PROMPT_GOLDEN_DIR) + u'/' + name + u".txt"_s, file.fileName()});
-    diff.waitForFinished();
-    return diff.readAllStandardOutput().toStdString();
+    return QStringLiteral(TESSARO_AI_TEST_DATA) + u"/prompts"_s;
 }
 
 class AIPromptsGoldenTest : public ::testing::TestWithParam<GoldenRow> {};
@@ -71,7 +49,7 @@ TEST_P(AIPromptsGoldenTest, Prompt_MatchesItsGoldenFile)
 {
     const QString name = QString::fromLatin1(GetParam().name);
     const QString actual = GetParam().prompt();
-    EXPECT_TRUE(actual == goldenText(name)) << unifiedDiff(name, actual);
+    EXPECT_TRUE(tessaro::testing::matchesGoldenFileAt(goldenDir() + u'/' + name + u".txt"_s, actual + u'\n'));
 }
 
 const std::vector<GoldenRow> goldenRows{
@@ -146,7 +124,7 @@ TEST(AIPromptsGolden, EveryGoldenFile_HasItsRow)
     for (const GoldenRow& row : goldenRows)
         rows.append(QString::fromLatin1(row.name) + u".txt"_s);
     rows.sort();
-    EXPECT_EQ(QDir(QStringLiteral(TESSARO_AI_PROMPT_GOLDEN_DIR)).entryList({u"*.txt"_s}, QDir::Files, QDir::Name), rows);
+    EXPECT_EQ(QDir(goldenDir()).entryList({u"*.txt"_s}, QDir::Files, QDir::Name), rows);
 }
 
 } // namespace

@@ -39,7 +39,11 @@ QString unifiedDiff(const QString& goldenFile, const QByteArray& actual)
 
 ::testing::AssertionResult matchesGoldenFile(const QString& name, const QString& actual)
 {
-    const QString path = goldenPath(name);
+    return matchesGoldenFileAt(goldenPath(name), actual);
+}
+
+::testing::AssertionResult matchesGoldenFileAt(const QString& path, const QString& actual)
+{
     const QByteArray bytes = actual.toUtf8();
     if (qEnvironmentVariableIntValue("TESSARO_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QFileInfo(path).absolutePath());

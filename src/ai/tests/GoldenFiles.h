@@ -11,4 +11,7 @@ namespace tessaro::testing {
 /// TESSARO_UPDATE_GOLDEN=1 in the environment the file is written instead, for review in git.
 ::testing::AssertionResult matchesGoldenFile(const QString& name, const QString& actual);
 
+/// The same comparison (and update) with the golden file at `path`.
+::testing::AssertionResult matchesGoldenFileAt(const QString& path, const QString& actual);
+
 } // namespace tessaro::testing
