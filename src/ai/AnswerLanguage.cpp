@@ -77,8 +77,9 @@ const QStringList& answerLanguageCodes()
 
 std::optional<QString> identifierLanguageCode(const QString& identifier)
 {
-    const QString language = identifier.section(QRegularExpression(u"[-_]"_s), 0, 0).toLower();
+    static const QRegularExpression separator(u"[-_]"_s);
     static const QRegularExpression letters(u"^[a-z]{2,3}$"_s);
+    const QString language = identifier.section(separator, 0, 0).toLower();
     if (!letters.match(language).hasMatch())
         return std::nullopt;
     return language;
@@ -113,10 +114,7 @@ QString answerLanguageInstruction(const std::optional<QString>& identifier)
 
 QString preferredLanguageCode(const QStringList& preferredLanguages)
 {
-    if (preferredLanguages.isEmpty())
-        return english;
-    const auto code = identifierLanguageCode(preferredLanguages.first());
-    return code && isAnswerLanguage(*code) ? *code : english;
+    return fallbackCode(preferredLanguages.value(0));
 }
 
 std::optional<DetectedLanguage> detectLanguage(const QString& text, const std::optional<QString>& hint)

@@ -1,24 +1,11 @@
 #include "ai/CloudAIConfiguration.h"
 
 #include "ai/PrivateCloudComputePreference.h"
-
-#include <QHostAddress>
+#include "platform/SecureAddress.h"
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool isThisMachine(const QUrl& url)
-{
-    if (url.host() == u"localhost"_s)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 CloudAIConfiguration CloudAIConfiguration::fromSettings(const QSettings& settings)
 {
@@ -40,8 +27,7 @@ QString CloudAIConfiguration::unavailableReason() const
         return u"Cloud AI has no server address."_s;
     if (!baseURL.isValid() || baseURL.host().isEmpty())
         return u"The Cloud AI server address is not a valid URL."_s;
-    const QString scheme = baseURL.scheme().toLower();
-    if (scheme != u"https"_s && !(scheme == u"http"_s && isThisMachine(baseURL)))
+    if (!isSecureAddress(baseURL))
         return u"The Cloud AI server must be reached over HTTPS."_s;
     return {};
 }

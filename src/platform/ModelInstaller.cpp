@@ -1,12 +1,12 @@
 #include "platform/ModelInstaller.h"
 
+#include "platform/SecureAddress.h"
 #include "platform/internal/PlatformLogging.h"
 
 #include <qcoro/qcorosignal.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -37,14 +37,7 @@ ModelInstaller::ModelInstaller(OfflineNetworkGuard& network, ModelStore store)
 
 bool ModelInstaller::isAllowedSource(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == u"https"_s)
-        return true;
-    if (url.scheme() != u"http"_s)
-        return false;
-    const QHostAddress address(url.host());
-    return url.host() == u"localhost"_s || (!address.isNull() && address.isLoopback());
+    return isSecureAddress(url);
 }
 
 QCoro::Task<std::expected<QString, ModelInstallError>> ModelInstaller::install(ModelDescriptor model,
