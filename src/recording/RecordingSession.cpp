@@ -24,11 +24,14 @@ constexpr int durationSaveBeats = 10;
 // Appends `level`, keeping the newest values only; true when the list changed.
 bool appendLevel(QList<float>& levels, float level)
 {
-    const QList<float> before = levels;
+    // A full list that holds only `level` stays as it is: no copy to compare against on every update.
+    const bool unchanged = levels.size() == levelHistory && std::ranges::all_of(levels, [level](float held) {
+        return held == level;
+    });
     levels.append(level);
     if (levels.size() > levelHistory)
         levels.remove(0, levels.size() - levelHistory);
-    return levels != before;
+    return !unchanged;
 }
 
 } // namespace

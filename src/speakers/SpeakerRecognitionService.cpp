@@ -2,6 +2,7 @@
 
 #include "speakers/ProfileMatching.h"
 #include "speakers/RecognitionThresholds.h"
+#include "speakers/internal/PrivateFile.h"
 #include "speakers/internal/SpeakersLogging.h"
 #include "store/Meeting.h"
 #include "transcription/TextFolding.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <set>
 
@@ -54,18 +54,7 @@ std::expected<void, QString> SpeakerRecognitionService::writeVoiceprints(const M
     const auto folder = fileStore.directory(meetingID);
     if (!folder)
         return std::unexpected(folder.error().description());
-    constexpr auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!QFile::setPermissions(*folder, privateFolder))
-        return std::unexpected(u"%1: sin permisos privados"_s.arg(*folder));
-    QSaveFile file(QDir(*folder).filePath(voiceprintFile));
-    const QByteArray bytes = QJsonDocument(voiceprints.toJson()).toJson(QJsonDocument::Compact);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFile) || file.write(bytes) != bytes.size()
-        || !file.commit())
-        return std::unexpected(file.errorString());
-    if (!QFile::setPermissions(file.fileName(), privateFile))
-        return std::unexpected(u"%1: sin permisos privados"_s.arg(file.fileName()));
-    return {};
+    return writePrivateFile(*folder, voiceprintFile, QJsonDocument(voiceprints.toJson()).toJson(QJsonDocument::Compact));
 }
 
 void SpeakerRecognitionService::recognize(Meeting& meeting, const SpeakerDiarizationResult& diarization)

@@ -1,6 +1,7 @@
 #include "speakers/VoiceProfileStore.h"
 
 #include "speakers/RecognitionThresholds.h"
+#include "speakers/internal/PrivateFile.h"
 #include "speakers/internal/SpeakersLogging.h"
 #include "transcription/TextFolding.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,9 +24,6 @@ namespace {
 const QString profilesFile = u"profiles.json"_s;
 const QString pendingFile = u"pending-icloud-deletions.json"_s;
 const QString syncKey = u"voiceProfilesICloudSync"_s;
-
-constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions privateFolder = privateFile | QFileDevice::ExeOwner;
 
 VoiceProfileStoreError failure(VoiceProfileStoreError::Code code, QString detail)
 {
@@ -122,16 +119,8 @@ std::expected<void, VoiceProfileStoreError> VoiceProfileStore::saveProfiles(cons
 
 std::expected<void, VoiceProfileStoreError> VoiceProfileStore::writeFile(const QByteArray& bytes, const QString& fileName)
 {
-    if (!QDir().mkpath(m_directory) || !QFile::setPermissions(m_directory, privateFolder))
-        return std::unexpected(failure(VoiceProfileStoreError::Code::writeFailed, m_directory));
-    const QString path = QDir(m_directory).filePath(fileName);
-    QSaveFile file(path);
-    // The temporary file is made private before the voices go into it.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFile) || file.write(bytes) != bytes.size()
-        || !file.commit())
-        return std::unexpected(failure(VoiceProfileStoreError::Code::writeFailed, path + u": "_s + file.errorString()));
-    if (!QFile::setPermissions(path, privateFile))
-        return std::unexpected(failure(VoiceProfileStoreError::Code::writeFailed, path));
+    if (auto written = writePrivateFile(m_directory, fileName, bytes); !written)
+        return std::unexpected(failure(VoiceProfileStoreError::Code::writeFailed, written.error()));
     return {};
 }
 

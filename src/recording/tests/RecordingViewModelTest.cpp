@@ -407,8 +407,11 @@ TEST_F(RecordingViewModelScriptedTest, RecordingViewModel_Levels_KeepSixtyAndFee
     ASSERT_EQ(session->phase(), Phase::recording);
 
     // When 61 levels arrive while recording, then one more while paused, with a beat after each
+    QSignalSpy systemLevelSignals(session.get(), &RecordingViewModel::systemLevelsChanged);
     for (int i = 0; i < 61; ++i)
         m_capture.reportLevels({float(i) / 100.0f, 0.9f});
+    // (the 61st system level leaves a full history of the same value as it was: no signal)
+    EXPECT_EQ(systemLevelSignals.count(), 60);
     beats(1);
     const QList<float> recordedPeaks = session->timelinePeakBins();
     session->pause();

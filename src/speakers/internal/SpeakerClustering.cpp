@@ -1,5 +1,7 @@
 #include "speakers/internal/SpeakerClustering.h"
 
+#include "speakers/SpeakerEmbedding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,12 +17,6 @@ float dot(std::span<const float> a, std::span<const float> b)
     for (size_t i = 0; i < a.size(); ++i)
         sum += a[i] * b[i];
     return sum;
-}
-
-float cosineSimilarity(std::span<const float> a, std::span<const float> b)
-{
-    const float product = dot(a, a) * dot(b, b);
-    return product > 0 ? dot(a, b) / std::sqrt(product) : 0.0f;
 }
 
 std::vector<int> labelsOf(const std::vector<Group>& groups, int count)
@@ -65,8 +61,7 @@ int nearest(std::span<const float> vector, const std::vector<std::vector<float>>
 
 float cosineDistance(std::span<const float> a, std::span<const float> b)
 {
-    const float product = dot(a, a) * dot(b, b);
-    return product > 0 ? 1.0f - dot(a, b) / std::sqrt(product) : 1.0f;
+    return 1.0f - SpeakerEmbedding::cosineSimilarity(a, b);
 }
 
 std::vector<float> centroid(const Group& members, Vectors vectors)
@@ -392,7 +387,7 @@ std::vector<int> mergeSimilarCentroids(std::vector<int> labels, Vectors vectors,
         float best = -std::numeric_limits<float>::infinity();
         for (size_t a = 0; a < distinct.size(); ++a) {
             for (size_t b = a + 1; b < distinct.size(); ++b) {
-                const float similarity = cosineSimilarity(centroids[a], centroids[b]);
+                const float similarity = SpeakerEmbedding::cosineSimilarity(centroids[a], centroids[b]);
                 if (similarity > best) {
                     best = similarity;
                     bestA = a;
