@@ -145,7 +145,8 @@ explainMarkedMoments(std::vector<Group> groups, const DeliverableGenerator& gene
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 if (isExplained(batch[i].markers, explanations))
                     continue;
-                auto single = co_await explainMomentBatch(Batch(1, batch[i]), nextNumber + int(i), languageCode, generator,
+                const Batch alone(1, batch[i]);
+                auto single = co_await explainMomentBatch(alone, nextNumber + int(i), languageCode, generator,
                                                           instructions, pending, stop);
                 if (!single)
                     co_return std::unexpected(std::move(single.error()));
