@@ -1,6 +1,7 @@
 #include "processing/internal/AutomaticKeywordMarkers.h"
 
 #include "processing/WatchPreprocessing.h"
+#include "processing/internal/ProcessingLogging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,10 @@ qsizetype AutomaticKeywordMarkers::addTo(Meeting& meeting) const
             continue;
         meeting.markersStorage.append(std::make_shared<MeetingMarker>(candidate));
         ++added;
+    }
+    if (added > 0) {
+        qCInfo(lcProcessing, "Palabras clave: %lld momentos automáticos en %s.", qlonglong(added),
+               qUtf8Printable(meeting.id.toString(QUuid::WithoutBraces).toUpper()));
     }
     return added;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Meeting.h"
 #include "store/Recording.h"
 #include "store/TranscriptSegment.h"
 #include "transcription/SilenceTimeMap.h"
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace tessaro {
+
+/// The meeting's latest recording: the last by start, of equal starts the one stored last; none
+/// without recordings.
+std::shared_ptr<Recording> latestRecording(const Meeting& meeting);
 
 /// The tracks of a recording that are transcribed: every captured track in stored order; the
 /// mixdown only repeats them.
