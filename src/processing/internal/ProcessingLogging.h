@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QLoggingCategory>
-
-namespace tessaro {
-Q_DECLARE_LOGGING_CATEGORY(lcProcessing)
-}
