@@ -83,18 +83,6 @@ void addKeywordMarkers(PipelineContext&, Meeting&)
 {
 }
 
-QCoro::Task<std::expected<void, RequestCancelled>> identifySpeakersStage(PipelineContext& context, Meeting&)
-{
-    if (context.isCancelled())
-        co_return std::unexpected(RequestCancelled{});
-    co_return {};
-}
-
-QCoro::Task<> identifySpeakersOnDemand(PipelineContext&, Meeting&)
-{
-    co_return;
-}
-
 QCoro::Task<> generateDeliverables(PipelineContext& context, Meeting& meeting, bool)
 {
     ProcessingCoordinator& coordinator = context.coordinator;
