@@ -51,7 +51,7 @@ protected:
         if (m_assembly) {
             for (const QString& id : m_assembly->coordinator().processingMeetings())
                 m_assembly->coordinator().cancel(QUuid(id));
-            QTest::qWaitFor([&] { return m_assembly->coordinator().processingMeetings().isEmpty(); }, 30000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_assembly->coordinator().processingMeetings().isEmpty(); }, 30000));
         }
         QSettings().clear();
     }

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString meetingText(const Meeting& meeting)
+QString speakersMeetingID(const Meeting& meeting)
 {
     return meeting.id.toString(QUuid::WithoutBraces);
 }
@@ -26,7 +26,7 @@ QString meetingText(const Meeting& meeting)
 void recordDiarizationFailure(PipelineContext& context, Meeting& meeting, const SpeakerDiarizationError& error)
 {
     qCCritical(lcProcessing).noquote()
-        << u"Diarización fallida en %1: %2"_s.arg(meetingText(meeting), error.errorDescription());
+        << u"Diarización fallida en %1: %2"_s.arg(speakersMeetingID(meeting), error.errorDescription());
     PipelineFailureRecorder& failures = context.coordinator.failures();
     const PipelineErrorDetail detail = failures.detail(error, PipelineErrorStage::speakers, u"speaker-diarization"_s);
     failures.appendErrorLogEvent(detail, meeting, std::nullopt);
@@ -41,7 +41,7 @@ void storeDiarization(PipelineContext& context, Meeting& meeting, const SpeakerD
     meeting.set(&Meeting::speakersFailureReason, std::optional<QString>());
     meeting.set(&Meeting::speakersErrorDetailStorage, std::optional<QString>());
     applyDiarizedSpeakers(meeting, result);
-    qCInfo(lcProcessing).noquote() << u"Diarización de %1: %2 hablantes, %3 turnos."_s.arg(meetingText(meeting))
+    qCInfo(lcProcessing).noquote() << u"Diarización de %1: %2 hablantes, %3 turnos."_s.arg(speakersMeetingID(meeting))
                                           .arg(result.speakerCount)
                                           .arg(result.turns.size());
     if (SpeakerRecognitionService* recognition = context.services().speakerRecognition)
@@ -52,7 +52,7 @@ void storeDiarization(PipelineContext& context, Meeting& meeting, const SpeakerD
 
 void logOnDemandCancelled(const Meeting& meeting)
 {
-    qCInfo(lcProcessing).noquote() << u"Identificar hablantes cancelado en %1."_s.arg(meetingText(meeting));
+    qCInfo(lcProcessing).noquote() << u"Identificar hablantes cancelado en %1."_s.arg(speakersMeetingID(meeting));
 }
 
 } // namespace
