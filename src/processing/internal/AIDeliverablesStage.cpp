@@ -64,7 +64,9 @@ MinutesLanguageChoice::LanguageTierProvider tierProvider(const ProcessingService
     return [tier = services.languageTier](SpeechLocale locale) -> QCoro::Task<LanguageCatalog::Tier> {
         if (!tier)
             co_return LanguageCatalog::Tier::complete;
-        co_return co_await QtConcurrent::run([tier, locale] { return tier(locale); });
+        // Started, then awaited: GCC 12 destroys a closure built among a co_await's operands twice.
+        auto asking = QtConcurrent::run([tier, locale] { return tier(locale); });
+        co_return co_await asking;
     };
 }
 
