@@ -128,7 +128,7 @@ struct EndToEndFixture {
     {
         const QString modelFolder = folder.filePath(u"language models"_s);
         if (conversation.path.isEmpty() || !QDir().mkpath(modelFolder)
-            || !testing::writeTinyLlamaModel(modelFolder + u"/tiny.gguf"_s, 3))
+            || !testing::writeTinyLlamaModel(modelFolder + u"/tiny.gguf"_s, 3, 16384))
             return false;
         models = {{{u"tiny"_s, u"Tiny"_s, u"tiny.gguf"_s, QFileInfo(modelFolder + u"/tiny.gguf"_s).size(), {},
                     QCryptographicHash::Sha256, {}},
@@ -152,7 +152,7 @@ struct EndToEndFixture {
             .speakerRecognition = recognition,
             .errorLog = errorLog,
             .appVersion = u"1.0 (1)"_s,
-            .llama = LlamaSettings{.contextLength = 2048, .threads = 2},
+            .llama = LlamaSettings{.contextLength = 16384, .threads = 2},
             .deviceTextBound = TextBound{8},
         });
         appState = std::make_unique<AppState>(*store, files, &assembly->coordinator());
