@@ -48,6 +48,8 @@ Item {
         width: root.size
         height: root.size
         padding: 0
+        // The spinner's dots take the muted colour of the circle it stands over.
+        palette.dark: Theme.colors.muted
         running: root.running
         opacity: root.running ? 1 : 0
         visible: opacity > 0
