@@ -2,16 +2,6 @@
 
 namespace tessaro {
 
-std::shared_ptr<Recording> latestRecording(const Meeting& meeting)
-{
-    std::shared_ptr<Recording> latest;
-    for (const auto& recording : meeting.recordingsStorage.items()) {
-        if (!latest || recording->startedAt >= latest->startedAt)
-            latest = recording;
-    }
-    return latest;
-}
-
 std::vector<std::shared_ptr<AudioTrack>> tracksToTranscribe(const Recording& recording)
 {
     std::vector<std::shared_ptr<AudioTrack>> tracks;

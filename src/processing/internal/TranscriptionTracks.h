@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/Meeting.h"
 #include "store/Recording.h"
 #include "store/TranscriptSegment.h"
 #include "transcription/SilenceTimeMap.h"
@@ -10,10 +9,6 @@
 #include <vector>
 
 namespace tessaro {
-
-/// The meeting's latest recording: the last by start, of equal starts the one stored last; none
-/// without recordings.
-std::shared_ptr<Recording> latestRecording(const Meeting& meeting);
 
 /// The tracks of a recording that are transcribed: every captured track in stored order; the
 /// mixdown only repeats them.
