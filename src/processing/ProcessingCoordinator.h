@@ -53,6 +53,9 @@ struct ProcessingServices {
     const SpeakerDiarizationService* diarization = nullptr;
     SpeakerRecognitionService* speakerRecognition = nullptr;
     SpokenLanguageDetecting* languageDetector = nullptr;
+    /// The most speech locales the asset inventory keeps reserved: it bounds the candidate
+    /// languages that detection weighs.
+    int maximumReservedLocales = 0;
     PipelineErrorLog* errorLog = nullptr;
     /// The application version and system that failure details name.
     DiagnosticEnvironment diagnostics;
