@@ -41,46 +41,4 @@ QCoro::Task<> identifySpeakersOnDemand(PipelineContext&, Meeting&)
     co_return;
 }
 
-QCoro::Task<> generateDeliverables(PipelineContext& context, Meeting& meeting, bool)
-{
-    ProcessingCoordinator& coordinator = context.coordinator;
-    meeting.set(&Meeting::status, MeetingStatus::processingAI);
-    meeting.set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
-    saveIgnoringFailure(*context.services().store);
-    coordinator.setProgress(meeting.id, ProcessingCoordinator::Progress{MeetingStatus::processingAI, 0.0});
-    coordinator.publishSnapshot(ProcessingSnapshot{ProcessingStage::writingMinutes, std::nullopt, std::nullopt, std::nullopt},
-                                meeting.id);
-
-    FoundationModelsAIService::Inputs inputs;
-    inputs.segments = meeting.transcriptDTOs();
-    inputs.transcript = TranscriptText::promptTranscript(inputs.segments);
-    inputs.meetingTitle = meeting.title;
-    inputs.languageCode = meeting.language;
-    DeliverableRunContext run;
-    run.stop = context.stop;
-    auto generation = context.services().ai->generateDeliverables(std::move(inputs), run);
-    auto result = co_await generation;
-    if (meeting.isDeleted())
-        co_return;
-    if (context.isCancelled() || (!result && std::holds_alternative<RequestCancelled>(result.error()))) {
-        handleCancellation(context, meeting, PipelineCondition::backgroundTimeExpired, std::nullopt);
-        co_return;
-    }
-    if (!result) {
-        context.coordinator.failures().markFailed(meeting, result.error(), std::nullopt, {}, std::nullopt, std::nullopt,
-                                                  std::nullopt);
-        co_return;
-    }
-    {
-        if (result->summary.hasText()) {
-            auto summary = std::make_shared<Summary>(QUuid::createUuid(), result->summary.tldr, result->summary.bullets, false);
-            meeting.summary.set(summary);
-        }
-        meeting.set(&Meeting::status, MeetingStatus::ready);
-        meeting.set(&Meeting::aiPendingReason, std::optional<QString>());
-    }
-    meeting.set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
-    saveIgnoringFailure(*context.services().store);
-}
-
 } // namespace tessaro
