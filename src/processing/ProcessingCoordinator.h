@@ -53,6 +53,9 @@ struct ProcessingServices {
     const SpeakerDiarizationService* diarization = nullptr;
     SpeakerRecognitionService* speakerRecognition = nullptr;
     SpokenLanguageDetecting* languageDetector = nullptr;
+    /// The most speech locales the asset inventory keeps reserved: it bounds the candidate
+    /// languages that detection weighs.
+    int maximumReservedLocales = 0;
     PipelineErrorLog* errorLog = nullptr;
     /// The application version and system that failure details name.
     DiagnosticEnvironment diagnostics;
@@ -174,6 +177,8 @@ public:
     std::function<void(const AIRunSteps&)> aiStepReporter(const PipelineContext& context);
     std::function<void(AIProcessingModel)> aiModelReporter(const PipelineContext& context);
 
+    /// The serial number of the meeting's running task; none while it has none.
+    std::optional<quint64> runOf(const QUuid& meetingID) const;
     // The rules the reports apply on the GUI thread (exposed for tests).
     void applyTranscriptionProgress(const QUuid& meetingID, quint64 run, int trackIndex, int trackCount,
                                     double fraction);

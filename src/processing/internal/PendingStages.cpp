@@ -19,56 +19,6 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QFuture<std::expected<std::vector<TranscriptSegmentDTO>, TranscriptionError>>
-transcribeOffThread(TranscriptionService* service, QString path, std::optional<SpeechLocale> locale, Speaker speaker,
-                    TranscriptionService::Progress progress, std::stop_token stop)
-{
-    return QtConcurrent::run([=] { return service->transcribe(path, locale, speaker, {}, progress, stop); });
-}
-
-} // namespace
-
-bool awaitsLocalAudio(PipelineContext& context, const Meeting& meeting)
-{
-    if (!meeting.segments().empty())
-        return false;
-    const auto& recordings = meeting.recordingsStorage.items();
-    const bool hasTracks = std::any_of(recordings.begin(), recordings.end(),
-                                       [](const auto& recording) { return !recording->tracksStorage.empty(); });
-    return hasTracks && !context.coordinator.hasLocalAudio(meeting);
-}
-
-QCoro::Task<std::expected<std::vector<TranscriptSegmentDTO>, PipelineError>> transcribe(PipelineContext& context,
-                                                                                       Meeting& meeting)
-{
-    std::vector<std::shared_ptr<AudioTrack>> tracks;
-    if (const auto latest = latestRecording(meeting)) {
-        for (const auto& track : latest->tracksStorage.items()) {
-            if (track->kind != TrackKind::mixdown)
-                tracks.push_back(track);
-        }
-    }
-    const std::optional<SpeechLocale> locale =
-        meeting.language ? std::optional(SpeechLocale::fromIdentifier(*meeting.language)) : std::nullopt;
-    std::vector<TranscriptSegmentDTO> merged;
-    for (std::size_t index = 0; index < tracks.size(); ++index) {
-        const QString path = context.services().fileStore.absolutePath(tracks[index]->relativePath);
-        const Speaker speaker = tracks[index]->kind == TrackKind::system ? Speaker::remote : Speaker::me;
-        TranscriptionService* service = context.services().transcription;
-        auto progress = context.coordinator.transcriptionProgressReporter(context, int(index), int(tracks.size()));
-        auto result = co_await transcribeOffThread(service, path, locale, speaker, progress, context.stop);
-        if (!result)
-            co_return std::unexpected(PipelineError(result.error()));
-        merged.insert(merged.end(), result->begin(), result->end());
-    }
-    std::stable_sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
-        return a.start != b.start ? a.start < b.start : a.end < b.end;
-    });
-    co_return merged;
-}
-
 QCoro::Task<std::vector<TranscriptSegmentDTO>> redactTranscript(PipelineContext&, std::vector<TranscriptSegmentDTO> segments,
                                                                Meeting&)
 {
@@ -76,10 +26,6 @@ QCoro::Task<std::vector<TranscriptSegmentDTO>> redactTranscript(PipelineContext&
 }
 
 void recordDeliverableRedactions(PipelineContext&, Meeting&, const std::optional<QString>&)
-{
-}
-
-void addKeywordMarkers(PipelineContext&, Meeting&)
 {
 }
 
