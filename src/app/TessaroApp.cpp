@@ -7,7 +7,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
-#include "app/ProcessingPipeline.h"
+#include "app/ProcessingAssembly.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
@@ -114,15 +114,16 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
     // Every recorded, imported or interrupted meeting reaches the pipeline through the application state.
-    m_processing = std::make_unique<ProcessingPipeline>(ProcessingPipeline::Sources{
-        .store = m_store.get(),
+    m_processing = std::make_unique<ProcessingAssembly>(ProcessingAssembly::Parts{
+        .store = *m_store,
         .fileStore = *m_fileStore,
-        .network = m_network.get(),
-        .languageModels = m_languageModelAvailability.get(),
+        .languageModels = *m_languageModelAvailability,
         .prompts = [this] { return PromptSet::from(m_prompts); },
-        .diarizer = m_diarizer.get(),
-        .speakerRecognition = m_speakerRecognition.get(),
-        .errorLog = &PipelineErrorLog::shared(),
+        .network = *m_network,
+        .keychain = nullptr,
+        .diarizer = *m_diarizer,
+        .speakerRecognition = *m_speakerRecognition,
+        .errorLog = PipelineErrorLog::shared(),
         .appVersion = currentAppVersion(),
     });
     // Snapshot changes go to the processing panel's controller once it is built here.

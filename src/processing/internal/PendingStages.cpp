@@ -29,16 +29,4 @@ void recordDeliverableRedactions(PipelineContext&, Meeting&, const std::optional
 {
 }
 
-QCoro::Task<std::expected<void, RequestCancelled>> identifySpeakersStage(PipelineContext& context, Meeting&)
-{
-    if (context.isCancelled())
-        co_return std::unexpected(RequestCancelled{});
-    co_return {};
-}
-
-QCoro::Task<> identifySpeakersOnDemand(PipelineContext&, Meeting&)
-{
-    co_return;
-}
-
 } // namespace tessaro
