@@ -3,10 +3,13 @@
 #include "processing/redaction/RedactionCategory.h"
 #include "processing/redaction/RedactionSettings.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
 namespace tessaro {
+
+class Meeting;
 
 /// The categories one redaction call hides; an empty set hides nothing.
 struct RedactionPolicy {
@@ -27,5 +30,9 @@ struct RedactionPolicy {
 
     bool operator==(const RedactionPolicy&) const = default;
 };
+
+/// Gives the redaction policy of a meeting; installed by whoever knows the meeting's workspace.
+/// Called on the GUI thread.
+using RedactionPolicyProvider = std::function<RedactionPolicy(const Meeting&)>;
 
 } // namespace tessaro
