@@ -3,7 +3,7 @@
 #include "processing/redaction/MeetingRedaction.h"
 #include "processing/redaction/MeetingRedactionLedger.h"
 #include "processing/redaction/RedactionMarkerLanguage.h"
-#include "processing/redaction/internal/RedactionLogging.h"
+#include "processing/internal/ProcessingLogging.h"
 #include "store/Meeting.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,7 +28,7 @@ QFuture<MeetingRedaction::RedactedSegments> startSegmentRedaction(std::vector<Tr
 void storeTranscriptCounts(Meeting& meeting, const RedactionCounts& counts)
 {
     if (!counts.empty()) {
-        qCInfo(lcRedaction, "Redacción en %s: %d datos ocultos del transcript.",
+        qCInfo(lcProcessing, "Redacción en %s: %d datos ocultos del transcript.",
                qUtf8Printable(meeting.id.toString(QUuid::WithoutBraces).toUpper()), totalRedactions(counts));
     }
     MeetingRedactionLedger ledger = MeetingRedactionLedger::of(meeting);

@@ -37,7 +37,7 @@ public:
 private:
     static void record(QtMsgType, const QMessageLogContext& context, const QString& text)
     {
-        if (s_lines && qstrcmp(context.category, "com.orvanta.tessaro.Redaction") == 0)
+        if (s_lines && qstrcmp(context.category, "com.orvanta.tessaro.ProcessingCoordinator") == 0)
             s_lines->append(text);
     }
 
