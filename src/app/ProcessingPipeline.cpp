@@ -33,6 +33,7 @@ ProcessingPipeline::ProcessingPipeline(Sources sources)
                 .value(locale.identifier(), LanguageCatalog::Tier::unsupported);
         },
     };
+    services.forcesRedaction = sources.forcesRedaction;
     m_coordinator = std::make_unique<ProcessingCoordinator>(std::move(services));
 }
 

@@ -39,6 +39,9 @@ public:
         PipelineErrorLog* errorLog = nullptr;
         /// The version that failure details name.
         QString appVersion;
+        /// The organisation forces redaction ("VMForceRedaction"): set before any meeting is
+        /// processed, so it holds for meetings taken up at launch too.
+        bool forcesRedaction = false;
     };
 
     explicit ProcessingPipeline(Sources sources);
