@@ -33,7 +33,7 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
     ai.llama = parts.llama;
     m_ai = std::make_unique<MeetingAIServices>(std::move(ai));
 
-    m_coordinator = std::make_unique<ProcessingCoordinator>(ProcessingServices{
+    ProcessingServices services{
         .store = &parts.store,
         .fileStore = parts.fileStore,
         .transcription = m_transcription.get(),
@@ -45,7 +45,9 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
         .diagnostics = DiagnosticEnvironment::running(parts.appVersion),
         .keywords = AutoMarkerKeywords{},
         .languageTier = sharedTier,
-    });
+    };
+    services.forcesRedaction = parts.forcesRedaction;
+    m_coordinator = std::make_unique<ProcessingCoordinator>(std::move(services));
 }
 
 ProcessingAssembly::~ProcessingAssembly() = default;

@@ -125,6 +125,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         .speakerRecognition = *m_speakerRecognition,
         .errorLog = PipelineErrorLog::shared(),
         .appVersion = currentAppVersion(),
+        .forcesRedaction = m_managed.forceRedaction,
     });
     // Snapshot changes go to the processing panel's controller once it is built here.
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
