@@ -22,7 +22,7 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
-    Behavior on shownFraction { DSAnimationModifier { motion: "processingStageAdvance" } }
+    DSAnimationModifier on shownFraction { motion: "processingStageAdvance" }
     onShownFractionChanged: canvas.requestPaint()
     onInkChanged: canvas.requestPaint()
 
