@@ -267,6 +267,43 @@ INSTANTIATE_TEST_SUITE_P(Appearances, ProcessingPanelTrayScreenTest,
                          ::testing::Values(TrayCase{"light"}, TrayCase{"dark"}),
                          [](const auto& info) { return std::string(info.param.appearance); });
 
+TEST_F(ProcessingPanelScreenCardTest, MainWindowEntry_LeadsToThePanelWhenNoTrayShowsIt)
+{
+    // Given the main window's entry while nothing is processed
+    show(R"(
+    ProcessingMainWindowEntry {
+        width: 200
+        controller: pane.controller
+    }
+)", u"light"_s);
+    QQuickItem* entry = testing::namedItems(m_root.get(), u"processingMenu.mainWindowEntry"_s).value(0);
+    ASSERT_TRUE(entry);
+    EXPECT_FALSE(entry->isVisible());
+
+    // When a meeting is processed with no tray icon
+    controller->update(addMeeting(u"Release"_s), at(ProcessingStage::transcribing, 0.5));
+    controller->hidePanel();
+
+    // Then the entry shows the average progress
+    ASSERT_TRUE(entry->isVisible());
+    const QQuickItem* percent = testing::visibleItem(m_root.get(), u"processingMenu.mainWindowPercent"_s);
+    ASSERT_TRUE(percent);
+    EXPECT_EQ(percent->property("text").toString(), QLocale().toString(25) + QLocale().percent());
+
+    // When it is clicked
+    const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+
+    // Then the panel is back
+    EXPECT_TRUE(panel->shown);
+
+    // When a tray icon takes over
+    controller->setTrayIconShowsMeetings(true);
+
+    // Then the main window no longer offers it
+    EXPECT_FALSE(entry->isVisible());
+}
+
 TEST(ProcessingPanelTrayIconTest, Available_NeedsAWidgetsApplication)
 {
     // The tests run a QGuiApplication, as a process without widgets does: no tray icon then.
@@ -309,6 +346,26 @@ TEST_F(ProcessingPanelWindowTest, Window_FloatsWithoutFocusAtTheTopRight)
 
     // Then it is hidden
     EXPECT_FALSE(panelWindow->isShown());
+}
+
+TEST_F(ProcessingPanelWindowTest, ClosedWindow_ComesBackOnTheNextRequest)
+{
+    // Given the panel shown, then closed as its close button or the main window's closing does
+    enterScene(u"transcribing"_s);
+    auto panelWindow = makeWindow();
+    ASSERT_TRUE(panelWindow->window());
+    panelWindow->orderFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panelWindow->window()));
+    panelWindow->close();
+    EXPECT_FALSE(panelWindow->isShown());
+
+    // When it is asked for again
+    panelWindow->orderFront();
+
+    // Then it shows again with its card
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panelWindow->window()));
+    EXPECT_TRUE(panelWindow->isShown());
+    EXPECT_EQ(testing::namedItems(panelWindow->window()->contentItem(), u"processingPanel.meeting"_s).size(), 1);
 }
 
 TEST_F(ProcessingPanelWindowTest, Window_GrowsDownwardsAndRemembersWhereTheUserLeftIt)

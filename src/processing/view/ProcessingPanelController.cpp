@@ -91,6 +91,19 @@ double ProcessingPanelController::overallFraction() const
     return sum / double(cards.size());
 }
 
+QString ProcessingPanelController::overallPercentText() const
+{
+    return wholePercentText(overallFraction());
+}
+
+void ProcessingPanelController::setTrayIconShowsMeetings(bool shows)
+{
+    if (m_trayIconShowsMeetings == shows)
+        return;
+    m_trayIconShowsMeetings = shows;
+    Q_EMIT sessionChanged();
+}
+
 void ProcessingPanelController::showPanel()
 {
     if (!m_window)
@@ -103,6 +116,12 @@ void ProcessingPanelController::hidePanel()
 {
     if (m_window)
         m_window->orderOut();
+}
+
+void ProcessingPanelController::closePanel()
+{
+    if (m_window)
+        m_window->close();
 }
 
 void ProcessingPanelController::openMeeting(const QString& meetingID)

@@ -33,6 +33,11 @@ class ProcessingPanelController : public QObject {
     Q_PROPERTY(double overallFraction READ overallFraction NOTIFY sessionChanged)
     /// True while at least one meeting is tracked: the tray icon shows then.
     Q_PROPERTY(bool hasMeetings READ hasMeetings NOTIFY sessionChanged)
+    /// True while meetings are tracked and no tray icon shows them: the main window offers the
+    /// panel instead.
+    Q_PROPERTY(bool showsInMainWindow READ showsInMainWindow NOTIFY sessionChanged)
+    /// The average progress as a whole percentage ("63%").
+    Q_PROPERTY(QString overallPercentText READ overallPercentText NOTIFY sessionChanged)
 
 public:
     /// Makes the panel's window, once, for this controller.
@@ -63,6 +68,10 @@ public:
     std::optional<ProcessingPanelEntry> entry(const QUuid& meetingID) const;
     double overallFraction() const;
     bool hasMeetings() const { return !m_session.meetingIDs.isEmpty(); }
+    bool showsInMainWindow() const { return hasMeetings() && !m_trayIconShowsMeetings; }
+    QString overallPercentText() const;
+    /// Told by the tray icon once it exists: from then on it is the way back to the panel.
+    void setTrayIconShowsMeetings(bool shows);
     ProcessingPanelEntryModel* entryModel() const { return m_entryModel.get(); }
     /// The panel's window once made.
     ProcessingPanelWindow* window() const { return m_window.get(); }
@@ -71,6 +80,9 @@ public:
     Q_INVOKABLE void showPanel();
     /// Hides the panel, if shown.
     Q_INVOKABLE void hidePanel();
+    /// Closes the panel, as when the main window closes: a panel left open would keep the
+    /// application running.
+    void closePanel();
     /// Shows the meeting (its id as text) in the main window.
     Q_INVOKABLE void openMeeting(const QString& meetingID);
 
@@ -92,6 +104,7 @@ private:
     std::unique_ptr<ProcessingPanelWindow> m_window;
     /// Identifies the pending delayed hide; any report makes the pending one stale.
     quint64 m_hideGeneration = 0;
+    bool m_trayIconShowsMeetings = false;
 };
 
 } // namespace tessaro

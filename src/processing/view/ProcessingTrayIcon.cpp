@@ -46,10 +46,14 @@ ProcessingTrayIcon::ProcessingTrayIcon(QQmlEngine& engine, ProcessingPanelContro
             togglePopup();
     });
     connect(&m_controller, &ProcessingPanelController::sessionChanged, this, &ProcessingTrayIcon::refresh);
+    m_controller.setTrayIconShowsMeetings(true);
     refresh();
 }
 
-ProcessingTrayIcon::~ProcessingTrayIcon() = default;
+ProcessingTrayIcon::~ProcessingTrayIcon()
+{
+    m_controller.setTrayIconShowsMeetings(false);
+}
 
 bool ProcessingTrayIcon::available()
 {

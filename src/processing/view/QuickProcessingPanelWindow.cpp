@@ -63,6 +63,12 @@ void QuickProcessingPanelWindow::orderOut()
         m_window->hide();
 }
 
+void QuickProcessingPanelWindow::close()
+{
+    if (m_window && m_window->isVisible())
+        m_window->close();
+}
+
 bool QuickProcessingPanelWindow::isShown() const
 {
     return m_window && m_window->isVisible();

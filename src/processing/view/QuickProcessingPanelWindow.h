@@ -27,6 +27,7 @@ public:
 
     void orderFront() override;
     void orderOut() override;
+    void close() override;
     bool isShown() const override;
 
     /// The window, for the application and tests; null when its QML did not load.

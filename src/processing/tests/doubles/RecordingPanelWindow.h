@@ -17,6 +17,7 @@ public:
         ++outRequests;
         shown = false;
     }
+    void close() override { orderOut(); }
     bool isShown() const override { return shown; }
 
     int frontRequests = 0;
