@@ -272,6 +272,7 @@ TEST_F(ProcessingPanelScreenCardTest, MainWindowEntry_LeadsToThePanelWhenNoTrayS
     // Given the main window's entry while nothing is processed
     show(R"(
     ProcessingMainWindowEntry {
+        x: 4; y: 4
         width: 200
         controller: pane.controller
     }
@@ -289,6 +290,7 @@ TEST_F(ProcessingPanelScreenCardTest, MainWindowEntry_LeadsToThePanelWhenNoTrayS
     const QQuickItem* percent = testing::visibleItem(m_root.get(), u"processingMenu.mainWindowPercent"_s);
     ASSERT_TRUE(percent);
     EXPECT_EQ(percent->property("text").toString(), QLocale().toString(25) + QLocale().percent());
+    screenshot(u"processing-main-window-entry-light"_s, int(entry->height()) + 8);
 
     // When it is clicked
     const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
