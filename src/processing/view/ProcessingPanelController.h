@@ -73,8 +73,6 @@ public:
     /// Told by the tray icon once it exists: from then on it is the way back to the panel.
     void setTrayIconShowsMeetings(bool shows);
     ProcessingPanelEntryModel* entryModel() const { return m_entryModel.get(); }
-    /// The panel's window once made.
-    ProcessingPanelWindow* window() const { return m_window.get(); }
 
     /// Makes the panel if needed and shows it in front, whatever "showProcessingPanel" says.
     Q_INVOKABLE void showPanel();

@@ -34,7 +34,6 @@ void ProcessingPanelEntryModel::setEntries(const QList<ProcessingPanelEntry>& en
     QList<ProcessingPanelCard> wanted;
     for (const auto& entry : entries)
         wanted.append(ProcessingPanelCard::from(entry));
-    const int before = count();
 
     // Cards that went away, from the last so that rows keep their numbers while removing.
     for (qsizetype row = m_cards.size() - 1; row >= 0; --row) {
@@ -61,13 +60,11 @@ void ProcessingPanelEntryModel::setEntries(const QList<ProcessingPanelEntry>& en
             Q_EMIT dataChanged(index(int(row)), index(int(row)));
         }
     }
-    if (count() != before)
-        Q_EMIT countChanged();
 }
 
 int ProcessingPanelEntryModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : int(m_cards.size());
 }
 
 QVariant ProcessingPanelEntryModel::data(const QModelIndex& index, int role) const

@@ -13,8 +13,6 @@ class ProcessingPanelEntryModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the processing panel controller")
-    /// The number of cards.
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles {
@@ -37,15 +35,10 @@ public:
 
     /// Replaces the cards, inserting, removing and changing only the rows that differ.
     void setEntries(const QList<ProcessingPanelEntry>& entries);
-    const QList<ProcessingPanelCard>& cards() const { return m_cards; }
-    int count() const { return int(m_cards.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     QList<ProcessingPanelCard> m_cards;

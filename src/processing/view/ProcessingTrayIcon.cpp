@@ -60,11 +60,6 @@ bool ProcessingTrayIcon::available()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool ProcessingTrayIcon::isShown() const
-{
-    return m_icon->isVisible();
-}
-
 void ProcessingTrayIcon::togglePopup()
 {
     if (m_popup && m_popup->isVisible()) {

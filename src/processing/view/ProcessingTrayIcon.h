@@ -25,12 +25,8 @@ public:
     /// True when this process can show a tray icon: a widgets application and a tray host on the desktop.
     static bool available();
 
-    /// Whether the icon is in the tray now.
-    bool isShown() const;
     /// Opens the popup near the icon, or closes it when it is open.
     void togglePopup();
-    /// The popup once opened, for tests.
-    QQuickWindow* popup() const { return m_popup.get(); }
 
 private:
     void refresh();
