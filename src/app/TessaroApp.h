@@ -32,6 +32,8 @@ class RootViewModel;
 class ModelListModel;
 class ProcessingAssembly;
 class PromptEditorModel;
+class ProcessingPanelController;
+class ProcessingTrayIcon;
 class SettingsSections;
 class SpeakerDiarizationService;
 class SpeakerEmbedder;
@@ -104,6 +106,11 @@ private:
     std::unique_ptr<PromptEditorModel> m_promptEditor;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
+    /// The meetings being processed, for the floating panel, the tray icon and the main window;
+    /// after the engine, whose windows it shows, so that it goes first.
+    std::unique_ptr<ProcessingPanelController> m_processingPanel;
+    /// Only with a tray host on the desktop.
+    std::unique_ptr<ProcessingTrayIcon> m_processingTray;
     std::unique_ptr<TerminationSignals> m_termination;
 };
 
