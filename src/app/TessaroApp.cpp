@@ -7,6 +7,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
+#include "app/ProcessingPipeline.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
@@ -41,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QWindow>
 #include <QSettings>
@@ -108,12 +110,6 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
     m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
     m_importer = makeAudioImporter(*m_fileStore);
-    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
-    m_appState->setAudioImporter(m_importer.get());
-    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
-    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
-        return calendar->bestMatchingEvent(start, end);
-    });
     // The speaker engine, the saved voices and the recognition of a finished meeting's speakers,
     // one of each.
     const auto speakerEngine = SpeakerDiarizerSelector::preferredEngine(QCoreApplication::applicationDirPath());
@@ -121,7 +117,28 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_speakerEmbedder = SpeakerDiarizerSelector::makeEmbedder(speakerEngine);
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
-    // The panel of meetings being processed, fed with the coordinator's progress reports.
+    // Every recorded, imported or interrupted meeting reaches the pipeline through the application state.
+    m_processing = std::make_unique<ProcessingPipeline>(ProcessingPipeline::Sources{
+        .store = m_store.get(),
+        .fileStore = *m_fileStore,
+        .network = m_network.get(),
+        .languageModels = m_languageModelAvailability.get(),
+        .prompts = [this] { return PromptSet::from(m_prompts); },
+        .diarizer = m_diarizer.get(),
+        .speakerRecognition = m_speakerRecognition.get(),
+        .errorLog = &PipelineErrorLog::shared(),
+        .appVersion = currentAppVersion(),
+    });
+    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
+    m_appState->setAudioImporter(m_importer.get());
+    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
+    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
+        return calendar->bestMatchingEvent(start, end);
+    });
+    // The panel of meetings being processed, fed with the coordinator's progress reports. Its window
+    // may be needed before the main window's, by a meeting taken up at launch: the engine finds the
+    // application's QML modules from now on.
+    m_engine.addImportPath(u"qrc:/"_s);
     m_processingPanel = std::make_unique<ProcessingPanelController>(
         *m_store, m_defaults,
         [this](ProcessingPanelController& controller) {
@@ -131,6 +148,12 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         [this](const QUuid& meetingID) {
             raiseMainWindow();
             m_appState->openMeeting(meetingID);
+        });
+    m_processing->coordinator().setOnSnapshotChange(
+        [panel = QPointer<ProcessingPanelController>(m_processingPanel.get())](
+            const QUuid& meetingID, const std::optional<ProcessingSnapshot>& snapshot) {
+            if (panel)
+                panel->update(meetingID, snapshot);
         });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();

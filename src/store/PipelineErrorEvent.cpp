@@ -1,10 +1,10 @@
 #include "store/PipelineErrorEvent.h"
 
+#include "store/DiagnosticJson.h"
 #include "store/StoredValue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimeZone>
 
 namespace tessaro {
 
@@ -60,7 +60,7 @@ QByteArray PipelineErrorEvent::toJsonLine() const
         {u"code"_s, code},
         {u"errorType"_s, errorType},
         {u"appVersion"_s, appVersion},
-        {u"occurredAt"_s, occurredAt.toUTC().toString(Qt::ISODate)},
+        {u"occurredAt"_s, diagnosticJson::dateText(occurredAt)},
     };
     if (stage)
         json.insert(u"stage"_s, rawValue(*stage));
@@ -76,7 +76,7 @@ QByteArray PipelineErrorEvent::toJsonLine() const
         json.insert(u"audioSeconds"_s, *audioSeconds);
     if (backgroundTask)
         json.insert(u"backgroundTask"_s, rawValue(*backgroundTask));
-    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+    return diagnosticJson::encode(json);
 }
 
 std::optional<PipelineErrorEvent> PipelineErrorEvent::fromJsonLine(const QByteArray& line)
@@ -106,8 +106,7 @@ std::optional<PipelineErrorEvent> PipelineErrorEvent::fromJsonLine(const QByteAr
     event.audioSeconds = readOptionalNumber(json, u"audioSeconds"_s);
     event.backgroundTask = readEnum<BackgroundTaskStep>(json, u"backgroundTask"_s);
     event.appVersion = json.value(u"appVersion"_s).toString();
-    const QDateTime occurredAt = QDateTime::fromString(json.value(u"occurredAt"_s).toString(), Qt::ISODate);
-    event.occurredAt = occurredAt.isValid() ? occurredAt.toUTC() : distantPast();
+    event.occurredAt = diagnosticJson::readDate(json.value(u"occurredAt"_s), distantPast());
     return event;
 }
 

@@ -60,6 +60,8 @@ public:
     qint64 version() const { return m_version; }
     /// True once the record was deleted from its context (or taken out of its owner).
     bool isDeleted() const { return m_deleted; }
+    /// True while the record belongs to a context and was not deleted from it.
+    bool isInContext() const { return m_context != nullptr && !m_deleted; }
     /// True while the record has changes that the next save writes.
     bool isDirty() const { return m_dirty; }
 
