@@ -7,6 +7,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
+#include "app/ProcessingPipeline.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
@@ -105,12 +106,6 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
     m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
     m_importer = makeAudioImporter(*m_fileStore);
-    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
-    m_appState->setAudioImporter(m_importer.get());
-    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
-    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
-        return calendar->bestMatchingEvent(start, end);
-    });
     // The speaker engine, the saved voices and the recognition of a finished meeting's speakers,
     // one of each.
     const auto speakerEngine = SpeakerDiarizerSelector::preferredEngine(QCoreApplication::applicationDirPath());
@@ -118,6 +113,25 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_speakerEmbedder = SpeakerDiarizerSelector::makeEmbedder(speakerEngine);
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
+    // Every recorded, imported or interrupted meeting reaches the pipeline through the application state.
+    m_processing = std::make_unique<ProcessingPipeline>(ProcessingPipeline::Sources{
+        .store = m_store.get(),
+        .fileStore = *m_fileStore,
+        .network = m_network.get(),
+        .languageModels = m_languageModelAvailability.get(),
+        .prompts = [this] { return PromptSet::from(m_prompts); },
+        .diarizer = m_diarizer.get(),
+        .speakerRecognition = m_speakerRecognition.get(),
+        .errorLog = &PipelineErrorLog::shared(),
+        .appVersion = currentAppVersion(),
+    });
+    // Snapshot changes go to the processing panel's controller once it is built here.
+    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
+    m_appState->setAudioImporter(m_importer.get());
+    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
+    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
+        return calendar->bestMatchingEvent(start, end);
+    });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while

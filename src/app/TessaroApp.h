@@ -30,6 +30,7 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class ModelListModel;
+class ProcessingPipeline;
 class PromptEditorModel;
 class SettingsSections;
 class SpeakerDiarizationService;
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<VoiceProfileStore> m_voiceProfiles;
     /// Connects a meeting's diarized speakers with the saved voices.
     std::unique_ptr<SpeakerRecognitionService> m_speakerRecognition;
+    /// The speech engines, the meeting AI service and the processing coordinator.
+    std::unique_ptr<ProcessingPipeline> m_processing;
     std::unique_ptr<MicrophoneVoiceSampleRecorder> m_voiceRecorder;
     std::unique_ptr<SoundServerMicrophoneAccess> m_microphoneAccess;
     std::unique_ptr<FirstAppearanceSet> m_entrances;

@@ -252,6 +252,12 @@ std::shared_ptr<Meeting> ProcessingCoordinator::runningMeeting(const QUuid& meet
     return running->meeting;
 }
 
+std::optional<quint64> ProcessingCoordinator::runOf(const QUuid& meetingID) const
+{
+    const RunningTask* running = task(meetingID);
+    return running ? std::optional(running->run) : std::nullopt;
+}
+
 QStringList ProcessingCoordinator::processingMeetings() const
 {
     QStringList ids;

@@ -177,6 +177,8 @@ public:
     std::function<void(const AIRunSteps&)> aiStepReporter(const PipelineContext& context);
     std::function<void(AIProcessingModel)> aiModelReporter(const PipelineContext& context);
 
+    /// The serial number of the meeting's running task; none while it has none.
+    std::optional<quint64> runOf(const QUuid& meetingID) const;
     // The rules the reports apply on the GUI thread (exposed for tests).
     void applyTranscriptionProgress(const QUuid& meetingID, quint64 run, int trackIndex, int trackCount,
                                     double fraction);

@@ -1,0 +1,52 @@
+#include "processing/internal/MinutesLanguageChoice.h"
+
+#include "ai/AnswerLanguage.h"
+
+#include <QLocale>
+#include <QSettings>
+
+namespace tessaro::MinutesLanguageChoice {
+
+namespace {
+
+std::optional<QString> minutesCode(const QString& text)
+{
+    const QString code = text.trimmed().toLower();
+    if (LanguageCatalog::minutesCodes().contains(code))
+        return code;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString resolvedMinutesLanguage(QSettings& defaults, const QString& applicationLanguage)
+{
+    if (const auto chosen = minutesCode(defaults.value(QLatin1String(settingKey)).toString()))
+        return *chosen;
+    return minutesCode(applicationLanguage).value_or(QStringLiteral("en"));
+}
+
+QString applicationLanguage()
+{
+    return preferredLanguageCode(QLocale::system().uiLanguages());
+}
+
+QCoro::Task<std::optional<QString>> transcriptionOnlyMinutesLanguage(
+    QUuid meetingID, std::optional<QString> language, std::function<SpeechLocale(QString)> catalogueLocale,
+    LanguageTierProvider tier, QString resolved)
+{
+    if (!language)
+        co_return std::nullopt;
+    const LanguageCatalog::Tier found = co_await tier(catalogueLocale(*language));
+    if (found != LanguageCatalog::Tier::transcriptionOnly)
+        co_return std::nullopt;
+    const auto code = LanguageCatalog::languageCode(SpeechLocale::fromIdentifier(*language));
+    if (!code || *code == resolved)
+        co_return std::nullopt;
+    qCInfo(lcProcessing, "%s en %s (sólo transcripción): minuta en %s.",
+           qUtf8Printable(meetingID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(*language),
+           qUtf8Printable(resolved));
+    co_return resolved;
+}
+
+} // namespace tessaro::MinutesLanguageChoice
