@@ -7,7 +7,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
-#include "app/ProcessingPipeline.h"
+#include "app/ProcessingAssembly.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
@@ -25,6 +25,9 @@
 #include "calendar/IcsFolderCalendarService.h"
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
+#include "processing/view/ProcessingPanelController.h"
+#include "processing/view/ProcessingTrayIcon.h"
+#include "processing/view/QuickProcessingPanelWindow.h"
 #include "settings/view/OrganizationSettingsModel.h"
 #include "speakers/SpeakerDiarizerSelector.h"
 #include "speakers/SpeakerRecognitionService.h"
@@ -114,24 +117,41 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
     // Every recorded, imported or interrupted meeting reaches the pipeline through the application state.
-    m_processing = std::make_unique<ProcessingPipeline>(ProcessingPipeline::Sources{
-        .store = m_store.get(),
+    m_processing = std::make_unique<ProcessingAssembly>(ProcessingAssembly::Parts{
+        .store = *m_store,
         .fileStore = *m_fileStore,
-        .network = m_network.get(),
-        .languageModels = m_languageModelAvailability.get(),
+        .languageModels = *m_languageModelAvailability,
         .prompts = [this] { return PromptSet::from(m_prompts); },
-        .diarizer = m_diarizer.get(),
-        .speakerRecognition = m_speakerRecognition.get(),
-        .errorLog = &PipelineErrorLog::shared(),
+        .network = *m_network,
+        .keychain = nullptr,
+        .diarizer = *m_diarizer,
+        .speakerRecognition = *m_speakerRecognition,
+        .errorLog = PipelineErrorLog::shared(),
         .appVersion = currentAppVersion(),
+        .forcesRedaction = m_managed.forceRedaction,
     });
-    // Snapshot changes go to the processing panel's controller once it is built here.
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
     m_appState->setAudioImporter(m_importer.get());
     m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
+
+    // The panel of meetings being processed, fed with the coordinator's progress reports.
+    m_processingPanel = std::make_unique<ProcessingPanelController>(
+        *m_store, m_defaults,
+        [this](ProcessingPanelController& controller) {
+            return std::make_unique<QuickProcessingPanelWindow>(m_engine, controller, m_defaults);
+        },
+        [](std::chrono::milliseconds delay) -> QCoro::Task<> { co_await QCoro::sleepFor(delay); },
+        [this](const QUuid& meetingID) {
+            raiseMainWindow();
+            m_appState->openMeeting(meetingID);
+        });
+    m_processing->coordinator().setOnSnapshotChange(
+        [panel = m_processingPanel.get()](const QUuid& meetingID, const std::optional<ProcessingSnapshot>& snapshot) {
+            panel->update(meetingID, snapshot);
+        });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while
@@ -234,9 +254,22 @@ bool TessaroApp::showMainWindow()
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
+        {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
-    return !m_engine.rootObjects().isEmpty();
+    if (m_engine.rootObjects().isEmpty())
+        return false;
+    if (auto* window = qobject_cast<QWindow*>(m_engine.rootObjects().constFirst())) {
+        // A panel left open would keep the application running once its main window is closed.
+        QObject::connect(window, &QWindow::visibleChanged, m_processingPanel.get(), [this](bool visible) {
+            if (!visible)
+                m_processingPanel->closePanel();
+        });
+    }
+    // Without a tray host the main window leads to the panel instead.
+    if (ProcessingTrayIcon::available())
+        m_processingTray = std::make_unique<ProcessingTrayIcon>(m_engine, *m_processingPanel);
+    return true;
 }
 
 void TessaroApp::quitOnTerminationSignals()

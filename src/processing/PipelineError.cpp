@@ -1,7 +1,5 @@
 #include "processing/PipelineError.h"
 
-#include <cstring>
-
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
@@ -18,7 +16,7 @@ QString PlatformError::networkDomain()
 
 PlatformError PlatformError::posix(int errorNumber)
 {
-    return {posixDomain(), errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), nullptr};
+    return {posixDomain(), errorNumber, qt_error_string(errorNumber), nullptr};
 }
 
 PlatformError PlatformError::network(int code, QString description)

@@ -82,14 +82,6 @@ struct CaseOf {
     std::optional<QString> operator()(const MovedToBackground&) const { return std::nullopt; }
 };
 
-std::optional<QString> optionalText(const QJsonObject& json, const QString& key)
-{
-    const QJsonValue value = json.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
 std::optional<QStringList> optionalTexts(const QJsonObject& json, const QString& key)
 {
     const QJsonValue value = json.value(key);
@@ -191,9 +183,9 @@ std::optional<PipelineErrorDetail> PipelineErrorDetail::decoded(const std::optio
     detail.domain = json.value(u"domain"_s).toString();
     detail.code = json.value(u"code"_s).toInteger(0);
     detail.errorType = json.value(u"errorType"_s).toString();
-    detail.part = optionalText(json, u"part"_s);
+    detail.part = diagnosticJson::readText(json, u"part"_s);
     detail.failedParts = optionalTexts(json, u"failedParts"_s);
-    detail.model = optionalText(json, u"model"_s);
+    detail.model = diagnosticJson::readText(json, u"model"_s);
     detail.appState = enumFromJson<PipelineAppState>(json.value(u"appState"_s));
     detail.appVersion = json.value(u"appVersion"_s).toString();
     detail.osVersion = json.value(u"osVersion"_s).toString();

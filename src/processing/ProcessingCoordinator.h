@@ -7,6 +7,8 @@
 #include "processing/PipelineError.h"
 #include "processing/PipelineErrorDetail.h"
 #include "processing/internal/PipelineFailureRecorder.h"
+#include "processing/redaction/DeterministicSensitiveDataRedactor.h"
+#include "processing/redaction/RedactionPolicy.h"
 #include "processing/ProcessingSnapshot.h"
 #include "recording/KeywordMarkers.h"
 #include "store/FileStore.h"
@@ -64,6 +66,11 @@ struct ProcessingServices {
     /// What a language supports; it decides the minutes language of a meeting whose language
     /// supports transcription only. May block: call it off the GUI thread.
     std::function<LanguageCatalog::Tier(const SpeechLocale&)> languageTier;
+    /// Hides sensitive data in new transcripts and deliverables; used off the GUI thread too.
+    std::shared_ptr<const SensitiveDataRedactor> redactor = std::make_shared<const DeterministicSensitiveDataRedactor>();
+    /// The organisation forces redaction ("VMForceRedaction"): every meeting is redacted, also one
+    /// recorded outside any workspace and one taken up at launch.
+    bool forcesRedaction = false;
 };
 
 /// Takes meetings through the processing pipeline: language, transcription, redaction, keyword
@@ -118,6 +125,10 @@ public:
     /// Extra instructions for the AI stage of a meeting.
     void setExtraInstructions(ExtraInstructions callback) { m_extraInstructions = std::move(callback); }
     const ExtraInstructions& extraInstructions() const { return m_extraInstructions; }
+    /// The redaction policy of a meeting (installed by the team publishing); without one only
+    /// forced redaction hides anything.
+    void setRedactionPolicy(RedactionPolicyProvider provider) { m_redactionPolicy = std::move(provider); }
+    const RedactionPolicyProvider& redactionPolicy() const { return m_redactionPolicy; }
 
     // MeetingProcessor: the application state reaches the pipeline through these.
     bool isProcessing(const QUuid& meetingID) const override;
@@ -249,6 +260,7 @@ private:
     SnapshotChange m_onSnapshotChange;
     MeetingReady m_onMeetingReady;
     ExtraInstructions m_extraInstructions;
+    RedactionPolicyProvider m_redactionPolicy;
 
     quint64 m_nextRun = 1;
     std::map<QUuid, RunningTask> m_tasks;

@@ -15,6 +15,14 @@ QString dateText(const QDateTime& date)
     return date.toUTC().toString(Qt::ISODate);
 }
 
+std::optional<QString> readText(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
 QDateTime readDate(const QJsonValue& value, const QDateTime& fallback)
 {
     if (!value.isString())

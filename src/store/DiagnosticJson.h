@@ -6,6 +6,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <optional>
+
 namespace tessaro {
 
 /// The JSON form of diagnostics (failure details on meetings, pipeline error log lines):
@@ -17,6 +19,9 @@ QByteArray encode(const QJsonObject& object);
 
 /// "2026-05-04T09:08:07Z": the date in UTC, fractions of a second dropped.
 QString dateText(const QDateTime& date);
+
+/// The member `key` when it is a JSON string; none when it is missing or of another type.
+std::optional<QString> readText(const QJsonObject& object, const QString& key);
 
 /// The date of an ISO 8601 text, in UTC; `fallback` for anything else.
 QDateTime readDate(const QJsonValue& value, const QDateTime& fallback);

@@ -18,14 +18,6 @@ std::optional<E> readEnum(const QJsonObject& json, const QString& key)
     return enumFromJson<E>(json.value(key));
 }
 
-std::optional<QString> readOptionalText(const QJsonObject& json, const QString& key)
-{
-    const QJsonValue value = json.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
 std::optional<double> readOptionalNumber(const QJsonObject& json, const QString& key)
 {
     const QJsonValue value = json.value(key);
@@ -99,8 +91,8 @@ std::optional<PipelineErrorEvent> PipelineErrorEvent::fromJsonLine(const QByteAr
     event.domain = json.value(u"domain"_s).toString();
     event.code = json.value(u"code"_s).toInteger(0);
     event.errorType = json.value(u"errorType"_s).toString();
-    event.part = readOptionalText(json, u"part"_s);
-    event.model = readOptionalText(json, u"model"_s);
+    event.part = diagnosticJson::readText(json, u"part"_s);
+    event.model = diagnosticJson::readText(json, u"model"_s);
     event.appState = readEnum<PipelineAppState>(json, u"appState"_s);
     event.stageSeconds = readOptionalNumber(json, u"stageSeconds"_s);
     event.audioSeconds = readOptionalNumber(json, u"audioSeconds"_s);

@@ -1,6 +1,7 @@
 #include "processing/internal/MinutesLanguageChoice.h"
 
 #include "ai/AnswerLanguage.h"
+#include "processing/internal/ProcessingLogging.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -15,6 +16,13 @@ std::optional<QString> minutesCode(const QString& text)
     if (LanguageCatalog::minutesCodes().contains(code))
         return code;
     return std::nullopt;
+}
+
+void logChoice(const QUuid& meetingID, const QString& language, const QString& minutesLanguage)
+{
+    qCInfo(lcProcessing, "%s en %s (sólo transcripción): minuta en %s.",
+           qUtf8Printable(meetingID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(language),
+           qUtf8Printable(minutesLanguage));
 }
 
 } // namespace
@@ -43,9 +51,7 @@ QCoro::Task<std::optional<QString>> transcriptionOnlyMinutesLanguage(
     const auto code = LanguageCatalog::languageCode(SpeechLocale::fromIdentifier(*language));
     if (!code || *code == resolved)
         co_return std::nullopt;
-    qCInfo(lcProcessing, "%s en %s (sólo transcripción): minuta en %s.",
-           qUtf8Printable(meetingID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(*language),
-           qUtf8Printable(resolved));
+    logChoice(meetingID, *language, resolved);
     co_return resolved;
 }
 

@@ -1,34 +1,12 @@
 #include "processing/internal/PipelineFailureRecorder.h"
 
 #include "processing/PipelineErrorReport.h"
+#include "processing/internal/PipelineContext.h"
+#include "processing/internal/PipelineMeetingHelpers.h"
 
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The length of the meeting's latest recording: the last by start, the later stored one among
-// equal starts.
-std::optional<double> latestRecordingSeconds(const Meeting& meeting)
-{
-    const auto& recordings = meeting.recordingsStorage.items();
-    if (recordings.empty())
-        return std::nullopt;
-    auto latest = recordings.front();
-    for (const auto& recording : recordings) {
-        if (recording->startedAt >= latest->startedAt)
-            latest = recording;
-    }
-    return latest->durationSeconds;
-}
-
-QString routeText(std::optional<AIProcessingModel> route)
-{
-    return route ? rawValue(*route) : QString();
-}
-
-} // namespace
 
 PipelineFailureRecorder::PipelineFailureRecorder(PersistenceStore& store, PipelineErrorLog& errorLog,
                                                  DiagnosticEnvironment environment, Clock now)
@@ -71,7 +49,7 @@ void PipelineFailureRecorder::markFailed(Meeting& meeting, const PipelineError& 
 {
     if (!meeting.isInContext())
         return;
-    const std::optional<QString> runModel = route ? std::optional(routeText(route)) : std::nullopt;
+    const std::optional<QString> runModel = route ? std::optional(rawValue(*route)) : std::nullopt;
 
     QStringList unrecovered;
     for (const DeliverableFailure& failure : failures) {
@@ -133,7 +111,10 @@ void PipelineFailureRecorder::appendErrorLogEvent(const PipelineErrorDetail& det
     std::optional<double> stageSeconds;
     if (stageStartedAt)
         stageSeconds = double(stageStartedAt->msecsTo(m_now())) / 1000.0;
-    m_errorLog.append(detail.logEvent(meeting.id, stageSeconds, latestRecordingSeconds(meeting)));
+    std::optional<double> audioSeconds;
+    if (const auto latest = latestRecording(meeting))
+        audioSeconds = latest->durationSeconds;
+    m_errorLog.append(detail.logEvent(meeting.id, stageSeconds, audioSeconds));
 }
 
 QString PipelineFailureRecorder::transcriptionModelLabel(const Meeting& meeting)
@@ -143,8 +124,7 @@ QString PipelineFailureRecorder::transcriptionModelLabel(const Meeting& meeting)
 
 void PipelineFailureRecorder::save()
 {
-    // A failed save keeps the changes in the context; the next successful save writes them.
-    (void)m_store.save();
+    saveIgnoringFailure(m_store);
 }
 
 } // namespace tessaro

@@ -198,6 +198,19 @@ TEST_F(ProcessingCoordinatorTest, TheUsersCancelDuringTranscriptionEndsFailedAnd
     EXPECT_EQ(meeting->segments().size(), 4u);
 }
 
+TEST_F(ProcessingCoordinatorTest, AMeetingDeletedDuringItsRunIsLeftAloneAndItsSnapshotWithdrawn)
+{
+    auto meeting = harness.addRecordedMeeting();
+    startHeld(meeting);
+    ASSERT_TRUE(coordinator().snapshot(meeting->id));
+    coordinator().cancel(meeting->id);
+    ASSERT_TRUE(harness.store->deleteMeeting(meeting));
+    ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
+    EXPECT_FALSE(coordinator().snapshot(meeting->id));
+    EXPECT_TRUE(harness.errorLog.events().empty());
+    EXPECT_TRUE(harness.store->meeting(meeting->id).value() == nullptr);
+}
+
 TEST_F(ProcessingCoordinatorTest, ProcessAndWaitReturnsOnceTheRunHasEnded)
 {
     harness.transcription.answerAlways(ProcessingHarness::shortTranscript());

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace tessaro {
@@ -146,11 +147,17 @@ PocketSphinxRecognizer::recognize(std::span<const float> samples, double offset,
 
     const double frameRate = double(cmd_ln_int32_r(m_config.get(), "-frate"));
     std::vector<DecodedSegment> segments;
+    // The decoder keeps counting frames from one utterance to the next; its path starts with the
+    // utterance's opening silence, so the first segment's frame is where this stretch begins.
+    std::optional<int> firstFrame;
     for (ps_seg_t* segment = ps_seg_iter(decoder); segment; segment = ps_seg_next(segment)) {
         int startFrame = 0;
         int endFrame = 0;
         ps_seg_frames(segment, &startFrame, &endFrame);
-        segments.push_back({QString::fromUtf8(ps_seg_word(segment)), startFrame / frameRate, (endFrame + 1) / frameRate});
+        if (!firstFrame)
+            firstFrame = startFrame;
+        segments.push_back({QString::fromUtf8(ps_seg_word(segment)), (startFrame - *firstFrame) / frameRate,
+                            (endFrame + 1 - *firstFrame) / frameRate});
     }
     return speechPieces(segments, offset, double(decoded) / kSpeechSampleRate);
 }

@@ -200,6 +200,30 @@ TEST_F(PocketSphinxRecognizerTest, Recognize_WithOffset_GivesTrackTimes)
     }
 }
 
+TEST_F(PocketSphinxRecognizerTest, Recognize_StretchesOfOneTrack_EachGetTheirOwnTimes)
+{
+    // Given: one recognizer decoding the stretches of a track one after another, as the
+    // transcription does with a track longer than a stretch
+    auto engine = recognizer();
+    ASSERT_TRUE(engine);
+    const std::vector<float> samples = speech(kMeeting);
+    // When the same speech is decoded as the first, second and third stretch
+    const std::vector<RecognizedSpeech> first = recognize(*engine, samples, 0);
+    const std::vector<RecognizedSpeech> second = recognize(*engine, samples, 30);
+    const std::vector<RecognizedSpeech> third = recognize(*engine, samples, 60);
+    // Then each is timed within its own stretch, as the first was
+    ASSERT_THAT(first, Not(IsEmpty()));
+    for (const auto* later : {&second, &third}) {
+        const double offset = later == &second ? 30 : 60;
+        ASSERT_EQ(later->size(), first.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_NEAR((*later)[i].start, first[i].start + offset, 0.05);
+            EXPECT_NEAR((*later)[i].end, first[i].end + offset, 0.05);
+            EXPECT_LT((*later)[i].start, (*later)[i].end);
+        }
+    }
+}
+
 TEST_F(PocketSphinxRecognizerTest, Recognize_TwoSentencesApart_GivesResultsAroundTheGap)
 {
     // Given: 1.5 s of silence before, between and after two sentences

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tessaro.DesignSystem
+import Tessaro.Processing
+
+// The main window's way to the processing panel when the desktop shows no tray icons: the average
+// progress of the meetings being processed; a click brings the floating panel back.
+T.AbstractButton {
+    id: control
+
+    required property ProcessingPanelController controller
+
+    objectName: "processingMenu.mainWindowEntry"
+    visible: controller.showsInMainWindow
+    hoverEnabled: true
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 7
+    bottomPadding: 7
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    text: qsTr("Processing")
+    Accessible.role: Accessible.Button
+    Accessible.name: text + " " + controller.overallPercentText
+    Accessible.description: qsTr("Shows the processing panel")
+
+    onClicked: controller.showPanel()
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        ProcessingProgressRing {
+            Layout.alignment: Qt.AlignVCenter
+            fraction: control.controller.overallFraction
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: control.text
+            font: Theme.fonts.callout
+            color: Theme.colors.textPrimary
+            elide: Text.ElideRight
+        }
+
+        Text {
+            objectName: "processingMenu.mainWindowPercent"
+            text: control.controller.overallPercentText
+            font: Theme.fonts.captionMonospacedDigits
+            color: Theme.colors.textSecondary
+        }
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: Qt.alpha(Theme.colors.ultramarine, control.hovered ? 0.12 : 0.07)
+    }
+}
