@@ -15,7 +15,6 @@ namespace tessaro::testing {
 
 namespace {
 
-constexpr std::uint32_t kContextLength = 2048;
 constexpr std::int64_t kEmbedding = 64;
 constexpr std::int64_t kFeedForward = 128;
 constexpr std::uint32_t kHeads = 4;
@@ -66,11 +65,11 @@ void writeVocabulary(gguf_context* gguf)
     gguf_set_val_str(gguf, "tokenizer.chat_template", kChatFormat);
 }
 
-void writeParameters(gguf_context* gguf)
+void writeParameters(gguf_context* gguf, std::uint32_t contextLength)
 {
     gguf_set_val_str(gguf, "general.architecture", "llama");
     gguf_set_val_str(gguf, "general.name", "tessaro-tiny-llama");
-    gguf_set_val_u32(gguf, "llama.context_length", kContextLength);
+    gguf_set_val_u32(gguf, "llama.context_length", contextLength);
     gguf_set_val_u32(gguf, "llama.embedding_length", std::uint32_t(kEmbedding));
     gguf_set_val_u32(gguf, "llama.feed_forward_length", std::uint32_t(kFeedForward));
     gguf_set_val_u32(gguf, "llama.block_count", kLayers);
@@ -82,14 +81,14 @@ void writeParameters(gguf_context* gguf)
 
 } // namespace
 
-bool writeTinyLlamaModel(const QString& path, std::uint32_t seed)
+bool writeTinyLlamaModel(const QString& path, std::uint32_t seed, std::uint32_t contextLength)
 {
     std::unique_ptr<ggml_context, GgmlDeleter> tensors(
         ggml_init({.mem_size = 4 * 1024 * 1024, .mem_buffer = nullptr, .no_alloc = false}));
     std::unique_ptr<gguf_context, GgufDeleter> gguf(gguf_init_empty());
     if (!tensors || !gguf)
         return false;
-    writeParameters(gguf.get());
+    writeParameters(gguf.get(), contextLength);
     writeVocabulary(gguf.get());
 
     std::mt19937 random(seed);

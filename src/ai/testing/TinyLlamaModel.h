@@ -12,6 +12,8 @@ namespace tessaro::testing {
 /// read and written; it carries a ChatML chat format whose two markers are control tokens. What it writes is noise, but it runs the
 /// whole load → prompt → sampling path. The same seed gives the same file. False when the file
 /// cannot be written.
-bool writeTinyLlamaModel(const QString& path, std::uint32_t seed = 1);
+/// `contextLength` is the context the model declares it was trained for: a longer one lets whole
+/// meeting prompts through.
+bool writeTinyLlamaModel(const QString& path, std::uint32_t seed = 1, std::uint32_t contextLength = 2048);
 
 } // namespace tessaro::testing
