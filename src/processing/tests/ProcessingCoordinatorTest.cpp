@@ -361,6 +361,8 @@ TEST_F(ProcessingCoordinatorTest, ReTranscriptionAppliesTheChosenLanguage)
         EXPECT_EQ(meeting->language, row.language);
         EXPECT_EQ(meeting->languageSourceRaw, row.source);
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness.transcription.isWaiting(); }, 5000));
+        // The run settles a language before transcribing: the chosen one, else the detected one.
+        ASSERT_TRUE(harness.transcription.calls().back().locale.has_value());
         harness.transcription.release();
         ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
     }
