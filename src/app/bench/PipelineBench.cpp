@@ -136,6 +136,8 @@ struct EndToEndFixture {
                    {u"en"_s}}};
         QSettings defaults;
         languageModelStore({}, modelFolder).choose(u"tiny"_s, defaults);
+        // The conversation is English; imported meetings take the language set in Settings.
+        defaults.setValue(u"transcriptionLanguage"_s, u"en-US"_s);
         availability = std::make_unique<LanguageModelAvailability>(
             models, languageModelStore(languageModelFiles(models, LanguageModelKind::textGeneration), modelFolder), true,
             [] { return false; });

@@ -38,10 +38,13 @@ protected:
     void SetUp() override
     {
         QSettings().clear();
+        // The conversation is English; imported meetings take the language set in Settings.
+        QSettings().setValue(u"transcriptionLanguage"_s, u"en-US"_s);
         ASSERT_TRUE(m_folder.isValid());
         m_files = std::make_unique<FileStore>(FileStore::create(m_folder.filePath(u"Library"_s)).value());
         m_store = ModelContainerStore::open(*m_files, {false, false, m_folder.filePath(u"meetings.store"_s)}).value();
         m_importer = makeAudioImporter(*m_files);
+        m_recognition = std::make_unique<SpeakerRecognitionService>(m_voiceProfiles, *m_files);
         m_conversation = m_speech.conversation(testing::keywordConversation());
         if (m_conversation.path.isEmpty())
             TESSARO_MISSING_PREREQUISITE("flite o sox no están disponibles");
@@ -85,7 +88,7 @@ protected:
             .network = m_network,
             .keychain = nullptr,
             .diarizer = *m_diarizer,
-            .speakerRecognition = m_recognition,
+            .speakerRecognition = *m_recognition,
             .errorLog = m_errorLog,
             .appVersion = u"1.0 (1)"_s,
             // The tiny model reads 2048 tokens and writes noise to the end of every text.
@@ -146,7 +149,7 @@ protected:
         SpeakerDiarizerSelector::makeDiarizer(SpeakerDiarizerSelector::Engine::acoustic());
     VoiceProfileStore m_voiceProfiles{m_folder.filePath(u"VoiceProfiles"_s), nullptr,
                                       [] { return QDateTime::currentDateTimeUtc(); }};
-    SpeakerRecognitionService m_recognition{m_voiceProfiles, *m_files};
+    std::unique_ptr<SpeakerRecognitionService> m_recognition;
     PipelineErrorLog m_errorLog{m_folder.filePath(u"Diagnostics/pipeline-errors.jsonl"_s)};
     QList<LanguageModelEntry> m_models;
     QString m_modelFolder = m_folder.filePath(u"no models"_s);
