@@ -76,7 +76,8 @@ TEST_F(ProcessingCoordinatorTest, ARecordedMeetingGoesThroughItsStagesToReady)
     EXPECT_EQ(meeting->segments().size(), 4u);
     EXPECT_TRUE(meeting->hasSummary());
     EXPECT_EQ(log.stages(), (std::vector{ProcessingStage::transcribing, ProcessingStage::identifyingSpeakers,
-                                         ProcessingStage::writingMinutes, ProcessingStage::ready}));
+                                         ProcessingStage::writingMinutes, ProcessingStage::extractingTasks,
+                                         ProcessingStage::buildingTimeline, ProcessingStage::ready}));
     EXPECT_EQ(coordinator().snapshot(meeting->id)->stage, ProcessingStage::ready);
     EXPECT_FALSE(coordinator().progress(meeting->id));
     EXPECT_FALSE(coordinator().startedAt(meeting->id));
@@ -92,6 +93,7 @@ TEST_F(ProcessingCoordinatorTest, ACallRecordingNeverIdentifiesSpeakers)
     coordinator().process(meeting->id);
     ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
     EXPECT_EQ(log.stages(), (std::vector{ProcessingStage::transcribing, ProcessingStage::writingMinutes,
+                                         ProcessingStage::extractingTasks, ProcessingStage::buildingTimeline,
                                          ProcessingStage::ready}));
     EXPECT_TRUE(harness.diarizer.calls().empty());
 }
