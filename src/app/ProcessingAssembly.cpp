@@ -6,6 +6,8 @@
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/SpeechEngines.h"
 
+#include <QSettings>
+
 namespace tessaro {
 
 namespace {
@@ -16,6 +18,13 @@ LanguageCatalog::Tier sharedTier(const SpeechLocale& locale)
     return LanguageCapabilities::shared()
         .tiers({locale.identifier()})
         .value(locale.identifier(), LanguageCatalog::Tier::unsupported);
+}
+
+/// How many speech locales the inventory keeps reserved: it bounds the languages detection weighs.
+int maximumReservedLocales(const OfflineNetworkGuard& network)
+{
+    QSettings defaults;
+    return defaultSpeechAssets(network).inventory(defaults)->maximumReservedLocales();
 }
 
 } // namespace
@@ -41,6 +50,7 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
         .diarization = &parts.diarizer,
         .speakerRecognition = &parts.speakerRecognition,
         .languageDetector = m_languageDetector.get(),
+        .maximumReservedLocales = maximumReservedLocales(parts.network),
         .errorLog = &parts.errorLog,
         .diagnostics = DiagnosticEnvironment::running(parts.appVersion),
         .keywords = AutoMarkerKeywords{},

@@ -42,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QWindow>
 #include <QSettings>
@@ -136,8 +137,10 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
         return calendar->bestMatchingEvent(start, end);
     });
-
-    // The panel of meetings being processed, fed with the coordinator's progress reports.
+    // The panel of meetings being processed, fed with the coordinator's progress reports. Its window
+    // may be needed before the main window's, by a meeting taken up at launch: the engine finds the
+    // application's QML modules from now on.
+    m_engine.addImportPath(u"qrc:/"_s);
     m_processingPanel = std::make_unique<ProcessingPanelController>(
         *m_store, m_defaults,
         [this](ProcessingPanelController& controller) {
@@ -149,8 +152,10 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
             m_appState->openMeeting(meetingID);
         });
     m_processing->coordinator().setOnSnapshotChange(
-        [panel = m_processingPanel.get()](const QUuid& meetingID, const std::optional<ProcessingSnapshot>& snapshot) {
-            panel->update(meetingID, snapshot);
+        [panel = QPointer<ProcessingPanelController>(m_processingPanel.get())](
+            const QUuid& meetingID, const std::optional<ProcessingSnapshot>& snapshot) {
+            if (panel)
+                panel->update(meetingID, snapshot);
         });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();

@@ -158,6 +158,10 @@ public:
     bool canRetranscribe(const Meeting& meeting) const;
     bool canIdentifySpeakers(const Meeting& meeting) const;
 
+    /// The last snapshot of a run that left the meeting as it is: `minutesMissing` (with the
+    /// failure reason) for a failed meeting or a ready one with a transcript but no summary,
+    /// `ready` for another ready meeting, none (withdrawn) for any other status.
+    static std::optional<ProcessingSnapshot> finalSnapshot(const Meeting& meeting);
     /// Stores the meeting's snapshot (none withdraws it) and tells `onSnapshotChange`, only when
     /// it differs from the current one.
     void publishSnapshot(const std::optional<ProcessingSnapshot>& snapshot, const QUuid& meetingID);

@@ -44,12 +44,22 @@ void runUntil(Done done)
 /// An hour of talk: two voices taking turns, one sentence every 3.6 seconds.
 std::vector<TranscriptSegmentDTO> hourOfSegments()
 {
+    // Sentences of different words each, so that the noise filter keeps them as talk.
+    static const QStringList words = QStringLiteral(
+        "budget release survey schedule customer travel testing version search numbers calendar invitation "
+        "quarter autumn training meeting notes review office move laptops support queue outage article status "
+        "design offline project team leads plans Friday Monday Tuesday morning afternoon decision owner risk")
+                                         .split(u' ');
     std::vector<TranscriptSegmentDTO> segments;
     const double step = kHour / kSegments;
+    quint32 seed = 7;
     for (int i = 0; i < kSegments; ++i) {
-        segments.push_back(scriptedSegment(
-            u"Point %1: we looked at the budget, the release and the schedule of the next survey."_s.arg(i + 1),
-            i * step, i * step + step - 0.4));
+        QStringList sentence{u"We"_s, u"discussed"_s};
+        for (int w = 0; w < 10; ++w) {
+            seed = seed * 1664525u + 1013904223u;
+            sentence.append(words[int(seed >> 16) % words.size()]);
+        }
+        segments.push_back(scriptedSegment(sentence.join(u' ') + u'.', i * step, i * step + step - 0.4));
     }
     return segments;
 }
@@ -70,6 +80,11 @@ void BM_PipelineOverheadOneHour(benchmark::State& state)
     ProcessingHarness harness;
     harness.transcription.answerAlways(hourOfSegments());
     harness.diarizer.answer(hourOfTwoVoices());
+    // An hour is read in chunks: each chunk's notes come at once too.
+    ChunkNotesDTO notes;
+    notes.keyPoints = {u"The budget stays as planned."_s};
+    notes.decisions = {u"The release ships on Tuesday."_s};
+    harness.ai.device.answerAlways<ScriptedDeliverableGenerator::Kind::chunkNotes>(notes);
     ProcessingCoordinator& coordinator = harness.coordinator();
     std::size_t segments = 0;
     for (auto _ : state) {

@@ -55,8 +55,10 @@ QCoro::Task<std::vector<TranscriptSegmentDTO>> PipelineRedaction::redactTranscri
         storeTranscriptCounts(*meeting, {});
         co_return segments;
     }
-    MeetingRedaction::RedactedSegments redacted = co_await startSegmentRedaction(
+    // Started into a variable first: GCC 12 destroys the temporaries of an awaited call twice.
+    QFuture<MeetingRedaction::RedactedSegments> redaction = startSegmentRedaction(
         std::move(segments), std::move(policy), redactionMarkerLanguage(meeting->language), std::move(redactor));
+    MeetingRedaction::RedactedSegments redacted = co_await redaction;
     // The ledger is read after the wait, so its deliverables map is kept as it is now.
     storeTranscriptCounts(*meeting, redacted.counts);
     co_return std::move(redacted.segments);

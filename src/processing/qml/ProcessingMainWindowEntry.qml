@@ -11,8 +11,11 @@ T.AbstractButton {
 
     required property ProcessingPanelController controller
 
+    // The window that holds the entry may let its controller go first when it closes.
+    readonly property string percentText: controller?.overallPercentText ?? ""
+
     objectName: "processingMenu.mainWindowEntry"
-    visible: controller.showsInMainWindow
+    visible: controller?.showsInMainWindow ?? false
     hoverEnabled: true
     leftPadding: 10
     rightPadding: 10
@@ -22,17 +25,17 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     text: qsTr("Processing")
     Accessible.role: Accessible.Button
-    Accessible.name: text + " " + controller.overallPercentText
+    Accessible.name: text + " " + percentText
     Accessible.description: qsTr("Shows the processing panel")
 
-    onClicked: controller.showPanel()
+    onClicked: controller?.showPanel()
 
     contentItem: RowLayout {
         spacing: 8
 
         ProcessingProgressRing {
             Layout.alignment: Qt.AlignVCenter
-            fraction: control.controller.overallFraction
+            fraction: control.controller?.overallFraction ?? 0
         }
 
         Text {
@@ -45,7 +48,7 @@ T.AbstractButton {
 
         Text {
             objectName: "processingMenu.mainWindowPercent"
-            text: control.controller.overallPercentText
+            text: control.percentText
             font: Theme.fonts.captionMonospacedDigits
             color: Theme.colors.textSecondary
         }

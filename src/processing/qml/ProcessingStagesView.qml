@@ -45,7 +45,7 @@ Item {
             Accessible.name: qsTr("Processing the meeting")
             Accessible.description: root.model.accessibilityValue
 
-            Text {
+            CountingText {
                 objectName: "meeting.processing.step"
                 visible: text !== ""
                 text: root.model.stepText
@@ -55,7 +55,7 @@ Item {
                 color: Theme.colors.textSecondary
                 Accessible.ignored: true
             }
-            Text {
+            CountingText {
                 objectName: "meeting.processing.part"
                 visible: text !== ""
                 text: root.model.partText

@@ -98,5 +98,26 @@ TEST_F(ForcedRedaction, TheWorkspacePolicyApplies)
     EXPECT_EQ(storedTexts(meeting->id).value(0), u"My card is [CARD \u2022\u20224242]."_s);
 }
 
+TEST_F(ForcedRedaction, DeliverablesAreRedactedAfterTheAIStageAndCountedApart)
+{
+    // Given: a model that repeats a card number in the summary
+    using Kind = ScriptedDeliverableGenerator::Kind;
+    m_harness.ai.device.answerAlways<Kind::summary>(
+        GenSummary{u"Marta paid with the card 4242 4242 4242 4242."_s, {u"[00:00] The budget is approved."_s}});
+    start(true);
+    const auto meeting = m_harness.addRecordedMeeting();
+
+    // When
+    ASSERT_TRUE(processAndWait(meeting->id, *m_coordinator));
+
+    // Then
+    ASSERT_EQ(meeting->status, MeetingStatus::ready);
+    ASSERT_TRUE(meeting->summary);
+    EXPECT_EQ(meeting->summary->tldr, u"Marta paid with the card [CARD \u2022\u20224242]."_s);
+    const MeetingRedactionLedger ledger = MeetingRedactionLedger::of(*meeting);
+    EXPECT_EQ(ledger.transcript, (std::map<QString, int>{{u"payment_card"_s, 1}}));
+    EXPECT_EQ(ledger.deliverables.at(u"payment_card"_s), 1);
+}
+
 } // namespace
 } // namespace tessaro

@@ -221,5 +221,19 @@ TEST_F(ProcessingProgressScreenTest, StagesView_Texts_ComeFromTheModel)
     EXPECT_EQ(m_model.announcement(), u"Extracting tasks and decisions"_s);
 }
 
+TEST_F(ProcessingProgressScreenTest, StagesView_Counters_RollToTheNewValue)
+{
+    // Given a run at the minutes, with motion
+    configure(stagesCases[1]);
+    ASSERT_TRUE(show(u"light"_s, false));
+    QQuickItem* step = shownItem(u"meeting.processing.step"_s);
+    ASSERT_TRUE(step);
+    // When the run moves on, Then the step counter rolls to the new step and ends fully shown
+    m_model.setRows(ProcessingSnapshot{extractingTasks, std::nullopt, std::nullopt, std::nullopt}.stageRows(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return step->property("text").toString() == u"Step 4 of 6"_s; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return step->opacity() == 1 && step->property("topPadding").toReal() == 0; }, 2000));
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
+}
+
 } // namespace
 } // namespace tessaro

@@ -367,96 +367,64 @@ TEST_F(TranscriptionStageTest, AnUnreadablePreprocessingFileMovesNothing)
 
 // Language choice.
 
-TEST_F(TranscriptionStageTest, TheMeetingsOwnLanguageIsUsedAndLeftAsItIs)
+struct LanguageRow {
+    const char* name;
+    std::optional<QString> meetingLanguage;
+    std::optional<QString> sourceRaw;
+    std::optional<QString> setting; ///< "transcriptionLanguage"; none: absent
+    std::optional<QString> detects; ///< what the detector hears; none: no speech
+    QString expectedLanguage;
+    std::optional<QString> expectedSource;
+    int detections;
+    bool changesMeeting;
+};
+
+class TranscriptionStage_Language : public TranscriptionStageTest,
+                                    public ::testing::WithParamInterface<LanguageRow> {};
+
+TEST_P(TranscriptionStage_Language, ChoosesStoresAndTranscribesInTheLanguage)
 {
-    // Given a meeting in Mexican Spanish, while the setting says English
+    // Given a meeting, the user's setting and what the detector would hear
+    const LanguageRow& row = GetParam();
+    if (row.setting)
+        m_defaults->setValue(u"transcriptionLanguage"_s, *row.setting);
+    else
+        m_defaults->remove(u"transcriptionLanguage"_s);
+    m_detector.detects(row.detects);
     auto meeting = newMeeting();
-    meeting->set(&Meeting::language, std::optional(u"es-MX"_s));
+    meeting->set(&Meeting::language, row.meetingLanguage);
+    meeting->set(&Meeting::languageSourceRaw, row.sourceRaw);
     addRecording(*meeting, kTen, {{TrackKind::microphone, u"mic.caf"_s}});
     save();
-    const QDateTime updatedAt = meeting->updatedAt;
+    const QDateTime updatedBefore = meeting->updatedAt;
 
     // When it is transcribed
     auto transcriber = stage(m_transcription);
     ASSERT_TRUE(run(transcriber, meeting).has_value());
 
-    // Then it is heard in its own language, nothing is detected and the meeting is unchanged
+    // Then it is heard in the chosen language, which the meeting keeps, saved
     ASSERT_EQ(m_transcription.calls().size(), 1u);
-    EXPECT_EQ(m_transcription.calls()[0].locale, SpeechLocale::fromIdentifier(u"es-MX"_s));
-    EXPECT_EQ(m_detector.callCount(), 0);
-    EXPECT_EQ(meeting->language, u"es-MX"_s);
-    EXPECT_EQ(meeting->updatedAt, updatedAt);
-}
-
-TEST_F(TranscriptionStageTest, AFixedSettingIsStoredWithoutSourceOrDetection)
-{
-    auto meeting = newMeeting();
-    addRecording(*meeting, kTen, {{TrackKind::microphone, u"mic.caf"_s}});
-    save();
-    m_defaults->setValue(u"transcriptionLanguage"_s, u"de-AT"_s);
-
-    auto transcriber = stage(m_transcription);
-    ASSERT_TRUE(run(transcriber, meeting).has_value());
-
-    EXPECT_EQ(m_detector.callCount(), 0);
-    EXPECT_EQ(meeting->language, u"de-AT"_s);
-    EXPECT_EQ(meeting->languageSourceRaw, std::nullopt);
-    EXPECT_EQ(meeting->updatedAt, kNow);
-    EXPECT_EQ(m_transcription.calls()[0].locale, SpeechLocale::fromIdentifier(u"de-AT"_s));
-    // And the choice is saved
+    EXPECT_EQ(m_transcription.calls()[0].locale, SpeechLocale::fromIdentifier(row.expectedLanguage));
+    EXPECT_EQ(meeting->language, row.expectedLanguage);
+    EXPECT_EQ(meeting->languageSourceRaw, row.expectedSource);
+    EXPECT_EQ(m_detector.callCount(), row.detections);
+    EXPECT_EQ(meeting->updatedAt, row.changesMeeting ? kNow : updatedBefore);
     EXPECT_FALSE(m_store->context().hasChanges());
 }
 
-TEST_F(TranscriptionStageTest, AutomaticDetectionStoresTheDetectedLanguage)
-{
-    // Given the automatic setting and a detector that hears Portuguese
-    m_defaults->setValue(u"transcriptionLanguage"_s, u"auto"_s);
-    m_detector.detects(u"pt-BR"_s);
-    auto meeting = newMeeting();
-    addRecording(*meeting, kTen, {{TrackKind::microphone, u"mic.caf"_s}});
-    save();
-
-    // When the meeting is transcribed
-    auto transcriber = stage(m_transcription);
-    ASSERT_TRUE(run(transcriber, meeting).has_value());
-
-    // Then the detected language is used and stored as detected
-    EXPECT_EQ(m_detector.callCount(), 1);
-    EXPECT_EQ(meeting->language, u"pt-BR"_s);
-    EXPECT_EQ(meeting->languageSource(), LanguageSource::detected);
-    EXPECT_EQ(m_transcription.calls()[0].locale, SpeechLocale::fromIdentifier(u"pt-BR"_s));
-}
-
-TEST_F(TranscriptionStageTest, DetectionThatFindsNoSpeechStoresTheFallback)
-{
-    m_defaults->remove(u"transcriptionLanguage"_s);
-    auto meeting = newMeeting();
-    addRecording(*meeting, kTen, {{TrackKind::microphone, u"mic.caf"_s}});
-    save();
-
-    auto transcriber = stage(m_transcription);
-    ASSERT_TRUE(run(transcriber, meeting).has_value());
-
-    EXPECT_EQ(meeting->language, u"en-US"_s);
-    EXPECT_EQ(meeting->languageSource(), LanguageSource::fallback);
-}
-
-TEST_F(TranscriptionStageTest, ARequestedDetectionWinsOverAFixedSetting)
-{
-    // Given a meeting re-transcribed with automatic language while the setting says English
-    m_detector.detects(u"it-IT"_s);
-    auto meeting = newMeeting();
-    meeting->setLanguageSource(LanguageSource::detectionRequested);
-    addRecording(*meeting, kTen, {{TrackKind::microphone, u"mic.caf"_s}});
-    save();
-
-    auto transcriber = stage(m_transcription);
-    ASSERT_TRUE(run(transcriber, meeting).has_value());
-
-    EXPECT_EQ(m_detector.callCount(), 1);
-    EXPECT_EQ(meeting->language, u"it-IT"_s);
-    EXPECT_EQ(meeting->languageSource(), LanguageSource::detected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TranscriptionStage_Language,
+    ::testing::Values(
+        LanguageRow{"OwnLanguageIsKept", u"es-MX"_s, {}, u"en-US"_s, u"fr-FR"_s, u"es-MX"_s, {}, 0, false},
+        LanguageRow{"FixedSettingIsStoredWithoutSource", {}, {}, u"de-AT"_s, u"fr-FR"_s, u"de-AT"_s, {}, 0, true},
+        LanguageRow{"AutomaticSettingDetects", {}, {}, u"auto"_s, u"pt-BR"_s, u"pt-BR"_s, u"detected"_s, 1, true},
+        LanguageRow{"AbsentSettingDetects", {}, {}, {}, u"pt-BR"_s, u"pt-BR"_s, u"detected"_s, 1, true},
+        LanguageRow{"NoSpeechFallsBack", {}, {}, u"auto"_s, {}, u"en-US"_s, u"fallback"_s, 1, true},
+        LanguageRow{"RequestedDetectionWinsOverTheSetting", {}, u"detectionRequested"_s, u"en-US"_s, u"it-IT"_s,
+                    u"it-IT"_s, u"detected"_s, 1, true},
+        LanguageRow{"ClearedDetectedLanguageFollowsTheSetting", {}, u"detected"_s, u"de-AT"_s, u"it-IT"_s,
+                    u"de-AT"_s, {}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CandidateRow {
     int reserved;

@@ -1,6 +1,6 @@
 #include "processing/view/ProcessingTrayIcon.h"
 
-#include "processing/internal/ProcessingPanelLogging.h"
+#include "processing/internal/ProcessingLogging.h"
 #include "processing/view/ProcessingMenuBarLabel.h"
 #include "processing/view/ProcessingPanelController.h"
 
@@ -73,7 +73,7 @@ void ProcessingTrayIcon::togglePopup()
         m_popup.reset(qobject_cast<QQuickWindow*>(made));
         if (!m_popup) {
             delete made;
-            qCWarning(lcProcessingPanel) << "No se pudo crear la ventana del icono de bandeja:"
+            qCWarning(lcProcessing) << "No se pudo crear la ventana del icono de bandeja:"
                                          << component.errorString();
             return;
         }

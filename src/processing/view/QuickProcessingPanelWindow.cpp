@@ -1,6 +1,6 @@
 #include "processing/view/QuickProcessingPanelWindow.h"
 
-#include "processing/internal/ProcessingPanelLogging.h"
+#include "processing/internal/ProcessingLogging.h"
 #include "processing/view/ProcessingPanelController.h"
 
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ QuickProcessingPanelWindow::QuickProcessingPanelWindow(QQmlEngine& engine, Proce
     m_window.reset(qobject_cast<QQuickWindow*>(made));
     if (!m_window) {
         delete made;
-        qCWarning(lcProcessingPanel) << "No se pudo crear el panel de procesamiento:" << component.errorString();
+        qCWarning(lcProcessing) << "No se pudo crear el panel de procesamiento:" << component.errorString();
         return;
     }
     // Closing the panel only hides it: the next run or "Show panel" brings it back.

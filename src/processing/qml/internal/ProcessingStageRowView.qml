@@ -70,7 +70,7 @@ Item {
             color: root.secondary ? Theme.colors.textSecondary : Theme.colors.textPrimary
             wrapMode: Text.Wrap
         }
-        Text {
+        CountingText {
             objectName: "processing.row.part"
             width: parent.width
             visible: root.partText !== ""

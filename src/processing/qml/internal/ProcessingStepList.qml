@@ -27,12 +27,13 @@ ColumnLayout {
             id: line
 
             required property int index
-            readonly property string state: root.states[index]
+            // The lists change one after the other when a card changes: a line may briefly outnumber them.
+            readonly property string state: root.states[index] ?? "pending"
 
             objectName: "processingPanel.step"
             spacing: 8
             Accessible.role: Accessible.StaticText
-            Accessible.name: root.labels[index]
+            Accessible.name: root.labels[index] ?? ""
 
             Item {
                 implicitWidth: 14
@@ -61,7 +62,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                text: root.titles[line.index]
+                text: root.titles[line.index] ?? ""
                 font.family: Theme.fonts.caption.family
                 font.pixelSize: Theme.fonts.caption.pixelSize
                 font.weight: line.state === "current" ? Font.DemiBold : Font.Normal
