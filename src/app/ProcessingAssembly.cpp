@@ -6,6 +6,8 @@
 #include "transcription/LanguageCapabilities.h"
 #include "transcription/SpeechEngines.h"
 
+#include <QSettings>
+
 namespace tessaro {
 
 namespace {
@@ -16,6 +18,13 @@ LanguageCatalog::Tier sharedTier(const SpeechLocale& locale)
     return LanguageCapabilities::shared()
         .tiers({locale.identifier()})
         .value(locale.identifier(), LanguageCatalog::Tier::unsupported);
+}
+
+/// How many speech locales the inventory keeps reserved: it bounds the languages detection weighs.
+int maximumReservedLocales(const OfflineNetworkGuard& network)
+{
+    QSettings defaults;
+    return defaultSpeechAssets(network).inventory(defaults)->maximumReservedLocales();
 }
 
 } // namespace
@@ -33,7 +42,7 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
     ai.llama = parts.llama;
     m_ai = std::make_unique<MeetingAIServices>(std::move(ai));
 
-    m_coordinator = std::make_unique<ProcessingCoordinator>(ProcessingServices{
+    ProcessingServices services{
         .store = &parts.store,
         .fileStore = parts.fileStore,
         .transcription = m_transcription.get(),
@@ -41,11 +50,14 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
         .diarization = &parts.diarizer,
         .speakerRecognition = &parts.speakerRecognition,
         .languageDetector = m_languageDetector.get(),
+        .maximumReservedLocales = maximumReservedLocales(parts.network),
         .errorLog = &parts.errorLog,
         .diagnostics = DiagnosticEnvironment::running(parts.appVersion),
         .keywords = AutoMarkerKeywords{},
         .languageTier = sharedTier,
-    });
+    };
+    services.forcesRedaction = parts.forcesRedaction;
+    m_coordinator = std::make_unique<ProcessingCoordinator>(std::move(services));
 }
 
 ProcessingAssembly::~ProcessingAssembly() = default;

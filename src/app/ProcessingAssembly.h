@@ -48,6 +48,9 @@ public:
         /// How the computer's language model runs, and the longest text it may write in one field.
         LlamaSettings llama = {};
         TextBound deviceTextBound{1999};
+        /// The organisation forces redaction ("VMForceRedaction"): set before any meeting is
+        /// processed, so it holds for meetings taken up at launch too.
+        bool forcesRedaction = false;
     };
 
     explicit ProcessingAssembly(Parts parts);

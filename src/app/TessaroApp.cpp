@@ -7,6 +7,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
+#include "app/ProcessingAssembly.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
 #include "app/internal/AppLogging.h"
@@ -24,6 +25,9 @@
 #include "calendar/IcsFolderCalendarService.h"
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
+#include "processing/view/ProcessingPanelController.h"
+#include "processing/view/ProcessingTrayIcon.h"
+#include "processing/view/QuickProcessingPanelWindow.h"
 #include "settings/view/OrganizationSettingsModel.h"
 #include "speakers/SpeakerDiarizerSelector.h"
 #include "speakers/SpeakerRecognitionService.h"
@@ -38,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QWindow>
 #include <QSettings>
@@ -105,12 +110,6 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
 
     m_calendar = std::make_unique<IcsFolderCalendarService>([] { return QDateTime::currentDateTime(); });
     m_importer = makeAudioImporter(*m_fileStore);
-    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, nullptr);
-    m_appState->setAudioImporter(m_importer.get());
-    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
-    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
-        return calendar->bestMatchingEvent(start, end);
-    });
     // The speaker engine, the saved voices and the recognition of a finished meeting's speakers,
     // one of each.
     const auto speakerEngine = SpeakerDiarizerSelector::preferredEngine(QCoreApplication::applicationDirPath());
@@ -118,6 +117,46 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_speakerEmbedder = SpeakerDiarizerSelector::makeEmbedder(speakerEngine);
     m_voiceProfiles = VoiceProfileStore::makeDefault();
     m_speakerRecognition = std::make_unique<SpeakerRecognitionService>(*m_voiceProfiles, *m_fileStore);
+    // Every recorded, imported or interrupted meeting reaches the pipeline through the application state.
+    m_processing = std::make_unique<ProcessingAssembly>(ProcessingAssembly::Parts{
+        .store = *m_store,
+        .fileStore = *m_fileStore,
+        .languageModels = *m_languageModelAvailability,
+        .prompts = [this] { return PromptSet::from(m_prompts); },
+        .network = *m_network,
+        .keychain = nullptr,
+        .diarizer = *m_diarizer,
+        .speakerRecognition = *m_speakerRecognition,
+        .errorLog = PipelineErrorLog::shared(),
+        .appVersion = currentAppVersion(),
+        .forcesRedaction = m_managed.forceRedaction,
+    });
+    m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
+    m_appState->setAudioImporter(m_importer.get());
+    m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
+    m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
+        return calendar->bestMatchingEvent(start, end);
+    });
+    // The panel of meetings being processed, fed with the coordinator's progress reports. Its window
+    // may be needed before the main window's, by a meeting taken up at launch: the engine finds the
+    // application's QML modules from now on.
+    m_engine.addImportPath(u"qrc:/"_s);
+    m_processingPanel = std::make_unique<ProcessingPanelController>(
+        *m_store, m_defaults,
+        [this](ProcessingPanelController& controller) {
+            return std::make_unique<QuickProcessingPanelWindow>(m_engine, controller, m_defaults);
+        },
+        [](std::chrono::milliseconds delay) -> QCoro::Task<> { co_await QCoro::sleepFor(delay); },
+        [this](const QUuid& meetingID) {
+            raiseMainWindow();
+            m_appState->openMeeting(meetingID);
+        });
+    m_processing->coordinator().setOnSnapshotChange(
+        [panel = QPointer<ProcessingPanelController>(m_processingPanel.get())](
+            const QUuid& meetingID, const std::optional<ProcessingSnapshot>& snapshot) {
+            if (panel)
+                panel->update(meetingID, snapshot);
+        });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while
@@ -220,9 +259,22 @@ bool TessaroApp::showMainWindow()
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
+        {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));
-    return !m_engine.rootObjects().isEmpty();
+    if (m_engine.rootObjects().isEmpty())
+        return false;
+    if (auto* window = qobject_cast<QWindow*>(m_engine.rootObjects().constFirst())) {
+        // A panel left open would keep the application running once its main window is closed.
+        QObject::connect(window, &QWindow::visibleChanged, m_processingPanel.get(), [this](bool visible) {
+            if (!visible)
+                m_processingPanel->closePanel();
+        });
+    }
+    // Without a tray host the main window leads to the panel instead.
+    if (ProcessingTrayIcon::available())
+        m_processingTray = std::make_unique<ProcessingTrayIcon>(m_engine, *m_processingPanel);
+    return true;
 }
 
 void TessaroApp::quitOnTerminationSignals()

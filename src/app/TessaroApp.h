@@ -30,7 +30,10 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class ModelListModel;
+class ProcessingAssembly;
 class PromptEditorModel;
+class ProcessingPanelController;
+class ProcessingTrayIcon;
 class SettingsSections;
 class SpeakerDiarizationService;
 class SpeakerEmbedder;
@@ -81,6 +84,8 @@ private:
     std::unique_ptr<VoiceProfileStore> m_voiceProfiles;
     /// Connects a meeting's diarized speakers with the saved voices.
     std::unique_ptr<SpeakerRecognitionService> m_speakerRecognition;
+    /// The speech engines, the meeting AI service and the processing coordinator.
+    std::unique_ptr<ProcessingAssembly> m_processing;
     std::unique_ptr<MicrophoneVoiceSampleRecorder> m_voiceRecorder;
     std::unique_ptr<SoundServerMicrophoneAccess> m_microphoneAccess;
     std::unique_ptr<FirstAppearanceSet> m_entrances;
@@ -101,6 +106,11 @@ private:
     std::unique_ptr<PromptEditorModel> m_promptEditor;
     std::unique_ptr<SettingsSections> m_settingsSections;
     QQmlApplicationEngine m_engine;
+    /// The meetings being processed, for the floating panel, the tray icon and the main window;
+    /// after the engine, whose windows it shows, so that it goes first.
+    std::unique_ptr<ProcessingPanelController> m_processingPanel;
+    /// Only with a tray host on the desktop.
+    std::unique_ptr<ProcessingTrayIcon> m_processingTray;
     std::unique_ptr<TerminationSignals> m_termination;
 };
 

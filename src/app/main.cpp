@@ -5,7 +5,7 @@
 #include "platform/PluralForms.h"
 #include "store/ModelContainerStore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 
@@ -64,7 +64,8 @@ int main(int argc, char** argv)
 
     // Developer details stay quiet unless asked for with QT_LOGGING_RULES.
     QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.*.debug=false"_s);
-    QGuiApplication app(argc, argv);
+    // Qt Widgets only for the tray icon of processing, which needs a QApplication; every window is Qt Quick.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Orvanta"_s);
     QCoreApplication::setApplicationName(u"Tessaro"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));

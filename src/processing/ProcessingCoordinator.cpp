@@ -325,10 +325,13 @@ QCoro::Task<> ProcessingCoordinator::runTask(QUuid id, quint64 run)
     const bool overwriteEdits = running->overwriteEdits;
     PipelineContext context = contextFor(*running, id);
     switch (kind) {
-    case TaskKind::process:
-        co_await this->run(context, meeting);
+    case TaskKind::process: {
+        // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+        auto running = this->run(context, meeting);
+        co_await running;
         finishRun(meeting, id);
         break;
+    }
     case TaskKind::regenerate:
         co_await generateDeliverables(context, *meeting, overwriteEdits);
         finishRun(meeting, id);
@@ -363,6 +366,11 @@ void ProcessingCoordinator::finishRun(const std::shared_ptr<Meeting>& meeting, c
 
 void ProcessingCoordinator::publishFinalSnapshot(const Meeting& meeting)
 {
+    publishSnapshot(finalSnapshot(meeting), meeting.id);
+}
+
+std::optional<ProcessingSnapshot> ProcessingCoordinator::finalSnapshot(const Meeting& meeting)
+{
     std::optional<ProcessingSnapshot> final;
     switch (meeting.status) {
     case MeetingStatus::failed:
@@ -377,7 +385,7 @@ void ProcessingCoordinator::publishFinalSnapshot(const Meeting& meeting)
     default:
         break;
     }
-    publishSnapshot(final, meeting.id);
+    return final;
 }
 
 } // namespace tessaro

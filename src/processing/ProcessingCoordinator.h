@@ -7,6 +7,8 @@
 #include "processing/PipelineError.h"
 #include "processing/PipelineErrorDetail.h"
 #include "processing/internal/PipelineFailureRecorder.h"
+#include "processing/redaction/DeterministicSensitiveDataRedactor.h"
+#include "processing/redaction/RedactionPolicy.h"
 #include "processing/ProcessingSnapshot.h"
 #include "recording/KeywordMarkers.h"
 #include "store/FileStore.h"
@@ -53,6 +55,9 @@ struct ProcessingServices {
     const SpeakerDiarizationService* diarization = nullptr;
     SpeakerRecognitionService* speakerRecognition = nullptr;
     SpokenLanguageDetecting* languageDetector = nullptr;
+    /// The most speech locales the asset inventory keeps reserved: it bounds the candidate
+    /// languages that detection weighs.
+    int maximumReservedLocales = 0;
     PipelineErrorLog* errorLog = nullptr;
     /// The application version and system that failure details name.
     DiagnosticEnvironment diagnostics;
@@ -61,6 +66,11 @@ struct ProcessingServices {
     /// What a language supports; it decides the minutes language of a meeting whose language
     /// supports transcription only. May block: call it off the GUI thread.
     std::function<LanguageCatalog::Tier(const SpeechLocale&)> languageTier;
+    /// Hides sensitive data in new transcripts and deliverables; used off the GUI thread too.
+    std::shared_ptr<const SensitiveDataRedactor> redactor = std::make_shared<const DeterministicSensitiveDataRedactor>();
+    /// The organisation forces redaction ("VMForceRedaction"): every meeting is redacted, also one
+    /// recorded outside any workspace and one taken up at launch.
+    bool forcesRedaction = false;
 };
 
 /// Takes meetings through the processing pipeline: language, transcription, redaction, keyword
@@ -115,6 +125,10 @@ public:
     /// Extra instructions for the AI stage of a meeting.
     void setExtraInstructions(ExtraInstructions callback) { m_extraInstructions = std::move(callback); }
     const ExtraInstructions& extraInstructions() const { return m_extraInstructions; }
+    /// The redaction policy of a meeting (installed by the team publishing); without one only
+    /// forced redaction hides anything.
+    void setRedactionPolicy(RedactionPolicyProvider provider) { m_redactionPolicy = std::move(provider); }
+    const RedactionPolicyProvider& redactionPolicy() const { return m_redactionPolicy; }
 
     // MeetingProcessor: the application state reaches the pipeline through these.
     bool isProcessing(const QUuid& meetingID) const override;
@@ -144,6 +158,10 @@ public:
     bool canRetranscribe(const Meeting& meeting) const;
     bool canIdentifySpeakers(const Meeting& meeting) const;
 
+    /// The last snapshot of a run that left the meeting as it is: `minutesMissing` (with the
+    /// failure reason) for a failed meeting or a ready one with a transcript but no summary,
+    /// `ready` for another ready meeting, none (withdrawn) for any other status.
+    static std::optional<ProcessingSnapshot> finalSnapshot(const Meeting& meeting);
     /// Stores the meeting's snapshot (none withdraws it) and tells `onSnapshotChange`, only when
     /// it differs from the current one.
     void publishSnapshot(const std::optional<ProcessingSnapshot>& snapshot, const QUuid& meetingID);
@@ -246,6 +264,7 @@ private:
     SnapshotChange m_onSnapshotChange;
     MeetingReady m_onMeetingReady;
     ExtraInstructions m_extraInstructions;
+    RedactionPolicyProvider m_redactionPolicy;
 
     quint64 m_nextRun = 1;
     std::map<QUuid, RunningTask> m_tasks;

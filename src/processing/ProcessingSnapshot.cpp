@@ -1,5 +1,6 @@
 #include "processing/ProcessingSnapshot.h"
 
+#include "processing/PipelineErrorDetail.h"
 #include "store/Meeting.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,21 @@ int position(ProcessingStage stage)
 bool isProgressStage(ProcessingStage stage)
 {
     return std::ranges::find(progressStages, stage) != progressStages.end();
+}
+
+ProcessingStage failedStage(PipelineErrorStage stage)
+{
+    switch (stage) {
+    case PipelineErrorStage::watch:
+        return ProcessingStage::receivingFromWatch;
+    case PipelineErrorStage::transcription:
+        return ProcessingStage::transcribing;
+    case PipelineErrorStage::speakers:
+        return ProcessingStage::identifyingSpeakers;
+    case PipelineErrorStage::ai:
+        return ProcessingStage::writingMinutes;
+    }
+    return ProcessingStage::writingMinutes;
 }
 
 bool isProcessing(MeetingStatus status)
@@ -122,9 +138,11 @@ std::vector<ProcessingStageRow> failedStageRows(const Meeting& meeting, bool alw
 {
     if (meeting.status != MeetingStatus::failed)
         return {};
-    // The failed stage comes from the meeting's stored error detail.
-    Q_UNUSED(alwaysShowsWatchStage);
-    return {};
+    const std::optional<PipelineErrorDetail> detail = PipelineErrorDetail::decoded(meeting.errorDetailStorage);
+    if (!detail || !detail->stage)
+        return {};
+    const ProcessingSnapshot missing{ProcessingStage::minutesMissing, std::nullopt, meeting.failureReason, std::nullopt};
+    return missing.stageRows(alwaysShowsWatchStage, failedStage(*detail->stage));
 }
 
 bool announcesProcessingCompletion(const ObservedProcessing& before, const ObservedProcessing& after)

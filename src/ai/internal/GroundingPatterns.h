@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai/internal/IcuRegex.h"
+#include "platform/IcuRegex.h"
 
 #include <QString>
 

@@ -11,8 +11,9 @@ namespace tessaro::testing {
 /// is the 256 bytes plus the unknown, start and end tokens, so any text, JSON included, can be
 /// read and written; it carries a ChatML chat format whose two markers are control tokens. What it writes is noise, but it runs the
 /// whole load → prompt → sampling path. The same seed gives the same file. False when the file
-/// cannot be written. `contextLength` is the context it says it was trained for (positions are
-/// rotary, so any length works; a longer one reads whole meeting prompts).
+/// cannot be written.
+/// `contextLength` is the context the model declares it was trained for: a longer one lets whole
+/// meeting prompts through.
 bool writeTinyLlamaModel(const QString& path, std::uint32_t seed = 1, std::uint32_t contextLength = 2048);
 
 } // namespace tessaro::testing

@@ -1,5 +1,5 @@
 #include "ai/internal/GroundingPatterns.h"
-#include "ai/internal/IcuRegex.h"
+#include "platform/IcuRegex.h"
 
 #include <gtest/gtest.h>
 

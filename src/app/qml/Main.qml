@@ -4,6 +4,7 @@ import Tessaro.DesignSystem
 import Tessaro.AI
 import Tessaro.App
 import Tessaro.Platform
+import Tessaro.Processing
 
 // The main window: the compatibility screen when this computer cannot run the application,
 // otherwise the sections of the application.
@@ -22,6 +23,8 @@ Window {
     required property ModelListModel languageModels
     /// The prompt editor of the same card.
     required property PromptEditorModel promptEditor
+    /// The meetings being processed; the sidebar leads to their panel when no tray icon does.
+    property ProcessingPanelController processingPanel: null
 
     width: 1100
     height: 720
@@ -45,6 +48,7 @@ Window {
         id: main
         RootView {
             viewModel: window.rootViewModel
+            processingPanel: window.processingPanel
             screens: ({ home: homeScreen, record: recordScreen, settings: settingsScreen })
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.App
+import Tessaro.Processing
 import "internal"
 
 // The main window's content: the sidebar of sections with the record button, and the screen of
@@ -14,6 +15,8 @@ Item {
     required property RootViewModel viewModel
     /// Screens of the detail column, keyed by section ("home", "settings", …).
     required property var screens
+    /// The meetings being processed, shown in the sidebar when no tray icon shows them; none in tests.
+    property ProcessingPanelController processingPanel: null
 
     objectName: "root.view"
 
@@ -34,6 +37,7 @@ Item {
             Layout.preferredWidth: 220
             Layout.minimumWidth: 200
             viewModel: root.viewModel
+            processingPanel: root.processingPanel
         }
 
         Item {

@@ -3,14 +3,17 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.App
+import Tessaro.Processing
 import "internal"
 
-// The sidebar: search, the recording indicator while a recording runs, the list of sections and
-// the record button at its foot.
+// The sidebar: search, the recording indicator while a recording runs, the way to the processing
+// panel when no tray icon offers it, the list of sections and the record button at its foot.
 Rectangle {
     id: root
 
     required property RootViewModel viewModel
+    /// The meetings being processed; none where the application runs without them.
+    property ProcessingPanelController processingPanel: null
 
     color: Qt.alpha(Theme.colors.surface, Theme.reduceTransparency ? 1 : 0.55)
 
@@ -43,6 +46,13 @@ Rectangle {
             text: root.viewModel.recordingStatus
             paused: root.viewModel.recordingPaused
             onClicked: root.viewModel.showRecordScreen()
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: root.processingPanel !== null
+            visible: active && item.visible
+            sourceComponent: ProcessingMainWindowEntry { controller: root.processingPanel }
         }
 
         ListView {

@@ -58,15 +58,23 @@ std::vector<AIPrompts::MarkerRecord> markerRecords(const Meeting& meeting)
     return records;
 }
 
+// Tasks below are started into a variable, then awaited: GCC 12 destroys the temporaries of an
+// argument list inside a co_await expression twice.
+
+QCoro::Task<LanguageCatalog::Tier> tierOffThread(std::function<LanguageCatalog::Tier(const SpeechLocale&)> tier,
+                                                 SpeechLocale locale)
+{
+    if (!tier)
+        co_return LanguageCatalog::Tier::complete;
+    QFuture<LanguageCatalog::Tier> future = QtConcurrent::run([tier, locale] { return tier(locale); });
+    co_return co_await future;
+}
+
 /// The tier of a locale, asked off the GUI thread (the language capabilities may block).
 MinutesLanguageChoice::LanguageTierProvider tierProvider(const ProcessingServices& services)
 {
     return [tier = services.languageTier](SpeechLocale locale) -> QCoro::Task<LanguageCatalog::Tier> {
-        if (!tier)
-            co_return LanguageCatalog::Tier::complete;
-        // Started, then awaited: GCC 12 destroys a closure built among a co_await's operands twice.
-        auto asking = QtConcurrent::run([tier, locale] { return tier(locale); });
-        co_return co_await asking;
+        return tierOffThread(tier, std::move(locale));
     };
 }
 
@@ -75,13 +83,13 @@ QCoro::Task<std::optional<QString>> minutesLanguage(const ProcessingServices& se
     QSettings defaults;
     const QString resolved
         = MinutesLanguageChoice::resolvedMinutesLanguage(defaults, MinutesLanguageChoice::applicationLanguage());
-    const auto catalogueLocale = [](QString identifier) {
+    std::function<SpeechLocale(QString)> catalogueLocale = [](QString identifier) {
         QSettings settings;
         return TranscriptionLanguage::catalogueLocale(identifier, settings, SpeechLocale::system());
     };
-    co_return co_await MinutesLanguageChoice::transcriptionOnlyMinutesLanguage(meeting.id, meeting.language,
-                                                                               catalogueLocale,
-                                                                               tierProvider(services), resolved);
+    auto choice = MinutesLanguageChoice::transcriptionOnlyMinutesLanguage(
+        meeting.id, meeting.language, std::move(catalogueLocale), tierProvider(services), resolved);
+    co_return co_await choice;
 }
 
 /// The route a failure ran on as an error detail names it: an absent route counts as the cloud's.
@@ -200,7 +208,8 @@ QCoro::Task<> generateDeliverables(PipelineContext& context, Meeting& meeting, b
         coordinator.aiModelReporter(context));
 
     const QString title = meeting.title;
-    const std::optional<QString> transcriptionOnly = co_await minutesLanguage(services, meeting);
+    auto languageChoice = minutesLanguage(services, meeting);
+    const std::optional<QString> transcriptionOnly = co_await languageChoice;
     if (meeting.isDeleted())
         co_return;
     if (context.isCancelled()) {

@@ -1,6 +1,9 @@
 #include "processing/internal/AutomaticKeywordMarkers.h"
 
+#include "processing/ProcessingCoordinator.h"
 #include "processing/WatchPreprocessing.h"
+#include "processing/internal/PipelineContext.h"
+#include "processing/internal/PipelineStages.h"
 #include "processing/internal/ProcessingLogging.h"
 
 #include <algorithm>
@@ -56,6 +59,11 @@ qsizetype AutomaticKeywordMarkers::addTo(Meeting& meeting) const
                qUtf8Printable(meeting.id.toString(QUuid::WithoutBraces).toUpper()));
     }
     return added;
+}
+
+void addKeywordMarkers(PipelineContext& context, Meeting& meeting)
+{
+    AutomaticKeywordMarkers(context.services().fileStore, context.services().keywords).addTo(meeting);
 }
 
 } // namespace tessaro

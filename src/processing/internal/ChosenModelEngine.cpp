@@ -21,7 +21,9 @@ QCoro::Task<GenerationResult> ChosenModelEngine::generate(GenerationRequest requ
         m_engine = std::make_shared<LlamaGenerationEngine>(*path, m_settings);
     // Held for the request, so that a change of model meanwhile does not end the engine under it.
     const std::shared_ptr<LlamaGenerationEngine> engine = m_engine;
-    co_return co_await engine->generate(std::move(request));
+    // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+    auto generation = engine->generate(std::move(request));
+    co_return co_await generation;
 }
 
 } // namespace tessaro

@@ -45,7 +45,9 @@ QCoro::Task<std::optional<QString>> transcriptionOnlyMinutesLanguage(
 {
     if (!language)
         co_return std::nullopt;
-    const LanguageCatalog::Tier found = co_await tier(catalogueLocale(*language));
+    // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+    auto asked = tier(catalogueLocale(*language));
+    const LanguageCatalog::Tier found = co_await asked;
     if (found != LanguageCatalog::Tier::transcriptionOnly)
         co_return std::nullopt;
     const auto code = LanguageCatalog::languageCode(SpeechLocale::fromIdentifier(*language));

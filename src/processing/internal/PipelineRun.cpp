@@ -38,8 +38,11 @@ QCoro::Task<> ProcessingCoordinator::run(PipelineContext& context, std::shared_p
             failRun(context, m, RequestCancelled{});
             co_return;
         }
-        auto redacted = co_await redactTranscript(context, std::move(*transcript), m);
-        auto stored = co_await storeTranscript(context, std::move(redacted), m);
+        // Started, then awaited: GCC 12 destroys the temporaries of a co_await's arguments twice.
+        auto redaction = redactTranscript(context, std::move(*transcript), m);
+        auto redacted = co_await redaction;
+        auto storing = storeTranscript(context, std::move(redacted), m);
+        auto stored = co_await storing;
         if (!stored) {
             failRun(context, m, stored.error());
             co_return;

@@ -1,8 +1,12 @@
 #include "processing/internal/TranscriptionStage.h"
 
 #include "processing/MeetingProcessor.h"
+#include "processing/ProcessingCoordinator.h"
 #include "processing/WatchPreprocessing.h"
 #include "processing/internal/ProcessingLogging.h"
+#include "processing/internal/PipelineContext.h"
+#include "processing/internal/PipelineMeetingHelpers.h"
+#include "processing/internal/PipelineStages.h"
 #include "processing/internal/TranscriptionLanguage.h"
 #include "processing/internal/TranscriptionTracks.h"
 #include "transcription/LanguageCatalog.h"
@@ -11,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -50,8 +55,8 @@ TranscriptionStage::transcribe(std::shared_ptr<Meeting> meeting, std::stop_token
 {
     const std::shared_ptr<Recording> recording = latestRecording(*meeting);
     if (!recording) {
-        co_return std::unexpected(Stopped{TranscriptionError::audioUnreadable(
-            QCoreApplication::translate("TranscriptionStage", "The meeting has no recording."))});
+        co_return std::unexpected(PipelineError(TranscriptionError::audioUnreadable(
+            QCoreApplication::translate("TranscriptionStage", "The meeting has no recording."))));
     }
     const std::vector<std::shared_ptr<AudioTrack>> tracks = tracksToTranscribe(*recording);
     const Result<SpeechLocale> locale = co_await transcriptionLocale(meeting, tracks, stop);
@@ -68,7 +73,7 @@ TranscriptionStage::transcribe(std::shared_ptr<Meeting> meeting, std::stop_token
     std::vector<std::vector<TranscriptSegmentDTO>> perTrack;
     for (std::size_t index = 0; index < tracks.size(); ++index) {
         if (stop.stop_requested())
-            co_return std::unexpected(Stopped{});
+            co_return std::unexpected(PipelineError(RequestCancelled{}));
         const AudioTrack& track = *tracks[index];
         const QString path = m_services.files.absolutePath(track.relativePath);
         const Speaker speaker = trackSpeaker(track.kind, tracks.size());
@@ -81,9 +86,9 @@ TranscriptionStage::transcribe(std::shared_ptr<Meeting> meeting, std::stop_token
         TranscriptionOutcome transcribed = co_await work;
         // The engine ends a stopped track with an error of its own: that is the stop, not a failure.
         if (stop.stop_requested())
-            co_return std::unexpected(Stopped{});
+            co_return std::unexpected(PipelineError(RequestCancelled{}));
         if (!transcribed)
-            co_return std::unexpected(Stopped{transcribed.error()});
+            co_return std::unexpected(PipelineError(transcribed.error()));
         logTrackTranscribed(track.relativePath, transcribed->size());
         perTrack.push_back(onOriginalTimeline(std::move(*transcribed), timeMap));
     }
@@ -128,7 +133,7 @@ TranscriptionStage::detectedLocale(std::shared_ptr<Meeting> meeting, std::vector
         });
     const std::optional<LanguageDetection> detection = co_await work;
     if (!detection || stop.stop_requested())
-        co_return std::unexpected(Stopped{});
+        co_return std::unexpected(PipelineError(RequestCancelled{}));
 
     logDetectedLanguage(meeting->id, *detection);
     TranscriptionLanguage::store(*meeting, detection->identifier,
@@ -138,14 +143,14 @@ TranscriptionStage::detectedLocale(std::shared_ptr<Meeting> meeting, std::vector
     co_return SpeechLocale::fromIdentifier(detection->identifier);
 }
 
-bool TranscriptionStage::awaitsLocalAudio(const Meeting& meeting) const
+bool TranscriptionStage::awaitsLocalAudio(const Meeting& meeting, const FileStore& files)
 {
     if (!meeting.segments().empty())
         return false;
     const auto& recordings = meeting.recordingsStorage.items();
     const bool hasTracks = std::any_of(recordings.cbegin(), recordings.cend(),
                                        [](const auto& recording) { return !recording->tracksStorage.items().empty(); });
-    return hasTracks && !hasLocalAudio(meeting, m_services.files);
+    return hasTracks && !hasLocalAudio(meeting, files);
 }
 
 void TranscriptionStage::saveQuietly()
@@ -153,6 +158,30 @@ void TranscriptionStage::saveQuietly()
     // The language stays on the meeting in memory; the transcript's save writes it again.
     if (const auto saved = m_services.store->save(); !saved)
         qCWarning(lcProcessing, "No se pudo guardar el idioma de la reunión: %s", qUtf8Printable(saved.error().description()));
+}
+
+// The run's entry points.
+
+bool awaitsLocalAudio(PipelineContext& context, const Meeting& meeting)
+{
+    return TranscriptionStage::awaitsLocalAudio(meeting, context.services().fileStore);
+}
+
+QCoro::Task<std::expected<std::vector<TranscriptSegmentDTO>, PipelineError>> transcribe(PipelineContext& context,
+                                                                                       Meeting& meeting)
+{
+    const ProcessingServices& services = context.services();
+    // The application's own settings, read on this thread for the length of the stage.
+    QSettings defaults;
+    TranscriptionStage stage({services.transcription, services.languageDetector, services.fileStore, services.store,
+                              &defaults,
+                              {SpeechLocale::system(), QLocale::system().uiLanguages(), services.maximumReservedLocales}});
+    ProcessingCoordinator& coordinator = context.coordinator;
+    TranscriptionStage::TrackProgress progress = [&coordinator, &context](int index, int count) {
+        return coordinator.transcriptionProgressReporter(context, index, count);
+    };
+    co_return co_await stage.transcribe(std::static_pointer_cast<Meeting>(meeting.shared_from_this()), context.stop,
+                                        std::move(progress));
 }
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processing/PipelineError.h"
 #include "store/FileStore.h"
 #include "store/Meeting.h"
 #include "store/PersistenceStore.h"
@@ -46,14 +47,10 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
-    /// Why no transcript came: the error that ended the stage, or none when the run was cancelled
-    /// (then nothing is to be recorded as a failure).
-    struct Stopped {
-        std::optional<TranscriptionError> error;
-        bool isCancellation() const { return !error.has_value(); }
-    };
+    /// The stage's value, or the error that ended it: `RequestCancelled` when the run was
+    /// cancelled (nothing to record as a failure), else the transcription error.
     template <class T>
-    using Result = std::expected<T, Stopped>;
+    using Result = std::expected<T, PipelineError>;
 
     /// The progress report of track `index` of `count`, asked for on the GUI thread before the
     /// track starts; the engine calls what it gives on its own thread.
@@ -79,7 +76,7 @@ public:
 
     /// True when a meeting without transcript has recorded tracks whose audio is not on this
     /// computer (it was recorded elsewhere and its files have not arrived): the run leaves it be.
-    bool awaitsLocalAudio(const Meeting& meeting) const;
+    static bool awaitsLocalAudio(const Meeting& meeting, const FileStore& files);
 
 private:
     QCoro::Task<Result<SpeechLocale>> detectedLocale(std::shared_ptr<Meeting> meeting,

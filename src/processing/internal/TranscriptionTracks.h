@@ -1,7 +1,5 @@
 #pragma once
 
-#include "processing/internal/PipelineMeetingHelpers.h"
-#include "store/Meeting.h"
 #include "store/Recording.h"
 #include "store/TranscriptSegment.h"
 #include "transcription/SilenceTimeMap.h"

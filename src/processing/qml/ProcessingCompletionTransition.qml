@@ -42,8 +42,8 @@ Item {
             implicitHeight: loader.implicitHeight
             opacity: 0
             y: Theme.reduceMotion ? 0 : 8
-            Behavior on opacity { DSAnimationModifier { motion: "cardAppear" } }
-            Behavior on y { DSAnimationModifier { motion: "cardAppear" } }
+            DSAnimationModifier on opacity { motion: "cardAppear" }
+            DSAnimationModifier on y { motion: "cardAppear" }
 
             Loader {
                 id: loader

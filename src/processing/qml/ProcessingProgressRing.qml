@@ -22,7 +22,7 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
-    Behavior on shownFraction { DSAnimationModifier { motion: "processingStageAdvance" } }
+    DSAnimationModifier on shownFraction { motion: "processingStageAdvance" }
     onShownFractionChanged: canvas.requestPaint()
     onInkChanged: canvas.requestPaint()
 
@@ -32,8 +32,8 @@ Item {
         onPaint: {
             const context = getContext("2d")
             context.reset()
-            // Padded by half the line on every side, so the stroke stays inside the frame.
-            const radius = (Math.min(width, height) - root.lineWidth) / 2 - root.lineWidth / 2
+            // The circle is inset by half the line, so the stroke just fills the frame.
+            const radius = (Math.min(width, height) - root.lineWidth) / 2
             context.lineWidth = root.lineWidth
             context.strokeStyle = Qt.alpha(root.ink, 0.22)
             context.lineCap = "butt"

@@ -9,11 +9,11 @@ Item {
     id: root
 
     /// "done", "current", "pending" or "failed".
-    property string state: "pending"
+    property string stageState: "pending"
     /// Side of the symbol, in pixels: the row label's text size.
     property real size: Theme.fonts.body.pixelSize
 
-    readonly property bool running: state === "current"
+    readonly property bool running: stageState === "current"
 
     implicitWidth: Math.max(symbol.width, spinner.width)
     implicitHeight: Math.max(symbol.height, spinner.height)
@@ -24,10 +24,10 @@ Item {
         objectName: "processing.stageIcon.symbol"
         anchors.centerIn: parent
         size: root.size
-        name: root.state === "done" ? "checkmark.circle.fill"
-              : root.state === "failed" ? "exclamationmark.triangle.fill" : "circle"
-        color: root.state === "done" ? Theme.colors.success
-               : root.state === "failed" ? Theme.colors.danger : Theme.colors.muted
+        name: root.stageState === "done" ? "checkmark.circle.fill"
+              : root.stageState === "failed" ? "exclamationmark.triangle.fill" : "circle"
+        color: root.stageState === "done" ? Theme.colors.success
+               : root.stageState === "failed" ? Theme.colors.danger : Theme.colors.muted
         // The running stage keeps the circle's place under the spinner.
         opacity: root.running ? 0 : 1
 
@@ -48,12 +48,12 @@ Item {
         width: root.size
         height: root.size
         padding: 0
+        // The spinner's dots take the muted colour of the circle it stands over.
+        palette.dark: Theme.colors.muted
         running: root.running
         opacity: root.running ? 1 : 0
         visible: opacity > 0
 
-        Behavior on opacity {
-            DSAnimationModifier { motion: "cardAppear" }
-        }
+        DSAnimationModifier on opacity { motion: "cardAppear" }
     }
 }

@@ -8,12 +8,12 @@ Item {
     id: root
 
     /// "done", "current", "pending" or "failed".
-    property string state: "pending"
+    property string stageState: "pending"
     /// Side of the square icon, in pixels.
     property real size: 18 * Theme.textScale
 
     readonly property real lineWidth: Math.max(size / 9, 2)
-    readonly property bool running: state === "current"
+    readonly property bool running: stageState === "current"
 
     implicitWidth: size
     implicitHeight: size
@@ -23,7 +23,7 @@ Item {
         id: track
         objectName: "processing.cristalIcon.track"
         anchors.fill: parent
-        opacity: root.running || root.state === "pending" ? 1 : 0
+        opacity: root.running || root.stageState === "pending" ? 1 : 0
         visible: opacity > 0
         onPaint: {
             const context = getContext("2d")
@@ -34,7 +34,7 @@ Item {
             context.arc(width / 2, height / 2, (Math.min(width, height) - root.lineWidth) / 2, 0, 2 * Math.PI)
             context.stroke()
         }
-        Behavior on opacity { DSAnimationModifier { motion: "cardSpring" } }
+        DSAnimationModifier on opacity { motion: "cardSpring" }
     }
 
     Canvas {
@@ -54,7 +54,7 @@ Item {
             context.arc(width / 2, height / 2, radius, -Math.PI / 2, Math.PI)
             context.stroke()
         }
-        Behavior on opacity { DSAnimationModifier { motion: "cardSpring" } }
+        DSAnimationModifier on opacity { motion: "cardSpring" }
 
         FrameAnimation {
             running: root.running && !Theme.reduceMotion && root.visible
@@ -70,8 +70,8 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: Theme.colors.done
-        opacity: root.state === "done" ? 1 : 0
-        scale: root.state === "done" || Theme.reduceMotion ? 1 : 0.2
+        opacity: root.stageState === "done" ? 1 : 0
+        scale: root.stageState === "done" || Theme.reduceMotion ? 1 : 0.2
         visible: opacity > 0
 
         SymbolImage {
@@ -80,8 +80,8 @@ Item {
             size: root.size * 0.55
             color: Theme.colors.onUltramarine
         }
-        Behavior on opacity { DSAnimationModifier { motion: "cardSpring" } }
-        Behavior on scale { DSAnimationModifier { motion: "cardSpring" } }
+        DSAnimationModifier on opacity { motion: "cardSpring" }
+        DSAnimationModifier on scale { motion: "cardSpring" }
     }
 
     SymbolImage {
@@ -91,9 +91,9 @@ Item {
         name: "exclamationmark.triangle.fill"
         size: root.size * 0.9
         color: Theme.colors.danger
-        opacity: root.state === "failed" ? 1 : 0
+        opacity: root.stageState === "failed" ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity { DSAnimationModifier { motion: "cardSpring" } }
+        DSAnimationModifier on opacity { motion: "cardSpring" }
     }
 
     Connections {

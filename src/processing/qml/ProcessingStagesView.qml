@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.Processing
 import "internal"
@@ -30,23 +29,23 @@ Item {
         cornerRadius: 18
     }
 
-    ColumnLayout {
+    Column {
         id: column
         x: root.inset
         y: root.inset
         width: root.width - 2 * root.inset
         spacing: root.compact ? 12 : 16
 
-        ColumnLayout {
+        Column {
             id: stageBlock
             objectName: "meeting.processing.stageBlock"
-            Layout.fillWidth: true
+            width: parent.width
             spacing: root.compact ? 8 : 12
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("Processing the meeting")
             Accessible.description: root.model.accessibilityValue
 
-            Text {
+            CountingText {
                 objectName: "meeting.processing.step"
                 visible: text !== ""
                 text: root.model.stepText
@@ -56,7 +55,7 @@ Item {
                 color: Theme.colors.textSecondary
                 Accessible.ignored: true
             }
-            Text {
+            CountingText {
                 objectName: "meeting.processing.part"
                 visible: text !== ""
                 text: root.model.partText
@@ -66,21 +65,13 @@ Item {
             }
             Column {
                 id: rowList
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: root.compact ? 8 : 12
 
                 add: Transition {
                     enabled: !Theme.reduceMotion
                     NumberAnimation {
                         property: "opacity"; from: 0; to: 1
-                        duration: Theme.motions.processingStageAdvance.duration
-                        easing: Theme.motions.processingStageAdvance.easing
-                    }
-                }
-                move: Transition {
-                    enabled: !Theme.reduceMotion
-                    NumberAnimation {
-                        property: "y"
                         duration: Theme.motions.processingStageAdvance.duration
                         easing: Theme.motions.processingStageAdvance.easing
                     }
@@ -100,6 +91,7 @@ Item {
 
         Text {
             objectName: "meeting.processing.elapsed"
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: root.model.showsElapsed
             text: root.model.elapsedText
             font: Theme.fonts.captionMonospacedDigits
@@ -108,7 +100,7 @@ Item {
 
         Text {
             objectName: "meeting.processing.hint"
-            Layout.fillWidth: true
+            width: parent.width
             visible: text !== ""
             text: root.model.hint
             font: Theme.fonts.caption
@@ -119,7 +111,7 @@ Item {
 
         Text {
             objectName: "meeting.processing.failure"
-            Layout.fillWidth: true
+            width: parent.width
             visible: text !== ""
             text: root.model.failureText
             font: Theme.fonts.callout
@@ -130,8 +122,8 @@ Item {
 
         DSButtonStyle {
             objectName: "meeting.processing.retry"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillWidth: root.wideButtons
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.wideButtons ? parent.width : implicitWidth
             visible: root.model.canRetry
             variant: "secondary"
             text: qsTr("Retry")
@@ -140,8 +132,8 @@ Item {
 
         DSButtonStyle {
             objectName: "meeting.processing.cancel"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillWidth: root.wideButtons
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.wideButtons ? parent.width : implicitWidth
             visible: root.model.canCancel
             variant: "destructive"
             text: qsTr("Cancel processing")

@@ -158,6 +158,33 @@ TEST_F(AIDeliverablesStageTest, RegeneratingOverEditedSummaryAndMinutes_KeepsThe
     EXPECT_FALSE(meeting->minutesLanguage);
 }
 
+TEST_F(AIDeliverablesStageTest, ARerun_KeepsTheUsersTickedAndEditedTasks)
+{
+    // Given a first run's tasks, one ticked and one reworded by the user
+    regenerate();
+    ASSERT_GE(meeting->actionItems().size(), 2u);
+    const auto ticked = meeting->actionItems()[0];
+    const auto edited = meeting->actionItems()[1];
+    ticked->set(&ActionItem::done, true);
+    edited->set(&ActionItem::text, u"Book the big room for the review"_s);
+    ASSERT_TRUE(harness.store->save());
+
+    // When the model writes other tasks
+    harness.ai.device.answerAlways<Kind::actionItems>(
+        std::vector<ActionItemDTO>{ActionItemDTO{u"Order the new chairs"_s, std::nullopt, std::nullopt, Priority::low}});
+    regenerate();
+
+    // Then the run's task comes first and the user's two tasks are still there
+    EXPECT_EQ(meeting->status, MeetingStatus::ready);
+    const auto& items = meeting->actionItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->text, u"Order the new chairs"_s);
+    EXPECT_EQ(items[1], ticked);
+    EXPECT_TRUE(ticked->done);
+    EXPECT_EQ(items[2], edited);
+    EXPECT_EQ(edited->text, u"Book the big room for the review"_s);
+}
+
 TEST_F(AIDeliverablesStageTest, ContextNotesAndExtraInstructions_ReachTheModel)
 {
     meeting->set(&Meeting::contextNotes, std::optional<QString>(u"  Quarterly review of the budget.  "_s));

@@ -1,6 +1,7 @@
 #include "processing/MeetingAIServices.h"
 
 #include "ai/testing/TinyLlamaModel.h"
+#include "ai/tests/doubles/DeliverableRunHarness.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -46,7 +47,7 @@ protected:
             [] { return PromptSet{u"Summarize."_s, u"Minutes."_s, u"Tasks."_s, u"Decisions."_s}; },
             nullptr, nullptr, m_permission,
             // The tiny model writes noise to the end of every text: short texts keep it quick.
-            TextBound{8}, LlamaSettings{.contextLength = 2048, .threads = 1}});
+            TextBound{8}, m_llama});
     }
 
     QTemporaryDir m_folder;
@@ -54,6 +55,7 @@ protected:
     QList<LanguageModelEntry> m_entries;
     std::unique_ptr<LanguageModelAvailability> m_availability;
     std::shared_ptr<FixedPermission> m_permission = std::make_shared<FixedPermission>();
+    LlamaSettings m_llama{.contextLength = 2048, .threads = 1};
 };
 
 TEST_F(MeetingAIServicesTest, WithoutAModel_TheComputerIsUnavailableAndRequestsSayWhy)
@@ -90,6 +92,29 @@ TEST_F(MeetingAIServicesTest, WithTheChosenModel_TheComputerAnswersAndTheRouteFo
     const auto answer = QCoro::waitFor(ai->service().generator().title(u"Name it."_s, u"Be brief."_s));
     const AIProcessingError* failure = answer ? nullptr : processingError(answer.error());
     EXPECT_TRUE(answer.has_value()) << (failure ? failure->diagnosticCode().toStdString() + " " + failure->errorDescription().toStdString() : "");
+}
+
+} // namespace
+} // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST_F(MeetingAIServicesTest, WithTheChosenModel_AShortMeetingGetsItsSummaryAndMinutes)
+{
+    // A model whose context takes a whole meeting's prompts.
+    ASSERT_TRUE(testing::writeTinyLlamaModel(m_folder.filePath(u"tiny.gguf"_s), 5, 32768));
+    m_llama.contextLength = 32768;
+    auto ai = services(m_folder.path());
+    QSettings defaults;
+    languageModelStore({}, m_folder.path()).choose(u"tiny"_s, defaults);
+
+    const auto result = QCoro::waitFor(ai->service().generateDeliverables(shortMeetingInputs(), {}));
+
+    // What the model writes is noise, but it decodes: the summary is there.
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->summary.hasText());
+    EXPECT_EQ(result->model, AIProcessingModel::onDevice);
 }
 
 } // namespace

@@ -76,7 +76,8 @@ TEST_F(ProcessingCoordinatorTest, ARecordedMeetingGoesThroughItsStagesToReady)
     EXPECT_EQ(meeting->segments().size(), 4u);
     EXPECT_TRUE(meeting->hasSummary());
     EXPECT_EQ(log.stages(), (std::vector{ProcessingStage::transcribing, ProcessingStage::identifyingSpeakers,
-                                         ProcessingStage::writingMinutes, ProcessingStage::ready}));
+                                         ProcessingStage::writingMinutes, ProcessingStage::extractingTasks,
+                                         ProcessingStage::buildingTimeline, ProcessingStage::ready}));
     EXPECT_EQ(coordinator().snapshot(meeting->id)->stage, ProcessingStage::ready);
     EXPECT_FALSE(coordinator().progress(meeting->id));
     EXPECT_FALSE(coordinator().startedAt(meeting->id));
@@ -92,6 +93,7 @@ TEST_F(ProcessingCoordinatorTest, ACallRecordingNeverIdentifiesSpeakers)
     coordinator().process(meeting->id);
     ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
     EXPECT_EQ(log.stages(), (std::vector{ProcessingStage::transcribing, ProcessingStage::writingMinutes,
+                                         ProcessingStage::extractingTasks, ProcessingStage::buildingTimeline,
                                          ProcessingStage::ready}));
     EXPECT_TRUE(harness.diarizer.calls().empty());
 }
@@ -198,13 +200,27 @@ TEST_F(ProcessingCoordinatorTest, TheUsersCancelDuringTranscriptionEndsFailedAnd
     EXPECT_EQ(meeting->segments().size(), 4u);
 }
 
+TEST_F(ProcessingCoordinatorTest, AMeetingDeletedDuringItsRunIsLeftAloneAndItsSnapshotWithdrawn)
+{
+    auto meeting = harness.addRecordedMeeting();
+    startHeld(meeting);
+    ASSERT_TRUE(coordinator().snapshot(meeting->id));
+    coordinator().cancel(meeting->id);
+    ASSERT_TRUE(harness.store->deleteMeeting(meeting));
+    ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
+    EXPECT_FALSE(coordinator().snapshot(meeting->id));
+    EXPECT_TRUE(harness.errorLog.events().empty());
+    EXPECT_TRUE(harness.store->meeting(meeting->id).value() == nullptr);
+}
+
 TEST_F(ProcessingCoordinatorTest, ProcessAndWaitReturnsOnceTheRunHasEnded)
 {
     harness.transcription.answerAlways(ProcessingHarness::shortTranscript());
     auto meeting = harness.addRecordedMeeting();
     bool returned = false;
     auto waiting = [&]() -> QCoro::Task<> {
-        co_await coordinator().processAndWait(meeting);
+        auto processing = coordinator().processAndWait(meeting);
+        co_await processing;
         returned = true;
     }();
     EXPECT_FALSE(returned);
@@ -250,17 +266,49 @@ TEST_F(ProcessingCoordinatorTest, SnapshotsAreAnnouncedOnlyWhenTheyChange)
     EXPECT_FALSE(coordinator().snapshot(id));
 }
 
-TEST_F(ProcessingCoordinatorTest, AReadyMeetingWithATranscriptButNoSummaryEndsWithMinutesMissing)
+struct FinalSnapshotCase {
+    const char* name;
+    MeetingStatus status;
+    bool transcript;
+    bool summary;
+    std::optional<ProcessingStage> expected; ///< none: the snapshot is withdrawn
+};
+
+class FinalSnapshot : public ::testing::TestWithParam<FinalSnapshotCase> {};
+
+TEST_P(FinalSnapshot, FollowsFromTheStoredOutcome)
 {
-    harness.ai.device.answerAlways<ScriptedDeliverableGenerator::Kind::summary>(GenSummary{});
-    auto meeting = harness.addRecordedMeeting();
-    harness.setTranscript(*meeting, ProcessingHarness::shortTranscript());
-    coordinator().process(meeting->id);
-    ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
-    ASSERT_EQ(meeting->status, MeetingStatus::ready);
-    ASSERT_FALSE(meeting->hasSummary());
-    EXPECT_EQ(coordinator().snapshot(meeting->id)->stage, ProcessingStage::minutesMissing);
+    const FinalSnapshotCase& row = GetParam();
+    Meeting meeting;
+    meeting.status = row.status;
+    meeting.failureReason = u"Something went wrong. Try again."_s;
+    if (row.transcript)
+        meeting.segmentsStorage.append(std::make_shared<TranscriptSegment>(QUuid::createUuid(), u"Hello there"_s, 0, 2,
+                                                                           Speaker::unknown, 0, false));
+    if (row.summary)
+        meeting.summary.set(std::make_shared<Summary>(QUuid::createUuid(), u"A summary"_s, QStringList(), false));
+    const auto snapshot = ProcessingCoordinator::finalSnapshot(meeting);
+    ASSERT_EQ(snapshot.has_value(), row.expected.has_value());
+    if (!snapshot)
+        return;
+    EXPECT_EQ(snapshot->stage, *row.expected);
+    EXPECT_FALSE(snapshot->fraction);
+    EXPECT_FALSE(snapshot->minutes);
+    EXPECT_EQ(snapshot->failureReason.has_value(), *row.expected == ProcessingStage::minutesMissing);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FinalSnapshot,
+    ::testing::Values(FinalSnapshotCase{"failed", MeetingStatus::failed, true, true, ProcessingStage::minutesMissing},
+                      FinalSnapshotCase{"readyWithoutSummary", MeetingStatus::ready, true, false,
+                                        ProcessingStage::minutesMissing},
+                      FinalSnapshotCase{"readyWithSummary", MeetingStatus::ready, true, true, ProcessingStage::ready},
+                      FinalSnapshotCase{"readyWithoutTranscript", MeetingStatus::ready, false, false,
+                                        ProcessingStage::ready},
+                      FinalSnapshotCase{"stillTranscribing", MeetingStatus::processingTranscription, false, false,
+                                        std::nullopt},
+                      FinalSnapshotCase{"recording", MeetingStatus::recording, false, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessingCoordinatorTest, ReTranscriptionIsOfferedForFinishedMeetingsWithTheirAudio)
 {
@@ -313,7 +361,8 @@ TEST_F(ProcessingCoordinatorTest, ReTranscriptionAppliesTheChosenLanguage)
         EXPECT_EQ(meeting->language, row.language);
         EXPECT_EQ(meeting->languageSourceRaw, row.source);
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness.transcription.isWaiting(); }, 5000));
-        ASSERT_EQ(harness.transcription.calls().back().locale.has_value(), row.language.has_value());
+        // The run settles a language before transcribing: the chosen one, else the detected one.
+        ASSERT_TRUE(harness.transcription.calls().back().locale.has_value());
         harness.transcription.release();
         ASSERT_TRUE(harness.waitUntilIdle(meeting->id));
     }

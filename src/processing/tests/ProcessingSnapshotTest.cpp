@@ -1,5 +1,8 @@
 #include "processing/ProcessingSnapshot.h"
 
+#include "processing/PipelineErrorDetail.h"
+#include "store/Meeting.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -176,6 +179,63 @@ TEST(ProcessingStage, ProcessingStage_TitlesAndOutcomes)
         EXPECT_EQ(isTerminal(stage), stage == ready || stage == minutesMissing) << text.toStdString();
     }
 }
+
+std::optional<QString> storedDetail(std::optional<PipelineErrorStage> stage)
+{
+    PipelineErrorDetail detail;
+    detail.stage = stage;
+    detail.kind = ProcessingErrorKind::unknown;
+    return detail.encoded();
+}
+
+struct FailedMeetingCase {
+    std::string name;
+    MeetingStatus status;
+    std::optional<QString> errorDetailStorage;
+    bool alwaysShowsWatchStage = false;
+    Rows rows;
+};
+
+class MeetingFailedStageRows : public ::testing::TestWithParam<FailedMeetingCase> {};
+
+TEST_P(MeetingFailedStageRows, FailedStageRows_FromTheStoredDetail)
+{
+    // Given a meeting with a stored status and error detail
+    const FailedMeetingCase& given = GetParam();
+    Meeting meeting;
+    meeting.status = given.status;
+    meeting.failureReason = u"Something went wrong."_qs;
+    meeting.errorDetailStorage = given.errorDetailStorage;
+    // When its failed rows are asked, Then the stage its detail names is failed
+    EXPECT_EQ(failedStageRows(meeting, given.alwaysShowsWatchStage), given.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeetingFailedStageRows, ::testing::Values(
+    FailedMeetingCase{"AIFailure", MeetingStatus::failed, storedDetail(PipelineErrorStage::ai), false,
+                      {row(transcribing, State::done), row(identifyingSpeakers, State::done),
+                       row(writingMinutes, State::failed), row(extractingTasks, State::pending),
+                       row(buildingTimeline, State::pending), row(ready, State::pending)}},
+    FailedMeetingCase{"TranscriptionFailureWithWatchRow", MeetingStatus::failed,
+                      storedDetail(PipelineErrorStage::transcription), true,
+                      {row(receivingFromWatch, State::done), row(transcribing, State::failed),
+                       row(identifyingSpeakers, State::pending), row(writingMinutes, State::pending),
+                       row(extractingTasks, State::pending), row(buildingTimeline, State::pending),
+                       row(ready, State::pending)}},
+    FailedMeetingCase{"SpeakersFailure", MeetingStatus::failed, storedDetail(PipelineErrorStage::speakers), false,
+                      {row(transcribing, State::done), row(identifyingSpeakers, State::failed),
+                       row(writingMinutes, State::pending), row(extractingTasks, State::pending),
+                       row(buildingTimeline, State::pending), row(ready, State::pending)}},
+    FailedMeetingCase{"WatchFailureShowsTheWatchRowAnyway", MeetingStatus::failed,
+                      storedDetail(PipelineErrorStage::watch), false,
+                      {row(receivingFromWatch, State::failed), row(transcribing, State::pending),
+                       row(identifyingSpeakers, State::pending), row(writingMinutes, State::pending),
+                       row(extractingTasks, State::pending), row(buildingTimeline, State::pending),
+                       row(ready, State::pending)}},
+    FailedMeetingCase{"DetailWithoutStage", MeetingStatus::failed, storedDetail(std::nullopt), false, {}},
+    FailedMeetingCase{"UndecodableDetail", MeetingStatus::failed, u"not json"_qs, false, {}},
+    FailedMeetingCase{"NoDetail", MeetingStatus::failed, std::nullopt, false, {}},
+    FailedMeetingCase{"NotFailed", MeetingStatus::ready, storedDetail(PipelineErrorStage::ai), false, {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ObservedProcessing, AnnouncesProcessingCompletion_OnlyWhenTheSameMeetingFinishes)
 {

@@ -93,7 +93,7 @@ TEST_F(TranscriptionStageSpeechTest, TranscribesBothSidesOfACallInTimeOrder)
     const auto result = QCoro::waitFor(transcriber.transcribe(meeting, {}, {}));
 
     // Then each side's words are heard on its own side, the user first
-    ASSERT_TRUE(result.has_value()) << result.error().error.value_or(TranscriptionError{}).errorDescription().toStdString();
+    ASSERT_TRUE(result.has_value()) << result.error().typeName().toStdString();
     ASSERT_GE(result->size(), 2u);
     EXPECT_EQ(result->front().speaker, Speaker::me);
     EXPECT_EQ(result->back().speaker, Speaker::remote);

@@ -57,7 +57,7 @@ QHash<int, QByteArray> ProcessingStageRowListModel::roleNames() const
     return {
         {StageRole, "stage"},
         {TitleRole, "title"},
-        {StateRole, "state"},
+        {StateRole, "rowState"},
         {EmphasizedRole, "emphasized"},
         {SecondaryRole, "secondary"},
         {ShowsProgressRole, "showsProgress"},

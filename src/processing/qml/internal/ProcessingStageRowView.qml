@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaro.DesignSystem
 import ".."
 
@@ -11,7 +10,7 @@ Item {
 
     required property string stage
     required property string title
-    required property string state
+    required property string rowState
     required property bool emphasized
     required property bool secondary
     required property bool showsProgress
@@ -24,107 +23,107 @@ Item {
 
     readonly property font labelFont: isCompact ? Theme.fonts.subheadline : Theme.fonts.body
     readonly property real iconWidth: 20 * Theme.textScale
-    readonly property bool sideBySide: label.implicitWidth + 8 + progress.implicitWidth <= width
+    readonly property real titleX: iconWidth + 6
+    /// Side by side is tried first; the progress goes under the label when the two do not fit.
+    readonly property bool sideBySide: !showsProgress
+                                       || titleX + titleText.implicitWidth + 8 + progress.implicitWidth <= width
+    readonly property real labelHeight: Math.max(iconBox.height, titleColumn.height)
 
     objectName: "processing.row." + stage
-    implicitWidth: label.implicitWidth + (showsProgress ? 8 + progress.implicitWidth : 0)
-    implicitHeight: layout.implicitHeight
+    implicitWidth: titleX + titleText.implicitWidth + (showsProgress ? 8 + progress.implicitWidth : 0)
+    implicitHeight: !showsProgress ? labelHeight
+                    : sideBySide ? Math.max(labelHeight, progress.height) : labelHeight + 4 + progress.height
 
-    GridLayout {
-        id: layout
-        width: root.width
-        columns: root.sideBySide ? 2 : 1
-        columnSpacing: 8
-        rowSpacing: 4
+    Item {
+        id: iconBox
+        width: root.iconWidth
+        height: Math.max(icon.height, titleText.lineHeight > 0 ? titleMetrics.height : 0)
+        y: root.sideBySide && root.showsProgress ? (root.height - root.labelHeight) / 2 : 0
 
-        RowLayout {
-            id: label
-            Layout.fillWidth: !root.showsProgress || !root.sideBySide
-            spacing: 6
-
-            Item {
-                Layout.alignment: Qt.AlignTop
-                Layout.minimumWidth: root.iconWidth
-                implicitWidth: Math.max(root.iconWidth, icon.implicitWidth)
-                implicitHeight: Math.max(icon.implicitHeight, titleText.implicitHeight > 0 ? titleText.height : 0)
-
-                Loader {
-                    id: icon
-                    anchors.centerIn: parent
-                    sourceComponent: root.visualStyle === "cristal" ? cristalIcon : classicIcon
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                Text {
-                    id: titleText
-                    objectName: "processing.row.title"
-                    Layout.fillWidth: true
-                    text: root.title
-                    font.family: root.labelFont.family
-                    font.pixelSize: root.labelFont.pixelSize
-                    font.weight: root.emphasized ? Font.DemiBold : Font.Normal
-                    color: root.secondary ? Theme.colors.textSecondary : Theme.colors.textPrimary
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    objectName: "processing.row.part"
-                    Layout.fillWidth: true
-                    visible: root.partText !== ""
-                    text: root.partText
-                    font: Theme.fonts.captionMonospacedDigits
-                    color: Theme.colors.textSecondary
-                    wrapMode: Text.Wrap
-                }
-            }
+        Loader {
+            id: icon
+            anchors.centerIn: parent
+            sourceComponent: root.visualStyle === "cristal" ? cristalIcon : classicIcon
         }
+    }
 
-        RowLayout {
-            id: progress
-            objectName: "processing.row.progress"
-            visible: root.showsProgress
-            spacing: 8
+    FontMetrics {
+        id: titleMetrics
+        font: titleText.font
+    }
+
+    Column {
+        id: titleColumn
+        x: root.titleX
+        y: iconBox.y
+        width: (root.showsProgress && root.sideBySide ? root.width - 8 - progress.implicitWidth : root.width) - root.titleX
+        spacing: 2
+
+        Text {
+            id: titleText
+            objectName: "processing.row.title"
+            width: parent.width
+            text: root.title
+            font.family: root.labelFont.family
+            font.pixelSize: root.labelFont.pixelSize
+            font.weight: root.emphasized ? Font.DemiBold : Font.Normal
+            color: root.secondary ? Theme.colors.textSecondary : Theme.colors.textPrimary
+            wrapMode: Text.Wrap
+        }
+        CountingText {
+            objectName: "processing.row.part"
+            width: parent.width
+            visible: root.partText !== ""
+            text: root.partText
+            font: Theme.fonts.captionMonospacedDigits
+            color: Theme.colors.textSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Row {
+        id: progress
+        objectName: "processing.row.progress"
+        visible: root.showsProgress
+        x: root.sideBySide ? root.width - width : root.titleX
+        y: root.sideBySide ? (root.height - height) / 2 : root.labelHeight + 4
+        spacing: 8
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 160
+            height: 4
+            radius: 2
+            color: Qt.alpha(Theme.colors.accent, 0.2)
 
             Rectangle {
-                Layout.preferredWidth: Math.min(160, Math.max(80, root.width - label.implicitWidth - 8 - percent.implicitWidth - 8))
-                Layout.minimumWidth: 80
-                Layout.maximumWidth: 160
-                implicitHeight: 4
-                radius: 2
-                color: Qt.alpha(Theme.colors.accent, 0.2)
-
-                Rectangle {
-                    width: parent.width * root.fraction
-                    height: parent.height
-                    radius: parent.radius
-                    color: Theme.colors.accent
-                    Behavior on width { DSAnimationModifier { motion: "processingStageAdvance" } }
-                }
+                width: parent.width * root.fraction
+                height: parent.height
+                radius: parent.radius
+                color: Theme.colors.accent
+                DSAnimationModifier on width { motion: "processingStageAdvance" }
             }
-            Text {
-                id: percent
-                objectName: "processing.row.percent"
-                text: root.percentText
-                font: Theme.fonts.captionMonospacedDigits
-                color: Theme.colors.textSecondary
-            }
+        }
+        Text {
+            objectName: "processing.row.percent"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.percentText
+            font: Theme.fonts.captionMonospacedDigits
+            color: Theme.colors.textSecondary
         }
     }
 
     Component {
         id: classicIcon
         ProcessingStageClassicIcon {
-            state: root.state
+            stageState: root.rowState
             size: root.labelFont.pixelSize
         }
     }
     Component {
         id: cristalIcon
         ProcessingStageCristalIcon {
-            state: root.state
+            stageState: root.rowState
         }
     }
 }

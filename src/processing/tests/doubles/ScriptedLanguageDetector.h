@@ -7,7 +7,7 @@
 namespace tessaro {
 
 /// A spoken-language detector that finds the scripted language (at first: none, so the
-/// fallback), and keeps the candidates it was offered.
+/// fallback), and keeps the files and candidates it was offered.
 class ScriptedLanguageDetector final : public SpokenLanguageDetecting {
 public:
     void detects(std::optional<QString> identifier)
@@ -26,11 +26,19 @@ public:
         return m_candidates;
     }
 
-    std::optional<LanguageDetection> detect(const QStringList&, const QList<LanguageCatalog::DetectionCandidate>& candidates,
+    QStringList lastFiles() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_files;
+    }
+
+    std::optional<LanguageDetection> detect(const QStringList& files,
+                                            const QList<LanguageCatalog::DetectionCandidate>& candidates,
                                             const QString& fallbackIdentifier, std::stop_token stop) override
     {
         std::lock_guard lock(m_mutex);
         ++m_calls;
+        m_files = files;
         m_candidates = candidates;
         if (stop.stop_requested())
             return std::nullopt;
@@ -42,6 +50,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::optional<QString> m_identifier;
+    QStringList m_files;
     QList<LanguageCatalog::DetectionCandidate> m_candidates;
     int m_calls = 0;
 };
