@@ -29,14 +29,14 @@ QStringList states(const ProcessingPanelCard& card)
     return result;
 }
 
-TEST(ProcessingPanelCardTest, Transcribing_ShowsStepBarPercentageAndSixSteps)
+TEST(ProcessingPanelCardTest, Transcribing_ShowsStepBarPercentageAndFiveSteps)
 {
     // Given a meeting transcribing at 0.4
     const ProcessingPanelCard card = ProcessingPanelCard::from(entryAt(ProcessingStage::transcribing, 0.4));
 
-    // Then its card counts step 2 of 6 under the waveform in ultramarine, the bar at 1.4/6 and 40 %
+    // Then its card counts step 1 of 5 under the waveform in ultramarine, the bar at 1.4/6 and 40 %
     EXPECT_EQ(card.title, u"Weekly sync"_s);
-    EXPECT_EQ(card.stepText, u"Step 2 of 6"_s);
+    EXPECT_EQ(card.stepText, u"Step 1 of 5"_s);
     EXPECT_EQ(card.stageTitle, u"Transcribing"_s);
     EXPECT_EQ(card.stageSymbol, u"waveform"_s);
     EXPECT_EQ(card.stageColor, u"ultramarine"_s);
@@ -44,15 +44,26 @@ TEST(ProcessingPanelCardTest, Transcribing_ShowsStepBarPercentageAndSixSteps)
     EXPECT_DOUBLE_EQ(card.barFraction, 1.4 / 6);
     EXPECT_EQ(card.percentText, QLocale().toString(40) + QLocale().percent());
     EXPECT_TRUE(card.failureText.isEmpty());
-    // And the six stages: the watch stage done, transcribing current, the rest pending
-    EXPECT_EQ(states(card), (QStringList{u"done"_s, u"current"_s, u"pending"_s, u"pending"_s, u"pending"_s,
-                                         u"pending"_s}));
+    // And five stages, with no watch transfer the meeting never went through: transcribing current,
+    // the rest pending
+    EXPECT_EQ(states(card), (QStringList{u"current"_s, u"pending"_s, u"pending"_s, u"pending"_s, u"pending"_s}));
+    ASSERT_EQ(card.steps.size(), 5);
+    EXPECT_EQ(card.steps.front().stage, ProcessingStage::transcribing);
+    EXPECT_EQ(card.steps.back().stage, ProcessingStage::buildingTimeline);
+    EXPECT_EQ(card.steps[0].accessibleLabel, u"In progress: Transcribing"_s);
+    EXPECT_EQ(card.steps[1].accessibleLabel, u"Pending: Identifying speakers"_s);
+}
+
+TEST(ProcessingPanelCardTest, ReceivingFromWatch_ListsTheWatchStepFirst)
+{
+    // Given a meeting whose recording is still coming from a watch
+    const ProcessingPanelCard card = ProcessingPanelCard::from(entryAt(ProcessingStage::receivingFromWatch, 0.0));
+
+    // Then the watch transfer is step 1 of 6, current, before the five stages of the pipeline
+    EXPECT_EQ(card.stepText, u"Step 1 of 6"_s);
     ASSERT_EQ(card.steps.size(), 6);
     EXPECT_EQ(card.steps.front().stage, ProcessingStage::receivingFromWatch);
-    EXPECT_EQ(card.steps.back().stage, ProcessingStage::buildingTimeline);
-    EXPECT_EQ(card.steps[2].accessibleLabel, u"Pending: Identifying speakers"_s);
-    EXPECT_EQ(card.steps[0].accessibleLabel, u"Done: Receiving from Apple Watch"_s);
-    EXPECT_EQ(card.steps[1].accessibleLabel, u"In progress: Transcribing"_s);
+    EXPECT_EQ(card.steps.front().accessibleLabel, u"In progress: Receiving from Apple Watch"_s);
 }
 
 TEST(ProcessingPanelCardTest, StageWithoutFraction_BarAtTheStageLowerBoundAndNoPercentage)
@@ -63,7 +74,7 @@ TEST(ProcessingPanelCardTest, StageWithoutFraction_BarAtTheStageLowerBoundAndNoP
     // Then the bar stands at 3/6 and no percentage shows
     EXPECT_DOUBLE_EQ(card.barFraction, 3.0 / 6);
     EXPECT_TRUE(card.percentText.isEmpty());
-    EXPECT_EQ(card.stepText, u"Step 4 of 6"_s);
+    EXPECT_EQ(card.stepText, u"Step 3 of 5"_s);
     EXPECT_EQ(card.stageSymbol, u"doc.text"_s);
 }
 
@@ -133,7 +144,7 @@ TEST(ProcessingPanelEntryModelTest, SetEntries_ChangesRowsInPlace)
     EXPECT_EQ(second.row(), 0);
     EXPECT_EQ(second.data(ProcessingPanelEntryModel::StageTitleRole).toString(), u"Writing summary and minutes"_s);
     EXPECT_EQ(second.data(ProcessingPanelEntryModel::MeetingIDRole).toString(), b.toString(QUuid::WithoutBraces));
-    EXPECT_EQ(second.data(ProcessingPanelEntryModel::StepStatesRole).toStringList().size(), 6);
+    EXPECT_EQ(second.data(ProcessingPanelEntryModel::StepStatesRole).toStringList().size(), 5);
 }
 
 } // namespace

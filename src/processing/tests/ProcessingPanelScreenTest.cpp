@@ -156,10 +156,10 @@ TEST_F(ProcessingPanelScreenCardTest, TranscribingCard_ShowsStepPercentageBarAnd
         return item ? item->property("text").toString() : QString();
     };
     EXPECT_EQ(text(u"processingPanel.title"_s), u"Quarterly budget review"_s);
-    EXPECT_EQ(text(u"processingPanel.stepText"_s), u"Step 2 of 6"_s);
+    EXPECT_EQ(text(u"processingPanel.stepText"_s), u"Step 1 of 5"_s);
     EXPECT_EQ(text(u"processingPanel.stage"_s), u"Transcribing"_s);
     EXPECT_EQ(text(u"processingPanel.percent"_s), QLocale().toString(40) + QLocale().percent());
-    EXPECT_EQ(testing::namedItems(m_root.get(), u"processingPanel.step"_s).size(), 6);
+    EXPECT_EQ(testing::namedItems(m_root.get(), u"processingPanel.step"_s).size(), 5);
     // And the bar is filled to 1.4/6 of its width
     const QQuickItem* track = testing::visibleItem(m_root.get(), u"processingPanel.progressTrack"_s);
     const QQuickItem* fill = testing::visibleItem(m_root.get(), u"processingPanel.progressFill"_s);
@@ -167,10 +167,10 @@ TEST_F(ProcessingPanelScreenCardTest, TranscribingCard_ShowsStepPercentageBarAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(fill->width() - track->width() * 1.4 / 6) < 0.5; }));
     // And only the current step's icon turns
     const auto icons = testing::namedItems(m_root.get(), u"processingPanel.stepIcon"_s);
-    ASSERT_EQ(icons.size(), 6);
-    const double before = icons[1]->rotation();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return icons[1]->rotation() != before; }));
-    EXPECT_EQ(icons[2]->rotation(), 0);
+    ASSERT_EQ(icons.size(), 5);
+    const double before = icons[0]->rotation();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icons[0]->rotation() != before; }));
+    EXPECT_EQ(icons[1]->rotation(), 0);
 }
 
 TEST_F(ProcessingPanelScreenCardTest, ReducedMotion_CurrentStepStandsStill)
@@ -182,9 +182,9 @@ TEST_F(ProcessingPanelScreenCardTest, ReducedMotion_CurrentStepStandsStill)
 
     // Then the current step's icon does not turn
     const auto icons = testing::namedItems(m_root.get(), u"processingPanel.stepIcon"_s);
-    ASSERT_EQ(icons.size(), 6);
+    ASSERT_EQ(icons.size(), 5);
     QTest::qWait(100);
-    EXPECT_EQ(icons[1]->rotation(), 0);
+    EXPECT_EQ(icons[0]->rotation(), 0);
     screenshot(u"processing-panel-reduced-motion-dark"_s, 260);
 }
 

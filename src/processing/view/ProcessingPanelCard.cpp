@@ -61,13 +61,16 @@ QString accessiblePrefix(ProcessingStageRow::State state)
     return {};
 }
 
-// The step number of a stage, 1 to 6; none for an outcome.
-std::optional<int> stepNumber(ProcessingStage stage)
+// The steps a card lists: the pipeline's stages, without the watch transfer unless the meeting is
+// in it. Recordings reach this computer from no watch, so for most meetings that step never happens.
+std::vector<ProcessingStage> listedSteps(const ProcessingSnapshot& snapshot)
 {
-    const auto found = std::ranges::find(progressStages, stage);
-    if (found == progressStages.end())
-        return std::nullopt;
-    return int(found - progressStages.begin()) + 1;
+    std::vector<ProcessingStage> steps;
+    for (const ProcessingStageRow& row : snapshot.stageRows(false, std::nullopt)) {
+        if (std::ranges::find(progressStages, row.stage) != progressStages.end())
+            steps.push_back(row.stage);
+    }
+    return steps;
 }
 
 } // namespace
@@ -85,9 +88,10 @@ ProcessingPanelCard ProcessingPanelCard::from(const ProcessingPanelEntry& entry)
     ProcessingPanelCard card;
     card.meetingID = entry.id.toString(QUuid::WithoutBraces);
     card.title = entry.title;
-    if (const auto step = stepNumber(stage)) {
-        //: The step counter of a card in the processing panel, e.g. "Step 2 of 6".
-        card.stepText = cardText("Step %1 of %2").arg(*step).arg(progressStages.size());
+    const std::vector<ProcessingStage> steps = listedSteps(snapshot);
+    if (const auto step = std::ranges::find(steps, stage); step != steps.end()) {
+        //: The step counter of a card in the processing panel, e.g. "Step 1 of 5".
+        card.stepText = cardText("Step %1 of %2").arg(step - steps.begin() + 1).arg(steps.size());
     }
     card.stageTitle = tessaro::title(stage);
     card.stageSymbol = symbolOf(stage);
@@ -103,8 +107,8 @@ ProcessingPanelCard ProcessingPanelCard::from(const ProcessingPanelEntry& entry)
     card.barFraction = std::clamp(snapshot.overallFraction(), 0.0, 1.0);
     if (stage == ProcessingStage::transcribing && snapshot.fraction)
         card.percentText = wholePercentText(*snapshot.fraction);
-    for (const ProcessingStageRow& row : snapshot.stageRows(true, std::nullopt)) {
-        if (!stepNumber(row.stage))
+    for (const ProcessingStageRow& row : snapshot.stageRows(false, std::nullopt)) {
+        if (std::ranges::find(steps, row.stage) == steps.end())
             continue;
         const QString stageTitle = tessaro::title(row.stage);
         card.steps.append({row.stage, stateName(row.state), stageTitle, accessiblePrefix(row.state) + stageTitle});
