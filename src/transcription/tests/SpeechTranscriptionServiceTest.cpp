@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 
 namespace tessaro {
@@ -28,6 +29,7 @@ protected:
     SpeechTranscriptionService service(std::optional<TranscriptionEngineChoice> choice)
     {
         return SpeechTranscriptionService([choice, this](const SpeechLocale& requested) {
+            const std::lock_guard lock(requestedLocalesMutex);
             requestedLocales << requested.identifier();
             return choice;
         }, recognizers, assets.assets());
@@ -51,6 +53,8 @@ protected:
     testing::SpeechFixtures fixtures;
     testing::ScriptedSpeechAssets assets;
     std::shared_ptr<testing::ScriptedSpeechRecognizerFactory> recognizers;
+    // The service asks for the engine on each calling thread.
+    std::mutex requestedLocalesMutex;
     QStringList requestedLocales;
 };
 
