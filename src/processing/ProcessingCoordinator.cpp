@@ -71,8 +71,6 @@ void ProcessingCoordinator::process(const std::shared_ptr<Meeting>& meeting)
 {
     if (m_tasks.contains(meeting->id))
         return;
-    m_startedAt[meeting->id] = QDateTime::currentDateTimeUtc();
-    Q_EMIT startedAtChanged(meeting->id);
     startTask(newTask(TaskKind::process, meeting));
 }
 
@@ -104,8 +102,6 @@ void ProcessingCoordinator::regenerate(const std::shared_ptr<Meeting>& meeting, 
 {
     if (m_tasks.contains(meeting->id) || meeting->segments().empty())
         return;
-    m_startedAt[meeting->id] = QDateTime::currentDateTimeUtc();
-    Q_EMIT startedAtChanged(meeting->id);
     RunningTask running = newTask(TaskKind::regenerate, meeting);
     running.overwriteEdits = overwriteEdits;
     startTask(std::move(running));
@@ -152,8 +148,6 @@ void ProcessingCoordinator::retranscribe(const std::shared_ptr<Meeting>& meeting
     meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
     saveIgnoringFailure(*m_services.store); // the change stays in the context for the run's saves
 
-    m_startedAt[meeting->id] = QDateTime::currentDateTimeUtc();
-    Q_EMIT startedAtChanged(meeting->id);
     RunningTask running = newTask(TaskKind::process, meeting);
     running.retranscription = undo;
     startTask(std::move(running));
@@ -300,6 +294,11 @@ ProcessingCoordinator::RunningTask ProcessingCoordinator::newTask(TaskKind kind,
 void ProcessingCoordinator::startTask(RunningTask running)
 {
     const QUuid id = running.meeting->id;
+    // Speaker identification on demand is no processing run: the panel's elapsed time leaves it out.
+    if (running.kind != TaskKind::identifySpeakers) {
+        m_startedAt[id] = QDateTime::currentDateTimeUtc();
+        Q_EMIT startedAtChanged(id);
+    }
     const quint64 run = m_nextRun++;
     running.run = run;
     m_tasks.insert_or_assign(id, std::move(running));
