@@ -21,18 +21,19 @@ LanguageCatalog::Tier sharedTier(const SpeechLocale& locale)
 }
 
 /// How many speech locales the inventory keeps reserved: it bounds the languages detection weighs.
-int maximumReservedLocales(const OfflineNetworkGuard& network)
+int maximumReservedLocales(const SpeechAssets& assets)
 {
     QSettings defaults;
-    return defaultSpeechAssets(network).inventory(defaults)->maximumReservedLocales();
+    return assets.inventory(defaults)->maximumReservedLocales();
 }
 
 } // namespace
 
 ProcessingAssembly::ProcessingAssembly(Parts parts)
-    : m_transcription(makeSpeechTranscriptionService(defaultSpeechAssets(parts.network)))
-    , m_languageDetector(makeSpokenLanguageDetector(defaultSpeechAssets(parts.network)))
 {
+    const SpeechAssets assets = defaultSpeechAssets(parts.network);
+    m_transcription = makeSpeechTranscriptionService(assets);
+    m_languageDetector = makeSpokenLanguageDetector(assets);
     MeetingAIServices::Environment ai;
     ai.availability = &parts.languageModels;
     ai.prompts = std::move(parts.prompts);
@@ -50,7 +51,7 @@ ProcessingAssembly::ProcessingAssembly(Parts parts)
         .diarization = &parts.diarizer,
         .speakerRecognition = &parts.speakerRecognition,
         .languageDetector = m_languageDetector.get(),
-        .maximumReservedLocales = maximumReservedLocales(parts.network),
+        .maximumReservedLocales = maximumReservedLocales(assets),
         .errorLog = &parts.errorLog,
         .diagnostics = DiagnosticEnvironment::running(parts.appVersion),
         .keywords = AutoMarkerKeywords{},
