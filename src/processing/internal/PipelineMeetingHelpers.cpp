@@ -1,5 +1,7 @@
 #include "processing/internal/PipelineMeetingHelpers.h"
 
+#include "processing/internal/TranscriptionTracks.h"
+
 #include <algorithm>
 
 namespace tessaro {
@@ -23,15 +25,8 @@ std::shared_ptr<AudioTrack> singleCapturedTrack(const Meeting& meeting)
     const auto latest = latestRecording(meeting);
     if (!latest)
         return nullptr;
-    std::shared_ptr<AudioTrack> captured;
-    for (const auto& track : latest->tracksStorage.items()) {
-        if (track->kind == TrackKind::mixdown)
-            continue;
-        if (captured)
-            return nullptr;
-        captured = track;
-    }
-    return captured;
+    const auto captured = tracksToTranscribe(*latest);
+    return captured.size() == 1 ? captured.front() : nullptr;
 }
 
 std::optional<double> meetingDuration(const Meeting& meeting, const std::vector<TranscriptSegmentDTO>& segments)
