@@ -238,6 +238,8 @@ private:
     RunningTask* task(const QUuid& meetingID);
     const RunningTask* task(const QUuid& meetingID) const;
     bool isCurrentRun(const QUuid& meetingID, quint64 run) const;
+    /// The meeting's progress when a report of `run` still applies: the run is current and in `stage`.
+    Progress* progressOfRunIn(const QUuid& meetingID, quint64 run, MeetingStatus stage);
     static RunningTask newTask(TaskKind kind, const std::shared_ptr<Meeting>& meeting);
     /// Registers a task for the meeting and starts `body` at the next turn of the event loop.
     void startTask(RunningTask task);

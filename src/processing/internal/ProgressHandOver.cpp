@@ -27,6 +27,15 @@ void onGuiThread(const QPointer<ProcessingCoordinator>& coordinator, Apply apply
 
 } // namespace
 
+ProcessingCoordinator::Progress* ProcessingCoordinator::progressOfRunIn(const QUuid& meetingID, quint64 run,
+                                                                        MeetingStatus stage)
+{
+    const auto current = m_progress.find(meetingID);
+    if (!isCurrentRun(meetingID, run) || current == m_progress.end() || current->second.stage != stage)
+        return nullptr;
+    return &current->second;
+}
+
 TranscriptionService::Progress ProcessingCoordinator::transcriptionProgressReporter(const PipelineContext& context,
                                                                                    int trackIndex, int trackCount)
 {
@@ -63,12 +72,11 @@ void ProcessingCoordinator::applyTranscriptionProgress(const QUuid& meetingID, q
 {
     // A report that arrives once the run has moved on to the AI stage must not put the progress
     // back to transcription: the AI stage's reports would then all be ignored.
-    const auto current = m_progress.find(meetingID);
-    if (!isCurrentRun(meetingID, run) || current == m_progress.end()
-        || current->second.stage != MeetingStatus::processingTranscription)
+    Progress* current = progressOfRunIn(meetingID, run, MeetingStatus::processingTranscription);
+    if (!current)
         return;
-    if (current->second.fraction != fraction) {
-        current->second.fraction = fraction;
+    if (current->fraction != fraction) {
+        current->fraction = fraction;
         Q_EMIT progressChanged(meetingID);
     }
     const double overall = (trackIndex + fraction) / std::max(trackCount, 1);
@@ -84,11 +92,10 @@ void ProcessingCoordinator::applyTranscriptionProgress(const QUuid& meetingID, q
 
 void ProcessingCoordinator::applyAIProgress(const QUuid& meetingID, quint64 run, const MinutesProgress& progress)
 {
-    const auto current = m_progress.find(meetingID);
-    if (!isCurrentRun(meetingID, run) || current == m_progress.end()
-        || current->second.stage != MeetingStatus::processingAI || progress.fraction <= current->second.fraction)
+    Progress* current = progressOfRunIn(meetingID, run, MeetingStatus::processingAI);
+    if (!current || progress.fraction <= current->fraction)
         return;
-    current->second.fraction = progress.fraction;
+    current->fraction = progress.fraction;
     Q_EMIT progressChanged(meetingID);
     const auto shown = m_snapshots.find(meetingID);
     if (shown != m_snapshots.end() && shown->second.stage == ProcessingStage::writingMinutes)
@@ -98,9 +105,7 @@ void ProcessingCoordinator::applyAIProgress(const QUuid& meetingID, quint64 run,
 
 void ProcessingCoordinator::applyAIStep(const QUuid& meetingID, quint64 run, const AIRunSteps& steps)
 {
-    const auto current = m_progress.find(meetingID);
-    if (!isCurrentRun(meetingID, run) || current == m_progress.end()
-        || current->second.stage != MeetingStatus::processingAI)
+    if (!progressOfRunIn(meetingID, run, MeetingStatus::processingAI))
         return;
     const auto known = m_aiSteps.find(meetingID);
     if (known != m_aiSteps.end() ? steps.completed < known->second.completed : steps.completed < 0)
@@ -111,9 +116,7 @@ void ProcessingCoordinator::applyAIStep(const QUuid& meetingID, quint64 run, con
 
 void ProcessingCoordinator::applyAIModel(const QUuid& meetingID, quint64 run, AIProcessingModel model)
 {
-    const auto current = m_progress.find(meetingID);
-    if (!isCurrentRun(meetingID, run) || current == m_progress.end()
-        || current->second.stage != MeetingStatus::processingAI)
+    if (!progressOfRunIn(meetingID, run, MeetingStatus::processingAI))
         return;
     m_aiModels.insert_or_assign(meetingID, model);
     Q_EMIT aiModelChanged(meetingID);
