@@ -6,8 +6,8 @@ namespace tessaro {
 
 namespace {
 
-/// One text of the deliverables: empty texts are not sent; the redacted text only replaces it
-/// when something was hid.
+/// One text of the transcript or the deliverables: empty texts are not sent; the redacted text
+/// only replaces it when something was hid.
 class TextRedaction {
 public:
     TextRedaction(const RedactionPolicy& policy, RedactionMarkerLanguage language, const SensitiveDataRedactor& redactor,
@@ -67,14 +67,9 @@ MeetingRedaction::RedactedSegments MeetingRedaction::redactSegments(std::vector<
     RedactedSegments result{std::move(segments), {}};
     if (policy.isEmpty())
         return result;
-    for (TranscriptSegmentDTO& segment : result.segments) {
-        RedactionResult redacted = redactor.redact(segment.text, policy, language);
-        if (totalRedactions(redacted.counts) < 1)
-            continue;
-        for (const auto& [category, count] : redacted.counts)
-            result.counts[category] += count;
-        segment.text = std::move(redacted.text);
-    }
+    const TextRedaction redact(policy, language, redactor, result.counts);
+    for (TranscriptSegmentDTO& segment : result.segments)
+        segment.text = redact(segment.text);
     return result;
 }
 

@@ -45,10 +45,8 @@ std::vector<ContactDetector::Finding> ContactDetector::find(const QString& text)
         for (const RegexMatch& match : m_email->findAll(text))
             findings.push_back({match.start, match.end - match.start, Kind::email});
     }
-    for (const Finding& phone : phoneNumbers(text)) {
-        if (std::find(findings.begin(), findings.end(), phone) == findings.end())
-            findings.push_back(phone);
-    }
+    const std::vector<Finding> phones = phoneNumbers(text);
+    findings.insert(findings.end(), phones.begin(), phones.end());
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.start < b.start; });
     return findings;

@@ -1,6 +1,6 @@
 #include "processing/redaction/internal/WordClasses.h"
 
-#include "processing/redaction/internal/HealthVocabulary.h"
+#include "transcription/TextFolding.h"
 
 #include <QSet>
 #include <QTextBoundaryFinder>
@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The entries folded the way words are looked up: lower case, no accents.
+/// The entries folded the way words are looked up: case folded, no accents.
 QSet<QString> folded(std::initializer_list<QString> entries)
 {
     QSet<QString> set;
     for (const QString& entry : entries)
-        set.insert(HealthVocabulary::withoutDiacritics(entry.toLower()));
+        set.insert(foldedText(entry));
     return set;
 }
 
@@ -97,7 +97,7 @@ WordClass WordClasses::classOf(const QString& word)
         return WordClass::punctuation;
     if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u','; }))
         return WordClass::number;
-    const QString key = HealthVocabulary::withoutDiacritics(word.toLower());
+    const QString key = foldedText(word);
     if (numberWords().contains(key))
         return WordClass::number;
     if (prepositions().contains(key))
