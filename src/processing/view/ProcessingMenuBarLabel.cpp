@@ -1,12 +1,12 @@
 #include "processing/view/ProcessingMenuBarLabel.h"
 
+#include "processing/view/ProcessingStageRowListModel.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tessaro {
 
@@ -44,11 +44,9 @@ QImage ProcessingMenuBarLabel::image(double fraction, int pixelSize, const QColo
 
 QString ProcessingMenuBarLabel::accessibleText(double fraction)
 {
-    const QLocale locale;
-    const double shown = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     //: The tray icon of meetings being processed; %1 is their average progress, e.g. "63%".
     return QCoreApplication::translate("ProcessingMenuBarLabel", "Processing %1")
-        .arg(locale.toString(qRound(shown * 100)) + locale.percent());
+        .arg(ProcessingStageRowListModel::percentText(fraction));
 }
 
 } // namespace tessaro

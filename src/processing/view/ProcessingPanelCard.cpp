@@ -1,7 +1,8 @@
 #include "processing/view/ProcessingPanelCard.h"
 
+#include "processing/view/ProcessingStageRowListModel.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -39,17 +40,6 @@ QString colorOf(ProcessingStage stage)
     }
 }
 
-QString stateName(ProcessingStageRow::State state)
-{
-    switch (state) {
-    case ProcessingStageRow::State::done: return u"done"_s;
-    case ProcessingStageRow::State::current: return u"current"_s;
-    case ProcessingStageRow::State::pending: return u"pending"_s;
-    case ProcessingStageRow::State::failed: return u"failed"_s;
-    }
-    return {};
-}
-
 QString accessiblePrefix(ProcessingStageRow::State state)
 {
     switch (state) {
@@ -61,25 +51,18 @@ QString accessiblePrefix(ProcessingStageRow::State state)
     return {};
 }
 
-// The steps a card lists: the pipeline's stages, without the watch transfer unless the meeting is
+// The rows a card lists: the pipeline's stages, without the watch transfer unless the meeting is
 // in it. Recordings reach this computer from no watch, so for most meetings that step never happens.
-std::vector<ProcessingStage> listedSteps(const ProcessingSnapshot& snapshot)
+std::vector<ProcessingStageRow> listedRows(const ProcessingSnapshot& snapshot)
 {
-    std::vector<ProcessingStage> steps;
-    for (const ProcessingStageRow& row : snapshot.stageRows(false, std::nullopt)) {
-        if (std::ranges::find(progressStages, row.stage) != progressStages.end())
-            steps.push_back(row.stage);
-    }
-    return steps;
+    std::vector<ProcessingStageRow> rows = snapshot.stageRows(false);
+    std::erase_if(rows, [](const ProcessingStageRow& row) {
+        return std::ranges::find(progressStages, row.stage) == progressStages.end();
+    });
+    return rows;
 }
 
 } // namespace
-
-QString wholePercentText(double fraction)
-{
-    const QLocale locale;
-    return locale.toString(qRound(fraction * 100)) + locale.percent();
-}
 
 ProcessingPanelCard ProcessingPanelCard::from(const ProcessingPanelEntry& entry)
 {
@@ -88,10 +71,10 @@ ProcessingPanelCard ProcessingPanelCard::from(const ProcessingPanelEntry& entry)
     ProcessingPanelCard card;
     card.meetingID = entry.id.toString(QUuid::WithoutBraces);
     card.title = entry.title;
-    const std::vector<ProcessingStage> steps = listedSteps(snapshot);
-    if (const auto step = std::ranges::find(steps, stage); step != steps.end()) {
+    const std::vector<ProcessingStageRow> rows = listedRows(snapshot);
+    if (const auto step = std::ranges::find(rows, stage, &ProcessingStageRow::stage); step != rows.end()) {
         //: The step counter of a card in the processing panel, e.g. "Step 1 of 5".
-        card.stepText = cardText("Step %1 of %2").arg(step - steps.begin() + 1).arg(steps.size());
+        card.stepText = cardText("Step %1 of %2").arg(step - rows.begin() + 1).arg(rows.size());
     }
     card.stageTitle = tessaro::title(stage);
     card.stageSymbol = symbolOf(stage);
@@ -106,12 +89,11 @@ ProcessingPanelCard ProcessingPanelCard::from(const ProcessingPanelEntry& entry)
     card.showsProgress = true;
     card.barFraction = std::clamp(snapshot.overallFraction(), 0.0, 1.0);
     if (stage == ProcessingStage::transcribing && snapshot.fraction)
-        card.percentText = wholePercentText(*snapshot.fraction);
-    for (const ProcessingStageRow& row : snapshot.stageRows(false, std::nullopt)) {
-        if (std::ranges::find(steps, row.stage) == steps.end())
-            continue;
+        card.percentText = ProcessingStageRowListModel::percentText(*snapshot.fraction);
+    for (const ProcessingStageRow& row : rows) {
         const QString stageTitle = tessaro::title(row.stage);
-        card.steps.append({row.stage, stateName(row.state), stageTitle, accessiblePrefix(row.state) + stageTitle});
+        card.steps.append({row.stage, ProcessingStageRowListModel::stateName(row.state), stageTitle,
+                           accessiblePrefix(row.state) + stageTitle});
     }
     return card;
 }

@@ -46,7 +46,4 @@ struct ProcessingPanelCard {
     bool operator==(const ProcessingPanelCard&) const = default;
 };
 
-/// A fraction as a whole percentage in the current locale ("40%").
-QString wholePercentText(double fraction);
-
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "processing/view/ProcessingPanelController.h"
 
 #include "processing/view/ProcessingPanelEntryModel.h"
+#include "processing/view/ProcessingStageRowListModel.h"
 #include "store/PersistenceStore.h"
 
 #include <QCoreApplication>
@@ -82,18 +83,19 @@ std::optional<ProcessingPanelEntry> ProcessingPanelController::entry(const QUuid
 
 double ProcessingPanelController::overallFraction() const
 {
-    const QList<ProcessingPanelEntry> cards = entries();
-    if (cards.isEmpty())
+    // From the snapshots alone: the cards' titles would cost a store read per meeting.
+    const auto& snapshots = m_session.snapshots;
+    if (snapshots.empty())
         return 0;
-    const double sum = std::accumulate(cards.begin(), cards.end(), 0.0, [](double total, const auto& card) {
-        return total + card.snapshot.overallFraction();
+    const double sum = std::accumulate(snapshots.begin(), snapshots.end(), 0.0, [](double total, const auto& stored) {
+        return total + stored.second.overallFraction();
     });
-    return sum / double(cards.size());
+    return sum / double(snapshots.size());
 }
 
 QString ProcessingPanelController::overallPercentText() const
 {
-    return wholePercentText(overallFraction());
+    return ProcessingStageRowListModel::percentText(overallFraction());
 }
 
 void ProcessingPanelController::setTrayIconShowsMeetings(bool shows)

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessaro {
 
@@ -101,7 +102,8 @@ QString ProcessingStageRowListModel::stateName(ProcessingStageRow::State state)
 QString ProcessingStageRowListModel::percentText(double fraction)
 {
     const QLocale locale;
-    return locale.toString(qRound(std::clamp(fraction, 0.0, 1.0) * 100)) + locale.percent();
+    const double shown = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    return locale.toString(qRound(shown * 100)) + locale.percent();
 }
 
 QString ProcessingStageRowListModel::partText(const AIRunSteps& steps)

@@ -51,7 +51,7 @@ public:
 
     /// The stored name of a row state, as the views compare it.
     static QString stateName(ProcessingStageRow::State state);
-    /// A fraction as a whole percentage in the user's current locale, e.g. "40%".
+    /// A fraction as a whole percentage in the user's current locale, e.g. "40%"; NaN reads 0%.
     static QString percentText(double fraction);
     /// "Part n of m" of a minutes run: n is the part being written, never past m.
     static QString partText(const AIRunSteps& steps);
