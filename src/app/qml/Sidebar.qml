@@ -51,7 +51,9 @@ Rectangle {
         Loader {
             Layout.fillWidth: true
             active: root.processingPanel !== null
-            visible: active && item.visible
+            // Read from the controller: the entry's own `visible` turns false with its hidden
+            // loader and would keep it hidden.
+            visible: root.processingPanel?.showsInMainWindow ?? false
             sourceComponent: ProcessingMainWindowEntry { controller: root.processingPanel }
         }
 

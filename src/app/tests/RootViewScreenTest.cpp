@@ -1,5 +1,6 @@
 #include "app/tests/HomeFixture.h"
 #include "app/view/RootViewModel.h"
+#include "processing/view/ProcessingPanelController.h"
 #include "designsystem/view/Theme.h"
 #include "platform/testing/ScreenTesting.h"
 
@@ -8,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,15 +25,18 @@ const QByteArray windowContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
 import Tessaro.App
+import Tessaro.Processing
 
 Item {
     id: window
     required property RootViewModel viewModel
     required property HomeViewModel home
+    property ProcessingPanelController processingPanel: null
     Rectangle { anchors.fill: parent; color: Theme.colors.auroraBackground }
     RootView {
         anchors.fill: parent
         viewModel: window.viewModel
+        processingPanel: window.processingPanel
         screens: ({ home: homeScreen })
     }
     Component {
@@ -151,6 +156,41 @@ TEST_F(RootViewScreenTest, RecordingIndicator_ShowsOnEverySectionAndLeadsToTheRe
     // And once the recording is over the indicator goes
     setPhase(Phase::finished);
     EXPECT_FALSE(visible(u"root.recordingIndicator"_s));
+}
+
+TEST_F(RootViewScreenTest, ProcessingEntry_ShowsWhileMeetingsAreProcessedAndNoTrayIconShowsThem)
+{
+    // Given the processing panel's controller with nothing to show
+    QSettings defaults;
+    int panelRequests = 0;
+    ProcessingPanelController panel(
+        store(), defaults,
+        [&](ProcessingPanelController&) {
+            ++panelRequests;
+            return std::unique_ptr<ProcessingPanelWindow>();
+        },
+        [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; }, [](const QUuid&) {});
+    m_item->setProperty("processingPanel", QVariant::fromValue(&panel));
+    EXPECT_FALSE(visible(u"processingMenu.mainWindowEntry"_s));
+
+    // When a meeting starts processing
+    ProcessingSnapshot transcribing;
+    transcribing.stage = ProcessingStage::transcribing;
+    transcribing.fraction = 0.4;
+    panel.update(QUuid::createUuid(), transcribing);
+
+    // Then the sidebar leads to the panel, and a click asks for it
+    QQuickItem* entry = visible(u"processingMenu.mainWindowEntry"_s);
+    ASSERT_TRUE(entry);
+    capture(u"sidebar-processing"_s);
+    const int shownByTheRun = panelRequests;
+    click(entry);
+    EXPECT_EQ(panelRequests, shownByTheRun + 1);
+
+    // And once a tray icon shows the meetings the entry goes
+    panel.setTrayIconShowsMeetings(true);
+    EXPECT_FALSE(visible(u"processingMenu.mainWindowEntry"_s));
+    m_item->setProperty("processingPanel", QVariant());
 }
 
 TEST_F(RootViewScreenTest, CtrlQ_QuitsAtOnceWithoutARecording)
