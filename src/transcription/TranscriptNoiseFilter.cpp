@@ -7,7 +7,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace tessaro {
 
@@ -70,10 +73,25 @@ bool containsRun(const QStringList& tokens, const QStringList& run)
     return false;
 }
 
-bool hasPeriodicStretch(const QStringList& tokens, qsizetype period)
+/// The tokens as numbers, equal tokens equal numbers, so runs compare without strings.
+std::vector<int> tokenNumbers(const QStringList& tokens)
 {
-    qsizetype equalRun = 0;
-    for (qsizetype j = 0; j + period < tokens.size(); ++j) {
+    QHash<QString, int> numbers;
+    std::vector<int> result;
+    result.reserve(std::size_t(tokens.size()));
+    for (const QString& token : tokens) {
+        auto known = numbers.constFind(token);
+        if (known == numbers.cend())
+            known = numbers.insert(token, int(numbers.size()));
+        result.push_back(*known);
+    }
+    return result;
+}
+
+bool hasPeriodicStretch(const std::vector<int>& tokens, std::size_t period)
+{
+    std::size_t equalRun = 0;
+    for (std::size_t j = 0; j + period < tokens.size(); ++j) {
         equalRun = tokens[j] == tokens[j + period] ? equalRun + 1 : 0;
         if (equalRun >= 3 * period)
             return true;
@@ -81,27 +99,69 @@ bool hasPeriodicStretch(const QStringList& tokens, qsizetype period)
     return false;
 }
 
-bool hasCoveringRun(const QStringList& tokens, qsizetype period)
+bool hasCoveringRun(const std::vector<int>& tokens, std::size_t period)
 {
-    const qsizetype n = tokens.size();
-    QHash<QString, QList<qsizetype>> starts;
-    for (qsizetype i = 0; i + period <= n; ++i)
-        starts[QStringList(tokens.mid(i, period)).join(QChar(0x1F))].append(i);
-    for (const QList<qsizetype>& positions : std::as_const(starts)) {
-        if (positions.size() < 2)
-            continue;
-        // Occurrences may overlap: count each covered position once.
-        qsizetype covered = 0;
-        qsizetype coveredUntil = 0;
-        for (const qsizetype start : positions) {
-            const qsizetype from = std::max(start, coveredUntil);
-            covered += std::max<qsizetype>(0, start + period - from);
-            coveredUntil = std::max(coveredUntil, start + period);
+    Q_ASSERT(period <= 4);
+    const std::size_t n = tokens.size();
+    // Each run with its start: sorted, the occurrences of one run stand together in increasing order.
+    std::vector<std::pair<std::array<int, 4>, std::size_t>> runs;
+    runs.reserve(n - period + 1);
+    for (std::size_t start = 0; start + period <= n; ++start) {
+        std::array<int, 4> run{-1, -1, -1, -1};
+        std::copy_n(tokens.begin() + std::ptrdiff_t(start), period, run.begin());
+        runs.emplace_back(run, start);
+    }
+    std::ranges::sort(runs);
+    // Each occurrence covers at most `period` positions, so a run needs more than this many.
+    const double neededOccurrences = 0.6 * double(n) / double(period);
+    for (auto group = runs.begin(); group != runs.end();) {
+        const auto end = std::find_if(group, runs.end(), [&](const auto& run) { return run.first != group->first; });
+        if (end - group >= 2 && double(end - group) > neededOccurrences) {
+            // Occurrences may overlap: count each covered position once.
+            std::size_t covered = 0;
+            std::size_t coveredUntil = 0;
+            for (auto it = group; it != end; ++it) {
+                const std::size_t from = std::max(it->second, coveredUntil);
+                covered += it->second + period > from ? it->second + period - from : 0;
+                coveredUntil = std::max(coveredUntil, it->second + period);
+            }
+            if (double(covered) / double(n) > 0.6)
+                return true;
         }
-        if (double(covered) / double(n) > 0.6)
-            return true;
+        group = end;
     }
     return false;
+}
+
+/// A lower bound of the edit distance: the larger number of scalars one text has beyond the other.
+std::size_t scalarSurplus(std::span<const uint> left, std::span<const uint> right)
+{
+    std::array<int, 128> counts{};
+    std::vector<uint> otherLeft;
+    std::vector<uint> otherRight;
+    for (const uint scalar : left) {
+        if (scalar < counts.size())
+            ++counts[scalar];
+        else
+            otherLeft.push_back(scalar);
+    }
+    for (const uint scalar : right) {
+        if (scalar < counts.size())
+            --counts[scalar];
+        else
+            otherRight.push_back(scalar);
+    }
+    std::size_t leftSurplus = 0;
+    std::size_t rightSurplus = 0;
+    for (const int count : counts)
+        (count > 0 ? leftSurplus : rightSurplus) += std::size_t(std::abs(count));
+    std::ranges::sort(otherLeft);
+    std::ranges::sort(otherRight);
+    std::vector<uint> onlyLeft;
+    std::vector<uint> onlyRight;
+    std::ranges::set_difference(otherLeft, otherRight, std::back_inserter(onlyLeft));
+    std::ranges::set_difference(otherRight, otherLeft, std::back_inserter(onlyRight));
+    return std::max(leftSurplus + onlyLeft.size(), rightSurplus + onlyRight.size());
 }
 
 NoiseVerdict firstVerdict(const QStringList& tokens, bool isProtected)
@@ -123,8 +183,16 @@ NoiseVerdict firstVerdict(const QStringList& tokens, bool isProtected)
 
 bool isRepetitionLoop(const QStringList& tokens)
 {
-    for (qsizetype period = 1; period <= 4 && tokens.size() >= 2 * period; ++period) {
-        if (hasPeriodicStretch(tokens, period) || hasCoveringRun(tokens, period))
+    const std::vector<int> numbers = tokenNumbers(tokens);
+    // A run occurs at most as often as its first token, the most frequent token bounds them all.
+    std::vector<std::size_t> occurrences(numbers.size(), 0);
+    std::size_t mostFrequent = 0;
+    for (const int number : numbers)
+        mostFrequent = std::max(mostFrequent, ++occurrences[std::size_t(number)]);
+    for (std::size_t period = 1; period <= 4 && numbers.size() >= 2 * period; ++period) {
+        if (hasPeriodicStretch(numbers, period))
+            return true;
+        if (double(mostFrequent) > 0.6 * double(numbers.size()) / double(period) && hasCoveringRun(numbers, period))
             return true;
     }
     return false;
@@ -151,34 +219,45 @@ bool isSubtitleCredit(const QStringList& tokens)
 
 double normalizedEditDistance(const QString& a, const QString& b)
 {
-    const QList<uint> left = a.toUcs4();
-    const QList<uint> right = b.toUcs4();
-    if (left.isEmpty() && right.isEmpty())
+    const QList<uint> leftScalars = a.toUcs4();
+    const QList<uint> rightScalars = b.toUcs4();
+    const std::span<const uint> left(leftScalars.constData(), std::size_t(leftScalars.size()));
+    const std::span<const uint> right(rightScalars.constData(), std::size_t(rightScalars.size()));
+    if (left.empty() && right.empty())
         return 0;
-    if (left.isEmpty() || right.isEmpty())
+    if (left.empty() || right.empty())
         return 1;
-    const qsizetype longest = std::max(left.size(), right.size());
-    const qsizetype allowance = qsizetype(std::floor(0.2 * double(longest)));
-    if (std::abs(left.size() - right.size()) > allowance)
+    const std::size_t longest = std::max(left.size(), right.size());
+    const std::size_t allowance = std::size_t(std::floor(0.2 * double(longest)));
+    if (std::max(left.size(), right.size()) - std::min(left.size(), right.size()) > allowance
+        || scalarSurplus(left, right) > allowance)
         return 1;
 
-    QList<qsizetype> previous(right.size() + 1);
-    QList<qsizetype> current(right.size() + 1);
-    for (qsizetype j = 0; j <= right.size(); ++j)
+    // Only cells within `allowance` of the diagonal can lead to a distance within it; every
+    // other cell stands for "beyond" (allowance + 1).
+    const std::size_t beyond = allowance + 1;
+    std::vector<std::size_t> previous(right.size() + 1, beyond);
+    std::vector<std::size_t> current(right.size() + 1, beyond);
+    for (std::size_t j = 0; j <= std::min(right.size(), allowance); ++j)
         previous[j] = j;
-    for (qsizetype i = 1; i <= left.size(); ++i) {
-        current[0] = i;
-        qsizetype rowMinimum = current[0];
-        for (qsizetype j = 1; j <= right.size(); ++j) {
-            const qsizetype substitution = previous[j - 1] + (left[i - 1] == right[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+    for (std::size_t i = 1; i <= left.size(); ++i) {
+        const std::size_t low = i > allowance ? i - allowance : 1;
+        const std::size_t high = std::min(right.size(), i + allowance);
+        current[low - 1] = low == 1 ? std::min(i, beyond) : beyond;
+        std::size_t rowMinimum = current[low - 1];
+        for (std::size_t j = low; j <= high; ++j) {
+            const std::size_t substitution = previous[j - 1] + (left[i - 1] == right[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution, beyond});
             rowMinimum = std::min(rowMinimum, current[j]);
         }
+        if (high < right.size())
+            current[high + 1] = beyond;
         if (rowMinimum > allowance)
             return 1;
         std::swap(previous, current);
     }
-    return double(previous[right.size()]) / double(longest);
+    const std::size_t distance = previous[right.size()];
+    return distance > allowance ? 1 : double(distance) / double(longest);
 }
 
 std::vector<NoiseVerdict> noiseVerdicts(const std::vector<TranscriptSegmentDTO>& segments,

@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{"twoEditsInTen", u"abcdefghij"_s, u"abcdefghXY"_s, 0.2},
                       DistanceCase{"lengthBeyondAllowance", u"abcde"_s, u"abcdefgh"_s, 1},
                       DistanceCase{"rowsExceedAllowance", u"abcdefghij"_s, u"klmnopqrst"_s, 1},
+                      DistanceCase{"onlyTheEndExceedsAllowance", u"abcdefghij"_s, u"bcdefghXjk"_s, 1},
                       DistanceCase{"scalarsNotUnits", u"😀😀😀😀😀"_s, u"😀😀😀😀😁"_s, 0.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
