@@ -20,14 +20,14 @@ namespace {
 constexpr std::int64_t defaultPageLimit = 20000;
 constexpr std::int64_t largestPageLimit = 100000;
 
-QString transcriptMarkdown(const QString& title, const TranscriptPage& page, qint64 total)
+QString transcriptMarkdown(const QString& title, const TranscriptPage& page)
 {
     QStringList lines{u"# Transcript: "_s + title, QString()};
-    if (total == 0) {
+    if (page.total == 0) {
         lines.append(u"This meeting has no transcript."_s);
         return lines.join(u'\n');
     }
-    lines.append(u"_Characters %1\u2013%2 of %3._"_s.arg(page.start).arg(page.end).arg(total));
+    lines.append(u"_Characters %1\u2013%2 of %3._"_s.arg(page.start).arg(page.end).arg(page.total));
     lines.append(page.text);
     if (page.nextOffset) {
         lines.append(QString());
@@ -53,16 +53,15 @@ MCPToolBodyResult MCPMeetingLibrary::transcript(const JSONValue& arguments)
     const Meeting& meeting = **found;
     const QString title = displayTitle(meeting);
     const QString whole = transcriptText(meeting.transcriptDTOs());
-    const qint64 total = characterCount(whole);
     const TranscriptPage page = transcriptPage(whole, *offset, *limit);
     const JSONValue structured = JSONValue::object(
         {{u"id"_s, uuidText(meeting.id)},
          {u"title"_s, title},
          {u"offset"_s, page.start},
-         {u"totalCharacters"_s, total},
+         {u"totalCharacters"_s, page.total},
          {u"nextOffset"_s, page.nextOffset ? JSONValue(*page.nextOffset) : JSONValue()},
          {u"text"_s, page.text}});
-    return MCPToolResult{transcriptMarkdown(title, page, total), structured, false};
+    return MCPToolResult{transcriptMarkdown(title, page), structured, false};
 }
 
 } // namespace tessaro

@@ -23,11 +23,6 @@ std::vector<qsizetype> characterBoundaries(const QString& text)
 
 } // namespace
 
-qint64 characterCount(const QString& text)
-{
-    return qint64(characterBoundaries(text).size()) - 1;
-}
-
 TranscriptPage transcriptPage(const QString& text, qint64 offset, qint64 limit)
 {
     const auto boundaries = characterBoundaries(text);
@@ -53,7 +48,7 @@ TranscriptPage transcriptPage(const QString& text, qint64 offset, qint64 limit)
     const bool endsWithLineEnd = cut > start && characterAt(cut - 1) == u'\n';
     const qsizetype textEnd = boundaries[endsWithLineEnd ? cut - 1 : cut];
     QString pageText = text.sliced(boundaries[start], textEnd - boundaries[start]);
-    TranscriptPage page{pageText, start, cut, std::nullopt};
+    TranscriptPage page{pageText, start, cut, std::nullopt, count};
     if (cut < count)
         page.nextOffset = cut;
     return page;

@@ -13,12 +13,10 @@ struct TranscriptPage {
     qint64 start = 0; ///< offset of the page's first character
     qint64 end = 0;   ///< offset just after the page, counting a line end dropped from `text`
     std::optional<qint64> nextOffset; ///< `end` while the text goes on after the page
+    qint64 total = 0; ///< characters of the whole text
 
     bool operator==(const TranscriptPage&) const = default;
 };
-
-/// The number of characters (grapheme clusters) of the text.
-qint64 characterCount(const QString& text);
 
 /// The page of at most `limit` (at least 1) characters from `offset` (at least 0; past the end
 /// gives an empty last page). A page that stops before the end of the text ends just after its

@@ -30,6 +30,7 @@ TEST_P(TranscriptPageCut, CutsAtTheLastLineEndOfTheWindow)
     EXPECT_EQ(page.start, row.page.start);
     EXPECT_EQ(page.end, row.page.end);
     EXPECT_EQ(page.nextOffset, row.page.nextOffset);
+    EXPECT_EQ(page.total, row.page.total);
 }
 
 const QString kLongLine(30000, u'a');
@@ -39,20 +40,20 @@ const QString kGraphemes = u"Cafe\u0301 \U0001F468\u200D\U0001F469\u200D\U0001F4
 INSTANTIATE_TEST_SUITE_P(
     Rows, TranscriptPageCut,
     ::testing::Values(
-        PageCase{"WholeTextInOnePage", kTwoLines, 0, 20000, {kTwoLines, 0, 37, std::nullopt}},
-        PageCase{"FirstPage_EndsAfterTheLineEnd", kTwoLines, 0, 25, {u"[00:00] You: Hi"_s, 0, 16, 16}},
-        PageCase{"SecondPage_ReachesTheEnd", kTwoLines, 16, 25, {u"[00:04] Others: Hello"_s, 16, 37, std::nullopt}},
-        PageCase{"LineLongerThanTheWindow_IsCutInside", kTwoLines, 16, 20, {u"[00:04] Others: Hell"_s, 16, 36, 36}},
-        PageCase{"LineEndAtTheOffset_GivesAnEmptyPage", kTwoLines, 15, 1, {u""_s, 15, 16, 16}},
-        PageCase{"LineEndFirstInTheWindow_IsNoCutPoint", kTwoLines, 15, 5, {u"\n[00:"_s, 15, 20, 20}},
-        PageCase{"OffsetBeyondTheEnd_GivesTheLastEmptyPage", kTwoLines, 90, 25, {u""_s, 37, 37, std::nullopt}},
-        PageCase{"OffsetAtTheEnd", kTwoLines, 37, 25, {u""_s, 37, 37, std::nullopt}},
-        PageCase{"LongLine_CutAtTheLimit", kLongLine, 0, 20000, {kLongLine.first(20000), 0, 20000, 20000}},
-        PageCase{"LongLine_LastPart", kLongLine, 20000, 20000, {kLongLine.first(10000), 20000, 30000, std::nullopt}},
-        PageCase{"EmptyText", u""_s, 0, 20000, {u""_s, 0, 0, std::nullopt}},
+        PageCase{"WholeTextInOnePage", kTwoLines, 0, 20000, {kTwoLines, 0, 37, std::nullopt, 37}},
+        PageCase{"FirstPage_EndsAfterTheLineEnd", kTwoLines, 0, 25, {u"[00:00] You: Hi"_s, 0, 16, 16, 37}},
+        PageCase{"SecondPage_ReachesTheEnd", kTwoLines, 16, 25, {u"[00:04] Others: Hello"_s, 16, 37, std::nullopt, 37}},
+        PageCase{"LineLongerThanTheWindow_IsCutInside", kTwoLines, 16, 20, {u"[00:04] Others: Hell"_s, 16, 36, 36, 37}},
+        PageCase{"LineEndAtTheOffset_GivesAnEmptyPage", kTwoLines, 15, 1, {u""_s, 15, 16, 16, 37}},
+        PageCase{"LineEndFirstInTheWindow_IsNoCutPoint", kTwoLines, 15, 5, {u"\n[00:"_s, 15, 20, 20, 37}},
+        PageCase{"OffsetBeyondTheEnd_GivesTheLastEmptyPage", kTwoLines, 90, 25, {u""_s, 37, 37, std::nullopt, 37}},
+        PageCase{"OffsetAtTheEnd", kTwoLines, 37, 25, {u""_s, 37, 37, std::nullopt, 37}},
+        PageCase{"LongLine_CutAtTheLimit", kLongLine, 0, 20000, {kLongLine.first(20000), 0, 20000, 20000, 30000}},
+        PageCase{"LongLine_LastPart", kLongLine, 20000, 20000, {kLongLine.first(10000), 20000, 30000, std::nullopt, 30000}},
+        PageCase{"EmptyText", u""_s, 0, 20000, {u""_s, 0, 0, std::nullopt, 0}},
         PageCase{"CombiningMarkAndEmoji_CountOnce", kGraphemes, 3, 4,
-                 {u"e\u0301 \U0001F468\u200D\U0001F469\u200D\U0001F467 "_s, 3, 7, 7}},
-        PageCase{"NegativeOffsetAndZeroLimit_AreClamped", kTwoLines, -5, 0, {u"["_s, 0, 1, 1}}),
+                 {u"e\u0301 \U0001F468\u200D\U0001F469\u200D\U0001F467 "_s, 3, 7, 7, 9}},
+        PageCase{"NegativeOffsetAndZeroLimit_AreClamped", kTwoLines, -5, 0, {u"["_s, 0, 1, 1, 37}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TranscriptPage_Pages, ReadOneAfterAnotherCoverTheTextOnce)
@@ -79,13 +80,6 @@ TEST(TranscriptPage_Pages, ReadOneAfterAnotherCoverTheTextOnce)
 
     // And the pages cover the text exactly once
     EXPECT_EQ(joined, text);
-}
-
-TEST(TranscriptPage_CharacterCount, CountsWhatAReaderSees)
-{
-    EXPECT_EQ(characterCount(kTwoLines), 37);
-    EXPECT_EQ(characterCount(kGraphemes), 9);
-    EXPECT_EQ(characterCount(u""_s), 0);
 }
 
 } // namespace
