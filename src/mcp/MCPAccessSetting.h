@@ -11,7 +11,7 @@ namespace tessaro::MCPAccessSetting {
 /// The key in the application's settings; absent means off.
 inline constexpr QLatin1String key{"mcpAccessEnabled"};
 
-/// The stored choice in `settings`.
+/// The stored choice in `settings`: on only for a stored true, off for anything else.
 bool isEnabled(const QSettings& settings);
 
 /// The stored choice as the application's settings file holds it now, read afresh (organisation
