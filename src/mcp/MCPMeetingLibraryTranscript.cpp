@@ -5,6 +5,7 @@
 #include "mcp/internal/MeetingLookup.h"
 #include "mcp/internal/TranscriptLines.h"
 #include "mcp/internal/TranscriptPage.h"
+#include "store/StoredValue.h"
 
 #include <QStringList>
 
@@ -55,7 +56,7 @@ MCPToolBodyResult MCPMeetingLibrary::transcript(const JSONValue& arguments)
     const qint64 total = characterCount(whole);
     const TranscriptPage page = transcriptPage(whole, *offset, *limit);
     const JSONValue structured = JSONValue::object(
-        {{u"id"_s, meeting.id.toString(QUuid::WithoutBraces).toUpper()},
+        {{u"id"_s, uuidText(meeting.id)},
          {u"title"_s, title},
          {u"offset"_s, page.start},
          {u"totalCharacters"_s, total},

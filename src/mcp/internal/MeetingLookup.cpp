@@ -1,6 +1,7 @@
 #include "mcp/internal/MeetingLookup.h"
 
 #include "mcp/MCPArguments.h"
+#include "store/StoredValue.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +19,7 @@ std::expected<std::shared_ptr<Meeting>, MCPToolBodyError> requireMeeting(MCPMeet
     if (!*meeting) {
         //: %1 is the meeting identifier an assistant asked for
         const QString message = QCoreApplication::translate("MCP", "No meeting has the id %1.");
-        return std::unexpected(MCPToolFailure{message.arg(id->toString(QUuid::WithoutBraces).toUpper())});
+        return std::unexpected(MCPToolFailure{message.arg(uuidText(*id))});
     }
     return *meeting;
 }

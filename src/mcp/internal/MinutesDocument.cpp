@@ -6,6 +6,7 @@
 #include "mcp/internal/MinutesLines.h"
 #include "store/ClockText.h"
 #include "store/Meeting.h"
+#include "store/StoredValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +38,7 @@ void appendHeaderLines(const Meeting& meeting, const MinutesLabels& labels, QStr
 {
     const auto title = MCPMeetingLibrary::nonBlank(meeting.title);
     lines.append(u"# "_s + (title ? *title : labels.label(u"value.untitled"_s)));
-    lines.append(u"- id: `"_s + meeting.id.toString(QUuid::WithoutBraces).toUpper() + u'`');
+    lines.append(u"- id: `"_s + uuidText(meeting.id) + u'`');
     lines.append(dateLine(meeting, labels));
     lines.append(labelledLine(labels, u"label.status"_s, statusText(meeting, labels)));
     if (meeting.language && meeting.minutesLanguage) {

@@ -4,6 +4,7 @@
 #include "mcp/internal/MinutesLines.h"
 #include "store/ClockText.h"
 #include "store/Meeting.h"
+#include "store/StoredValue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,7 @@ JSONValue followUpJSON(const FollowUp& followUp)
 
 JSONValue taskJSON(const ActionItem& item)
 {
-    return JSONValue::object({{u"id"_s, item.id.toString(QUuid::WithoutBraces).toUpper()},
+    return JSONValue::object({{u"id"_s, uuidText(item.id)},
                               {u"text"_s, item.text},
                               {u"assignee"_s, optionalText(MCPMeetingLibrary::nonBlank(item.assignee))},
                               {u"dueDate"_s, optionalTimestamp(item.dueDate)},

@@ -1,40 +1,18 @@
 #pragma once
 
-#include "mcp/MCPMeetingLibrary.h"
-#include "mcp/MCPToolResult.h"
-#include "store/tests/StoreFixture.h"
-
-#include <gtest/gtest.h>
+#include "mcp/tests/MCPLibraryFixture.h"
+#include "store/StoredValue.h"
 
 namespace tessaro::testing {
 
-/// A real store file holding the meetings a test adds, read back through the MCP library opened
-/// read-only on that file, as "tessaro --mcp" does.
-class MeetingDocumentFixture : public StoreFixture {
+/// The library fixture for the tools that read one meeting: meetings built whole, then saved.
+class MeetingDocumentFixture : public MCPLibraryFixture {
 protected:
-    /// Saves the meeting into the store; the library then reads it from the file.
+    /// Inserts the meeting with everything attached to it and saves the store.
     void add(const std::shared_ptr<Meeting>& meeting)
     {
-        store().context().insert(meeting);
-        const auto saved = store().save();
-        ASSERT_TRUE(saved.has_value()) << saved.error().description().toStdString();
-    }
-
-    MCPMeetingLibrary& library()
-    {
-        if (!m_library) {
-            auto opened = MCPMeetingLibrary::open(databasePath());
-            EXPECT_TRUE(opened.has_value());
-            m_library = std::move(*opened);
-        }
-        return *m_library;
-    }
-
-    /// The result of a call that must succeed.
-    static MCPToolResult succeeded(const MCPToolBodyResult& result)
-    {
-        EXPECT_TRUE(result.has_value());
-        return result.value_or(MCPToolResult{});
+        m_writer->context().insert(meeting);
+        save();
     }
 
     /// The compact JSON text of a structured result.
@@ -46,9 +24,7 @@ protected:
         return bytes ? QString::fromUtf8(*bytes) : QString();
     }
 
-    static QString upperID(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
-
-    std::unique_ptr<MCPMeetingLibrary> m_library;
+    static QString upperID(const QUuid& id) { return uuidText(id); }
 };
 
 } // namespace tessaro::testing

@@ -8,13 +8,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDateTime kStart(QDate(2025, 3, 14), QTime(10, 5), Qt::UTC);
+const QDateTime kReviewStart(QDate(2025, 3, 14), QTime(10, 5), Qt::UTC);
 const QDateTime kDue(QDate(2025, 3, 20), QTime(9, 0), Qt::UTC);
 const QDateTime kReview(QDate(2025, 4, 1), QTime(10, 0), Qt::UTC);
 
 std::shared_ptr<Meeting> bareMeeting(const QString& title = u"   "_s)
 {
-    return std::make_shared<Meeting>(QUuid::createUuid(), title, kStart, std::nullopt, MeetingMode::inPerson,
+    return std::make_shared<Meeting>(QUuid::createUuid(), title, kReviewStart, std::nullopt, MeetingMode::inPerson,
                                      MeetingStatus::processingTranscription, std::nullopt, std::nullopt, std::nullopt,
                                      false);
 }
@@ -23,7 +23,7 @@ std::shared_ptr<Meeting> bareMeeting(const QString& title = u"   "_s)
 /// of their reading order.
 std::shared_ptr<Meeting> richMeeting()
 {
-    auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), u" Budget review "_s, kStart, kStart.addSecs(2700),
+    auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), u" Budget review "_s, kReviewStart, kReviewStart.addSecs(2700),
                                              MeetingMode::videoCall, MeetingStatus::ready, std::nullopt, u"en-US"_s,
                                              std::nullopt, false);
     meeting->minutesLanguage = u"es"_s;
@@ -52,9 +52,9 @@ std::shared_ptr<Meeting> richMeeting()
     meeting->actionItemsStorage.append(std::make_shared<ActionItem>(QUuid::createUuid(), u"Send the budget"_s,
                                                                     u" Luis "_s, kDue, Priority::high, false));
     meeting->markersStorage.append(std::make_shared<MeetingMarker>(QUuid::createUuid(), MarkerKind::decision, 125.5,
-                                                                   u"Budget vote"_s, MarkerSource::mac, kStart));
+                                                                   u"Budget vote"_s, MarkerSource::mac, kReviewStart));
     meeting->markersStorage.append(std::make_shared<MeetingMarker>(QUuid::createUuid(), MarkerKind::question, 30,
-                                                                   u" "_s, MarkerSource::autoWatch, kStart));
+                                                                   u" "_s, MarkerSource::autoWatch, kReviewStart));
     meeting->insights.set(std::make_shared<MeetingInsights>(
         QUuid::createUuid(), QStringList{u"Who owns travel?"_s, u"- [ ] Check the cloud bill"_s, u" "_s},
         QStringList{u" Late invoices"_s}, QStringList{}, QStringList{}, QStringList{}, QStringList{}, false));
@@ -85,7 +85,7 @@ TEST_F(MeetingMinutesTool, RichMeeting_WritesEverySectionInItsMinutesLanguage)
     const QString expected = QStringList{
         u"# Budget review"_s,
         u"- id: `%1`"_s.arg(upperID(meeting->id)),
-        u"- Fecha: %1 \u00B7 duración 45:00"_s.arg(MCPMeetingLibrary::displayDate(kStart, u"es"_s)),
+        u"- Fecha: %1 \u00B7 duración 45:00"_s.arg(MCPMeetingLibrary::displayDate(kReviewStart, u"es"_s)),
         u"- Estado: Lista"_s,
         u"- Idiomas: transcripción en inglés, acta en español"_s,
         u"- Participantes: Ana García, Luis"_s,
@@ -164,8 +164,8 @@ TEST_F(MeetingMinutesTool, RichMeeting_WritesEverySectionInItsMinutesLanguage)
         uR"({"kind":"topic","label":"Costs","offsetSeconds":600.0,"time":"10:00"}],)"
         uR"("title":"Budget review","tldr":"Budget approved for Q3.",)"
         uR"("topics":[{"points":["Travel cut"," Cloud bill"],"title":"Costs"},{"points":["Pause until July"],"title":"Hiring"}]})"_s
-            .arg(meetingID, MCPMeetingLibrary::isoTimestamp(kStart.addSecs(2700)),
-                 MCPMeetingLibrary::isoTimestamp(kReview), MCPMeetingLibrary::isoTimestamp(kStart),
+            .arg(meetingID, MCPMeetingLibrary::isoTimestamp(kReviewStart.addSecs(2700)),
+                 MCPMeetingLibrary::isoTimestamp(kReview), MCPMeetingLibrary::isoTimestamp(kReviewStart),
                  MCPMeetingLibrary::isoTimestamp(kDue), upperID(items[0]->id), upperID(items[1]->id),
                  upperID(items[2]->id));
     EXPECT_EQ(encoded(result).toStdString(), expectedJSON.toStdString());
@@ -184,7 +184,7 @@ TEST_F(MeetingMinutesTool, BareMeeting_GivesTheHeaderAndTheNotReadyNote)
     const QString expected = QStringList{
         u"# Untitled meeting"_s,
         u"- id: `%1`"_s.arg(upperID(meeting->id)),
-        u"- Date: %1"_s.arg(MCPMeetingLibrary::displayDate(kStart)),
+        u"- Date: %1"_s.arg(MCPMeetingLibrary::displayDate(kReviewStart)),
         u"- Status: processingTranscription"_s,
         u""_s,
         u"The minutes of this meeting are not ready yet."_s,
@@ -198,7 +198,7 @@ TEST_F(MeetingMinutesTool, BareMeeting_GivesTheHeaderAndTheNotReadyNote)
         uR"("openQuestions":[],"openTaskCount":0,"participants":[],"risks":[],"speakers":[],)"
         uR"("startedAt":"%2","status":"processingTranscription","summary":{"keyPoints":[],"tldr":null},)"
         uR"("tasks":[],"timeline":[],"title":"Untitled meeting","tldr":null,"topics":[]})"_s.arg(
-            upperID(meeting->id), MCPMeetingLibrary::isoTimestamp(kStart));
+            upperID(meeting->id), MCPMeetingLibrary::isoTimestamp(kReviewStart));
     EXPECT_EQ(encoded(result).toStdString(), expectedJSON.toStdString());
 }
 
@@ -220,7 +220,7 @@ TEST_P(MeetingMinutesLanguage, LabelsFollowTheMinutesLanguageThenEnglish)
     meeting->status = MeetingStatus::ready;
     meeting->minutesLanguage = row.minutesLanguage;
     meeting->markersStorage.append(std::make_shared<MeetingMarker>(QUuid::createUuid(), MarkerKind::followUp, 3, u""_s,
-                                                                   MarkerSource::mac, kStart));
+                                                                   MarkerSource::mac, kReviewStart));
     meeting->followUpsStorage.append(std::make_shared<FollowUp>(QUuid::createUuid(), u"Call"_s, std::nullopt,
                                                                 std::nullopt, FollowUpKind::nextMeeting, 0));
     add(meeting);

@@ -8,11 +8,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDateTime kStart(QDate(2025, 6, 18), QTime(9, 0), Qt::UTC);
+const QDateTime kPlanningStart(QDate(2025, 6, 18), QTime(9, 0), Qt::UTC);
 
 std::shared_ptr<Meeting> meetingWithSegments(std::vector<std::shared_ptr<TranscriptSegment>> segments)
 {
-    auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), u"Planning"_s, kStart, kStart.addSecs(60),
+    auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), u"Planning"_s, kPlanningStart, kPlanningStart.addSecs(60),
                                              MeetingMode::inPerson, MeetingStatus::ready, std::nullopt, u"en"_s,
                                              std::nullopt, false);
     for (auto& segment : segments)
@@ -33,7 +33,7 @@ std::shared_ptr<Meeting> twoLineMeeting()
                                 segment(u"Hi"_s, 0, Speaker::me)});
 }
 
-struct PageCase {
+struct ToolPageCase {
     const char* name;
     JSONValue paging; ///< "offset" and "limit" of the call
     QString markdown; ///< after the title line
@@ -42,7 +42,7 @@ struct PageCase {
     QString text;
 };
 
-class TranscriptToolPaging : public MeetingDocumentFixture, public ::testing::WithParamInterface<PageCase> {};
+class TranscriptToolPaging : public MeetingDocumentFixture, public ::testing::WithParamInterface<ToolPageCase> {};
 
 TEST_P(TranscriptToolPaging, AnswersThePageAndWhereTheNextStarts)
 {
@@ -69,25 +69,25 @@ TEST_P(TranscriptToolPaging, AnswersThePageAndWhereTheNextStarts)
 INSTANTIATE_TEST_SUITE_P(
     Rows, TranscriptToolPaging,
     ::testing::Values(
-        PageCase{"Defaults_TheWholeTranscript", JSONValue::object({}),
+        ToolPageCase{"Defaults_TheWholeTranscript", JSONValue::object({}),
                  u"\n_Characters 0\u201337 of 37._\n[00:00] You: Hi\n[00:04] Others: Hello"_s, 0, nullptr,
                  u"[00:00] You: Hi\n[00:04] Others: Hello"_s},
-        PageCase{"FirstPage", JSONValue::object({{u"limit"_s, 25}}),
+        ToolPageCase{"FirstPage", JSONValue::object({{u"limit"_s, 25}}),
                  u"\n_Characters 0\u201316 of 37._\n[00:00] You: Hi\n\n"
                  u"_More transcript available: call get_transcript with offset 16._"_s,
                  0, 16, u"[00:00] You: Hi"_s},
-        PageCase{"NextPage", JSONValue::object({{u"offset"_s, 16}, {u"limit"_s, 25.0}}),
+        ToolPageCase{"NextPage", JSONValue::object({{u"offset"_s, 16}, {u"limit"_s, 25.0}}),
                  u"\n_Characters 16\u201337 of 37._\n[00:04] Others: Hello"_s, 16, nullptr, u"[00:04] Others: Hello"_s},
-        PageCase{"MiddleOfALine", JSONValue::object({{u"offset"_s, 16}, {u"limit"_s, 20}}),
+        ToolPageCase{"MiddleOfALine", JSONValue::object({{u"offset"_s, 16}, {u"limit"_s, 20}}),
                  u"\n_Characters 16\u201336 of 37._\n[00:04] Others: Hell\n\n"
                  u"_More transcript available: call get_transcript with offset 36._"_s,
                  16, 36, u"[00:04] Others: Hell"_s},
-        PageCase{"PastTheEnd", JSONValue::object({{u"offset"_s, 500}}), u"\n_Characters 37\u201337 of 37._\n"_s, 37,
+        ToolPageCase{"PastTheEnd", JSONValue::object({{u"offset"_s, 500}}), u"\n_Characters 37\u201337 of 37._\n"_s, 37,
                  nullptr, u""_s},
-        PageCase{"NegativeOffsetAndZeroLimit_Clamped", JSONValue::object({{u"offset"_s, -3}, {u"limit"_s, 0}}),
+        ToolPageCase{"NegativeOffsetAndZeroLimit_Clamped", JSONValue::object({{u"offset"_s, -3}, {u"limit"_s, 0}}),
                  u"\n_Characters 0\u20131 of 37._\n[\n\n_More transcript available: call get_transcript with offset 1._"_s,
                  0, 1, u"["_s},
-        PageCase{"NullsAreDefaults", JSONValue::object({{u"offset"_s, nullptr}, {u"limit"_s, nullptr}}),
+        ToolPageCase{"NullsAreDefaults", JSONValue::object({{u"offset"_s, nullptr}, {u"limit"_s, nullptr}}),
                  u"\n_Characters 0\u201337 of 37._\n[00:00] You: Hi\n[00:04] Others: Hello"_s, 0, nullptr,
                  u"[00:00] You: Hi\n[00:04] Others: Hello"_s}),
     [](const auto& info) { return std::string(info.param.name); });
