@@ -41,6 +41,8 @@ public:
     JSONValue(double value) : m_value(value) {}
     JSONValue(QString value) : m_value(std::move(value)) {}
     JSONValue(const char16_t* value) : m_value(QString::fromUtf16(value)) {}
+    /// A narrow literal would otherwise become a Boolean; write u"…" or u"…"_s.
+    JSONValue(const char*) = delete;
     JSONValue(Array value) : m_value(std::move(value)) {}
     JSONValue(Object value) : m_value(std::move(value)) {}
     /// An object from key/value pairs; a repeated key keeps its later value.

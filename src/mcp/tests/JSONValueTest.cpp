@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace tessaro {
 namespace {
@@ -146,6 +147,10 @@ TEST(JSONValue_Encoding, RefusesNonFiniteNumbersAndBrokenText)
     for (const Case& c : cases)
         EXPECT_FALSE(c.value.encoded().has_value()) << c.name;
 }
+
+// A narrow string literal must not quietly turn into `true`.
+static_assert(!std::is_constructible_v<JSONValue, const char*>);
+static_assert(std::is_constructible_v<JSONValue, const char16_t*>);
 
 TEST(JSONValue_Equality, SameKindAndEqualPayloadOnly)
 {

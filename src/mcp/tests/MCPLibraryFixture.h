@@ -13,6 +13,24 @@
 
 #include <ctime>
 #include <memory>
+#include <ostream>
+
+/// Texts in test failures as text, not as code units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tessaro {
+
+/// JSON values in test failures as compact JSON.
+inline void PrintTo(const JSONValue& value, std::ostream* out)
+{
+    const auto encoded = value.encoded();
+    *out << (encoded ? encoded->toStdString() : std::string("<not encodable>"));
+}
+
+} // namespace tessaro
 
 namespace tessaro::testing {
 

@@ -156,6 +156,20 @@ TEST_F(MCPServerProcess, ExitsWithStatusZeroWhenInputClosesAndWritesNothingButAn
     EXPECT_FALSE(QFileInfo::exists(child.databasePath()));
 }
 
+TEST(MCPServerProcess_OutputClosed, ExitsWithStatusZeroWhenItCanNoLongerWrite)
+{
+    // Given a server whose client no longer reads the answers
+    MCPChildProcess child;
+    ASSERT_TRUE(child.startWithOutputClosed());
+
+    // When it still sends a request
+    ASSERT_TRUE(child.writeLine(R"({"jsonrpc":"2.0","id":1,"method":"ping"})"));
+
+    // Then the failed write ends the server normally instead of a broken-pipe signal killing it
+    EXPECT_EQ(child.waitForExit(), 0) << child.standardError().toStdString();
+    EXPECT_TRUE(child.standardError().contains("MCP output closed")) << child.standardError().toStdString();
+}
+
 TEST(MCPServerProcess_Quiet, ExitsWithStatusZeroWhenNoRequestWasEverSent)
 {
     MCPChildProcess child;

@@ -72,7 +72,7 @@ TEST_F(MCPTaskListTest, OpenTasks_AreGroupedByMeetingNewestFirst)
     const QString expected = u"# Tasks (open, 3)\n\n## Review — "_s
         + MCPMeetingLibrary::displayDate(m_newer->startedAt) + u"\n- meeting id: `"_s + uuidText(m_newer->id)
         + u"`\n- [ ] Call the bank\n\n## Planning — "_s + MCPMeetingLibrary::displayDate(m_older->startedAt)
-        + u"\n- meeting id: `"_s + uuidText(m_older->id) + u"`\n- [ ] Book the room — Owner: Ana — Due: "_s
+        + u"\n- meeting id: `"_s + uuidText(m_older->id) + u"`\n- [ ] Book the room — owner: Ana — due: "_s
         + MCPMeetingLibrary::displayDate(madrid(2025, 7, 20, 9)) + u"\n- [ ] Send the budget"_s;
     EXPECT_EQ(result.text, expected);
     EXPECT_EQ(listed(result), (QStringList{u"Review: Call the bank"_s, u"Planning: Book the room"_s,

@@ -20,6 +20,7 @@ MCPChildProcess::MCPChildProcess()
 
 MCPChildProcess::~MCPChildProcess()
 {
+    m_outputReader.waitForFinished(10000);
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(10000);
@@ -69,6 +70,15 @@ bool MCPChildProcess::start(const QStringList& arguments)
     m_process.setProcessEnvironment(environment);
     m_process.start(QStringLiteral(TESSARO_EXECUTABLE), QStringList{u"--mcp"_s} + arguments);
     return m_process.waitForStarted(10000);
+}
+
+bool MCPChildProcess::startWithOutputClosed()
+{
+    m_process.setStandardOutputProcess(&m_outputReader);
+    if (!start())
+        return false;
+    m_outputReader.start(u"true"_s, {});
+    return m_outputReader.waitForFinished(10000);
 }
 
 bool MCPChildProcess::write(const QByteArray& bytes)

@@ -55,6 +55,9 @@ public:
     bool staysSilent(int milliseconds = 300);
     /// Closes the child's standard input.
     void closeInput();
+    /// Starts "tessaro --mcp" with its standard output piped into a process that reads nothing
+    /// and ends at once, as a client that went away; false when it did not start.
+    bool startWithOutputClosed();
     /// The child's exit code once it ended normally within `timeoutMs`; absent otherwise (it is
     /// then killed).
     std::optional<int> waitForExit(int timeoutMs = 10000);
@@ -66,6 +69,7 @@ public:
 private:
     QTemporaryDir m_root;
     QProcess m_process;
+    QProcess m_outputReader;
     QByteArray m_output;
     QByteArray m_error;
 };
