@@ -53,7 +53,7 @@ MCPToolBodyResult MCPMeetingLibrary::transcript(const JSONValue& arguments)
     const Meeting& meeting = **found;
     const QString title = displayTitle(meeting);
     const QString whole = transcriptText(meeting.transcriptDTOs());
-    const qint64 total = characterCount(whole);
+    const qint64 total = transcriptCharacterCount(whole);
     const TranscriptPage page = transcriptPage(whole, *offset, *limit);
     const JSONValue structured = JSONValue::object(
         {{u"id"_s, uuidText(meeting.id)},

@@ -23,7 +23,7 @@ std::vector<qsizetype> characterBoundaries(const QString& text)
 
 } // namespace
 
-qint64 characterCount(const QString& text)
+qint64 transcriptCharacterCount(const QString& text)
 {
     return qint64(characterBoundaries(text).size()) - 1;
 }

@@ -18,7 +18,7 @@ struct TranscriptPage {
 };
 
 /// The number of characters (grapheme clusters) of the text.
-qint64 characterCount(const QString& text);
+qint64 transcriptCharacterCount(const QString& text);
 
 /// The page of at most `limit` (at least 1) characters from `offset` (at least 0; past the end
 /// gives an empty last page). A page that stops before the end of the text ends just after its

@@ -83,9 +83,9 @@ TEST(TranscriptPage_Pages, ReadOneAfterAnotherCoverTheTextOnce)
 
 TEST(TranscriptPage_CharacterCount, CountsWhatAReaderSees)
 {
-    EXPECT_EQ(characterCount(kTwoLines), 37);
-    EXPECT_EQ(characterCount(kGraphemes), 9);
-    EXPECT_EQ(characterCount(u""_s), 0);
+    EXPECT_EQ(transcriptCharacterCount(kTwoLines), 37);
+    EXPECT_EQ(transcriptCharacterCount(kGraphemes), 9);
+    EXPECT_EQ(transcriptCharacterCount(u""_s), 0);
 }
 
 } // namespace
