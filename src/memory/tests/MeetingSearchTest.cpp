@@ -217,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupRow{"differentWord", u"budget"_s, u"gadget"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MeetingMemory_Search, LookupAndUnitByUnitAgreeOnEveryScript)
+{
+    const std::pair<QString, QString> pairs[] = {
+        {u"नमस्त"_s, u"नमस्ते"_s},       {u"नमस्ते"_s, u"नमस्"_s},         {u"कार्यक्रम"_s, u"कार्यक्रमों"_s},
+        {u"συνάντηση"_s, u"συναντησεις"_s}, {u"встреча"_s, u"встречами"_s}, {u"会议记录"_s, u"会议记录表格"_s},
+        {u"straße"_s, u"STRASSE"_s},       {u"ﬁnance"_s, u"finances"_s},     {u"\U00010330\U00010331\U00010332"_s,
+                                                                            u"\U00010330\U00010331\U00010332\U00010333"_s},
+    };
+    for (const auto& [token, query] : pairs) {
+        auto meeting = index(0, {unit(MeetingSearchField::transcript, token, 1)});
+        const auto unitByUnit = MeetingMemory::search(query, {meeting});
+        meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+        EXPECT_EQ(MeetingMemory::search(query, {meeting}), unitByUnit) << token.toStdString() << " / " << query.toStdString();
+    }
+}
+
 TEST(MeetingMemory_Search, AnOutdatedLookupIsNotUsed)
 {
     auto meeting = index(0, {unit(MeetingSearchField::title, u"Weekly"_s)});
