@@ -42,26 +42,21 @@ TEST_P(MeetingSearchTest, RanksTheLibrary)
     EXPECT_EQ(hits, GetParam().hits);
 }
 
+// Every meeting that mentions the budget: title, then task and summary at 1.5 (the later meeting,
+// 9 March, before the one of 5 March), then the transcript.
+const std::vector<MeetingSearchHit> kBudgetHits{
+    {FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
+    {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s, std::nullopt,
+     1.5},
+    {FiveMeetingLibrary::hiring, MeetingSearchField::summary, u"The budget for new engineers stays fixed this year."_s,
+     std::nullopt, 1.5},
+    {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
+     u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0},
+};
+
 const SearchRow kSearchRows[] = {
-    {"titleThenTaskAndSummaryByDateThenTranscript",
-     u"budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      // Equal scores: the later meeting (9 March) before the earlier one (5 March).
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
-    {"repeatedWordCountsOnce",
-     u"Budget BUDGET budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
+    {"titleThenTaskAndSummaryByDateThenTranscript", u"budget"_s, kBudgetHits},
+    {"repeatedWordCountsOnce", u"Budget BUDGET budget"_s, kBudgetHits},
     {"topicWithoutAccents",
      u"migracion"_s,
      {{FiveMeetingLibrary::roadmap, MeetingSearchField::topic, u"Migración a la nube"_s, std::nullopt, 2.0}}},
