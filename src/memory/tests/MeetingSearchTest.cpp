@@ -42,26 +42,21 @@ TEST_P(MeetingSearchTest, RanksTheLibrary)
     EXPECT_EQ(hits, GetParam().hits);
 }
 
+// Every meeting that mentions the budget: title, then task and summary at 1.5 (the later meeting,
+// 9 March, before the one of 5 March), then the transcript.
+const std::vector<MeetingSearchHit> kBudgetHits{
+    {FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
+    {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s, std::nullopt,
+     1.5},
+    {FiveMeetingLibrary::hiring, MeetingSearchField::summary, u"The budget for new engineers stays fixed this year."_s,
+     std::nullopt, 1.5},
+    {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
+     u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0},
+};
+
 const SearchRow kSearchRows[] = {
-    {"titleThenTaskAndSummaryByDateThenTranscript",
-     u"budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      // Equal scores: the later meeting (9 March) before the earlier one (5 March).
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
-    {"repeatedWordCountsOnce",
-     u"Budget BUDGET budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
+    {"titleThenTaskAndSummaryByDateThenTranscript", u"budget"_s, kBudgetHits},
+    {"repeatedWordCountsOnce", u"Budget BUDGET budget"_s, kBudgetHits},
     {"topicWithoutAccents",
      u"migracion"_s,
      {{FiveMeetingLibrary::roadmap, MeetingSearchField::topic, u"Migración a la nube"_s, std::nullopt, 2.0}}},
@@ -108,6 +103,15 @@ const SearchRow kSearchRows[] = {
     {"blankQuery", u" \n\t "_s, {}},
     {"punctuationQuery", u"¿?! — …"_s, {}},
 };
+
+TEST_P(MeetingSearchTest, IndexesWithoutTheirLookupRankAlike)
+{
+    auto indexes = this->indexes();
+    for (auto& index : indexes)
+        index.lookup = {};
+
+    EXPECT_EQ(MeetingMemory::search(GetParam().query, indexes), GetParam().hits);
+}
 
 INSTANTIATE_TEST_SUITE_P(Library, MeetingSearchTest, ::testing::ValuesIn(kSearchRows),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -167,6 +171,71 @@ TEST(MeetingMemory_Search, EqualScoreAndDateKeepTheInputOrder)
     EXPECT_EQ(hits[0].meetingID, later.id);
     EXPECT_EQ(hits[1].meetingID, first.id);
     EXPECT_EQ(hits[2].meetingID, second.id);
+}
+
+struct LookupRow {
+    const char* name;
+    QString token;
+    QString query;
+    bool hit;
+};
+
+class MeetingSearchLookupTest : public ::testing::TestWithParam<LookupRow> {};
+
+// The sorted-token lookup finds what the matching rule accepts, and nothing else.
+TEST_P(MeetingSearchLookupTest, FindsWhatTheRuleMatches)
+{
+    auto meeting = index(0, {unit(MeetingSearchField::title, u"Weekly"_s),
+                             unit(MeetingSearchField::transcript, u"alpha "_s + GetParam().token + u" omega"_s, 7)});
+    meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+    ASSERT_TRUE(meeting.lookup.covers(meeting.units));
+
+    const auto hits = MeetingMemory::search(GetParam().query, {meeting});
+
+    ASSERT_EQ(hits.size(), GetParam().hit ? 1u : 0u);
+    for (const auto& hit : hits)
+        EXPECT_EQ(hit.time, 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MeetingSearchLookupTest,
+    ::testing::Values(LookupRow{"equal", u"budget"_s, u"budget"_s, true},
+                      LookupRow{"termBeginsToken", u"planning"_s, u"plan"_s, true},
+                      LookupRow{"tokenOneShorter", u"meeting"_s, u"meetings"_s, true},
+                      LookupRow{"tokenTwoShorter", u"deploy"_s, u"deployed"_s, true},
+                      LookupRow{"tokenThreeShorter", u"meet"_s, u"meeting"_s, false},
+                      LookupRow{"shortTokenNotFromALongerTerm", u"cat"_s, u"cats"_s, false},
+                      LookupRow{"accentedQueryFolded", u"migracion"_s, u"Migración"_s, true},
+                      LookupRow{"twoSurrogateCharactersShorter", u"\U00010330\U00010331\U00010332\U00010333"_s,
+                                u"\U00010330\U00010331\U00010332\U00010333\U00010334\U00010335"_s, true},
+                      LookupRow{"oneCharacterTermOnlyEqual", u"5th"_s, u"5"_s, false},
+                      LookupRow{"differentWord", u"budget"_s, u"gadget"_s, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeetingMemory_Search, LookupAndUnitByUnitAgreeOnEveryScript)
+{
+    const std::pair<QString, QString> pairs[] = {
+        {u"नमस्त"_s, u"नमस्ते"_s},       {u"नमस्ते"_s, u"नमस्"_s},         {u"कार्यक्रम"_s, u"कार्यक्रमों"_s},
+        {u"συνάντηση"_s, u"συναντησεις"_s}, {u"встреча"_s, u"встречами"_s}, {u"会议记录"_s, u"会议记录表格"_s},
+        {u"straße"_s, u"STRASSE"_s},       {u"ﬁnance"_s, u"finances"_s},     {u"\U00010330\U00010331\U00010332"_s,
+                                                                            u"\U00010330\U00010331\U00010332\U00010333"_s},
+    };
+    for (const auto& [token, query] : pairs) {
+        auto meeting = index(0, {unit(MeetingSearchField::transcript, token, 1)});
+        const auto unitByUnit = MeetingMemory::search(query, {meeting});
+        meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+        EXPECT_EQ(MeetingMemory::search(query, {meeting}), unitByUnit) << token.toStdString() << " / " << query.toStdString();
+    }
+}
+
+TEST(MeetingMemory_Search, AnOutdatedLookupIsNotUsed)
+{
+    auto meeting = index(0, {unit(MeetingSearchField::title, u"Weekly"_s)});
+    meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+    meeting.units.push_back(unit(MeetingSearchField::task, u"Renew the lease"_s));
+
+    EXPECT_FALSE(meeting.lookup.covers(meeting.units));
+    EXPECT_EQ(MeetingMemory::search(u"lease"_s, {meeting}).size(), 1u);
 }
 
 TEST(MeetingMemory_Search, NoIndexesNoHits)
