@@ -1,5 +1,6 @@
 #include "mcp/MCPServer.h"
 
+#include "mcp/MCPToolbox.h"
 #include "mcp/internal/MCPLogging.h"
 #include "mcp/internal/StandardStreams.h"
 
@@ -46,15 +47,10 @@ bool MCPServer::runIfRequested(const QStringList& arguments)
     // A client that goes away makes writes fail instead of ending the process.
     std::signal(SIGPIPE, SIG_IGN);
     LineReader input(STDIN_FILENO, maximumLineBytes);
-    MCPToolSet toolbox{
-        [] { return JSONValue(JSONValue::Array{}); },
-        [](const QString& name, const JSONValue&) -> std::expected<MCPToolResult, MCPError> {
-            return std::unexpected(MCPError{MCPError::invalidParams, u"Unknown tool: "_s + name});
-        },
-    };
+    const std::unique_ptr<MCPToolbox> toolbox = MCPToolbox::standard();
     const QString version = QCoreApplication::applicationVersion();
     MCPServer server([&input] { return input.readLine(); },
-                     [](const QByteArray& line) { return writeLine(STDOUT_FILENO, line); }, std::move(toolbox),
+                     [](const QByteArray& line) { return writeLine(STDOUT_FILENO, line); }, toolbox->toolSet(),
                      version.isEmpty() ? u"0"_s : version);
     server.run();
     return true;
