@@ -3,6 +3,7 @@
 #include "store/ClockText.h"
 #include "store/StoredValue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro {

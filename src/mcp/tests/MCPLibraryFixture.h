@@ -6,10 +6,14 @@
 #include "store/FileStore.h"
 #include "store/ModelContainerStore.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <ctime>
 #include <memory>
@@ -33,6 +37,27 @@ inline void PrintTo(const JSONValue& value, std::ostream* out)
 } // namespace tessaro
 
 namespace tessaro::testing {
+
+/// The SHA-256 of a file's bytes; empty when it cannot be read.
+inline QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+/// Marks the library at `path` as written by a later version of the application, whose schema
+/// this build does not know.
+inline void markWrittenByNewerVersion(const QString& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const int updated = sqlite3_exec(db, "UPDATE StoreMetadata SET value = '99.0.0' WHERE key = 'schemaVersion'",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(updated, SQLITE_OK);
+}
 
 /// A real meeting store in a private folder, written by the test through a store of its own, and
 /// the MCP library reading it read-only. Dates are written and read in Madrid time.
