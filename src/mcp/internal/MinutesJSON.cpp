@@ -12,12 +12,12 @@ namespace tessaro {
 
 namespace {
 
-JSONValue optionalText(const std::optional<QString>& text)
+JSONValue textOrNull(const std::optional<QString>& text)
 {
     return text ? JSONValue(*text) : JSONValue();
 }
 
-JSONValue optionalTimestamp(const std::optional<QDateTime>& date)
+JSONValue timestampOrNull(const std::optional<QDateTime>& date)
 {
     return date ? JSONValue(MCPMeetingLibrary::isoTimestamp(*date)) : JSONValue();
 }
@@ -51,31 +51,31 @@ JSONValue markerJSON(const MeetingMarker& marker)
     return JSONValue::object({{u"offsetSeconds"_s, marker.offsetSeconds},
                               {u"time"_s, clockText(marker.offsetSeconds)},
                               {u"kind"_s, rawValue(marker.kind())},
-                              {u"note"_s, optionalText(MCPMeetingLibrary::nonBlank(marker.note))},
+                              {u"note"_s, textOrNull(MCPMeetingLibrary::nonBlank(marker.note))},
                               {u"automatic"_s, marker.isAutomatic()}});
 }
 
 JSONValue decisionJSON(const DecisionEntry& decision)
 {
     return JSONValue::object({{u"statement"_s, decision.statement},
-                              {u"owner"_s, optionalText(decision.owner)},
-                              {u"rationale"_s, optionalText(decision.rationale)}});
+                              {u"owner"_s, textOrNull(decision.owner)},
+                              {u"rationale"_s, textOrNull(decision.rationale)}});
 }
 
 JSONValue followUpJSON(const FollowUp& followUp)
 {
     return JSONValue::object({{u"text"_s, followUp.text},
                               {u"kind"_s, rawValue(followUp.kind())},
-                              {u"date"_s, optionalTimestamp(followUp.date)},
-                              {u"owner"_s, optionalText(followUp.owner)}});
+                              {u"date"_s, timestampOrNull(followUp.date)},
+                              {u"owner"_s, textOrNull(followUp.owner)}});
 }
 
 JSONValue taskJSON(const ActionItem& item)
 {
     return JSONValue::object({{u"id"_s, uuidText(item.id)},
                               {u"text"_s, item.text},
-                              {u"assignee"_s, optionalText(MCPMeetingLibrary::nonBlank(item.assignee))},
-                              {u"dueDate"_s, optionalTimestamp(item.dueDate)},
+                              {u"assignee"_s, textOrNull(MCPMeetingLibrary::nonBlank(item.assignee))},
+                              {u"dueDate"_s, timestampOrNull(item.dueDate)},
                               {u"priority"_s, rawValue(item.priority)},
                               {u"done"_s, item.done}});
 }

@@ -280,6 +280,43 @@ TEST_F(MeetingMinutesTool, DecisionTexts_AreListedWithoutRecords)
                                                                {u"rationale"_s, nullptr}})}));
 }
 
+TEST_F(MeetingMinutesTool, BlankTitleAndUnknownKinds_ReadAsTheirDefaults)
+{
+    // Given a meeting in Spanish with a blank title and records whose stored kinds are unknown
+    auto meeting = bareMeeting(u" \n "_s);
+    meeting->minutesLanguage = u"es"_s;
+    meeting->endedAt = kReviewStart.addSecs(3600);
+    auto marker = std::make_shared<MeetingMarker>(QUuid::createUuid(), MarkerKind::task, 3, std::nullopt,
+                                                  MarkerSource::mac, kReviewStart);
+    marker->kindRaw = u"bogus"_s;
+    meeting->markersStorage.append(marker);
+    auto entry = std::make_shared<TimelineEntry>(QUuid::createUuid(), 5, u"Start"_s, std::nullopt,
+                                                 TimelineEntryKind::task);
+    entry->kindRaw = u"bogus"_s;
+    meeting->timelineStorage.append(entry);
+    auto followUp = std::make_shared<FollowUp>(QUuid::createUuid(), u"Call"_s, std::nullopt, std::nullopt,
+                                               FollowUpKind::deadline, 0);
+    followUp->kindRaw = u"bogus"_s;
+    meeting->followUpsStorage.append(followUp);
+    add(meeting);
+
+    // When an assistant asks for it
+    const auto result = succeeded(library().meeting(JSONValue::object({{u"id"_s, upperID(meeting->id)}})));
+
+    // Then the heading has the localised untitled label while the object keeps the fixed title
+    const QStringList lines = result.text.split(u'\n');
+    EXPECT_EQ(lines.value(0), u"# Reunión sin título"_s);
+    EXPECT_EQ(member(result, u"title"_s), JSONValue(u"Untitled meeting"_s));
+    // And a whole hour reads 1:00:00
+    EXPECT_TRUE(lines.value(2).endsWith(u" \u00B7 duración 1:00:00"_s)) << lines.value(2).toStdString();
+    // And the unknown kinds read as a note, a topic and a follow-up
+    EXPECT_TRUE(lines.contains(u"- [00:03] Nota"_s)) << result.text.toStdString();
+    EXPECT_TRUE(lines.contains(u"- Call (Seguimiento)"_s)) << result.text.toStdString();
+    EXPECT_EQ(member(result, u"markedMoments"_s).arrayValue()->front().member(u"kind"_s), JSONValue(u"note"_s));
+    EXPECT_EQ(member(result, u"timeline"_s).arrayValue()->front().member(u"kind"_s), JSONValue(u"topic"_s));
+    EXPECT_EQ(member(result, u"followUps"_s).arrayValue()->front().member(u"kind"_s), JSONValue(u"followUp"_s));
+}
+
 struct FailureCase {
     const char* name;
     JSONValue arguments;
