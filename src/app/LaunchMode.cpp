@@ -88,8 +88,8 @@ QString LaunchMode::usage()
               "Options:\n"
               "  -h, --help     Show this help and exit.\n"
               "  -v, --version  Show the version and exit.\n"
-              "  --mcp          Serve the meeting library to an AI assistant over standard input\n"
-              "                 and output (not available in this version).\n"
+              "  --mcp          Serve the meeting library read-only to an AI assistant over\n"
+              "                 standard input and output (Model Context Protocol).\n"
               "\n"
               "Qt's own options, such as -platform and -style, are accepted too.\n");
 }
@@ -98,11 +98,6 @@ QString LaunchMode::versionLine(const QString& version)
 {
     //: %1 is the version, such as "0.1.0 (412)"
     return tr("Velmora %1\n").arg(version);
-}
-
-QString LaunchMode::mcpUnavailableLine()
-{
-    return tr("The MCP server is not available in this version of Velmora.\n");
 }
 
 QString LaunchMode::misuseLine() const

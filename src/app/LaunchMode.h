@@ -39,8 +39,6 @@ struct LaunchMode {
     static QString usage();
     /// The line "--version" prints: the product name and `version`.
     static QString versionLine(const QString& version);
-    /// The line that says MCP serving is not part of this build.
-    static QString mcpUnavailableLine();
     /// The line that names the argument of a misuse.
     QString misuseLine() const;
 };

@@ -25,6 +25,7 @@
 #include "calendar/IcsFolderCalendarService.h"
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
+#include "mcp/view/ConnectAISectionModel.h"
 #include "processing/view/ProcessingPanelController.h"
 #include "processing/view/ProcessingTrayIcon.h"
 #include "processing/view/QuickProcessingPanelWindow.h"
@@ -39,7 +40,9 @@
 #include "transcription/SpeechModels.h"
 #include "transcription/view/SpeechModelTexts.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDesktopServices>
 #include <QPointer>
@@ -222,6 +225,12 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                         [](std::chrono::milliseconds tick) -> QCoro::Task<> { co_await QCoro::sleepFor(tick); });
                 });
         });
+    // AI clients start this same executable with "--mcp", as the copied configuration tells them.
+    m_connectAI = std::make_unique<ConnectAISectionModel>(
+        m_defaults, QCoreApplication::applicationFilePath(),
+        [](const QString& text) { QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard); },
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        [](std::chrono::milliseconds delay) -> QCoro::Task<> { co_await QCoro::sleepFor(delay); });
 }
 
 TessaroApp::~TessaroApp()
@@ -259,6 +268,7 @@ bool TessaroApp::showMainWindow()
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
+        {u"connectAI"_s, QVariant::fromValue(m_connectAI.get())},
         {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},
     });
     m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/Main.qml"_s));

@@ -30,6 +30,7 @@ class OrganizationSettingsModel;
 class RecordSection;
 class RootViewModel;
 class ModelListModel;
+class ConnectAISectionModel;
 class ProcessingAssembly;
 class PromptEditorModel;
 class ProcessingPanelController;
@@ -105,6 +106,8 @@ private:
     PromptStore m_prompts;
     std::unique_ptr<PromptEditorModel> m_promptEditor;
     std::unique_ptr<SettingsSections> m_settingsSections;
+    /// The "Connect AI" card: whether AI assistants may read the meetings, and their configuration.
+    std::unique_ptr<ConnectAISectionModel> m_connectAI;
     QQmlApplicationEngine m_engine;
     /// The meetings being processed, for the floating panel, the tray icon and the main window;
     /// after the engine, whose windows it shows, so that it goes first.

@@ -2,10 +2,12 @@
 #include "app/LaunchMode.h"
 #include "app/SingleInstance.h"
 #include "app/TessaroApp.h"
+#include "mcp/MCPServer.h"
 #include "platform/PluralForms.h"
 #include "store/ModelContainerStore.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QProcessEnvironment>
 
@@ -29,10 +31,27 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Answers the requests that end before any window: help, version, a misuse and MCP serving
-// (not part of this build yet, so a client configured for it is told so instead of hanging).
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(u"Orvanta"_s);
+    QCoreApplication::setApplicationName(u"Tessaro"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+}
+
+// Serves the meeting library to an AI assistant over standard input and output: no window, no
+// display and no other service, so only a core application object for the paths and settings.
+int serveMcp(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    tessaro::installPluralForms();
+    tessaro::MCPServer::runIfRequested(app.arguments());
+    return 0;
+}
+
+// Answers the requests that end before any window: help, version, a misuse and MCP serving.
 // Empty when the application should start.
-std::optional<int> answerWithoutWindow(const tessaro::LaunchMode& mode)
+std::optional<int> answerWithoutWindow(const tessaro::LaunchMode& mode, int argc, char** argv)
 {
     using Request = tessaro::LaunchMode::Request;
     switch (mode.request) {
@@ -48,8 +67,7 @@ std::optional<int> answerWithoutWindow(const tessaro::LaunchMode& mode)
         print(stderr, mode.misuseLine() + tessaro::LaunchMode::usage());
         return 2;
     case Request::serveMcp:
-        print(stderr, tessaro::LaunchMode::mcpUnavailableLine());
-        return 1;
+        return serveMcp(argc, argv);
     }
     return std::nullopt;
 }
@@ -59,16 +77,14 @@ std::optional<int> answerWithoutWindow(const tessaro::LaunchMode& mode)
 int main(int argc, char** argv)
 {
     const auto mode = tessaro::LaunchMode::decide(argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
-    if (const auto status = answerWithoutWindow(mode))
-        return *status;
-
     // Developer details stay quiet unless asked for with QT_LOGGING_RULES.
     QLoggingCategory::setFilterRules(u"com.orvanta.tessaro.*.debug=false"_s);
+    if (const auto status = answerWithoutWindow(mode, argc, argv))
+        return *status;
+
     // Qt Widgets only for the tray icon of processing, which needs a QApplication; every window is Qt Quick.
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Orvanta"_s);
-    QCoreApplication::setApplicationName(u"Tessaro"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    nameApplication();
     QGuiApplication::setApplicationDisplayName(u"Velmora"_s);
     QGuiApplication::setDesktopFileName(u"tessaro"_s);
     tessaro::installPluralForms();

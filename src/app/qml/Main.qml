@@ -5,6 +5,7 @@ import Tessaro.AI
 import Tessaro.App
 import Tessaro.Platform
 import Tessaro.Processing
+import Tessaro.MCP
 
 // The main window: the compatibility screen when this computer cannot run the application,
 // otherwise the sections of the application.
@@ -23,6 +24,8 @@ Window {
     required property ModelListModel languageModels
     /// The prompt editor of the same card.
     required property PromptEditorModel promptEditor
+    /// The "Connect AI" card's access choice and copy verbs.
+    required property ConnectAISectionModel connectAI
     /// The meetings being processed; the sidebar leads to their panel when no tray icon does.
     property ProcessingPanelController processingPanel: null
 
@@ -73,6 +76,7 @@ Window {
             sections: window.settingsSections
             languageModels: window.languageModels
             promptEditor: window.promptEditor
+            connectAI: window.connectAI
         }
     }
 

@@ -8,10 +8,12 @@ import Tessaro.Settings
 import Tessaro.App
 import Tessaro.Transcription
 import Tessaro.Speakers
+import Tessaro.MCP
 
 // The settings section: the organisation's managed settings, transcription and its speech models,
-// the on-device language models, the personal vocabulary, the appearance, what the application is, and the way to the diagnostics
-// screen. The page shown follows the central state's settings page.
+// the on-device language models, the personal vocabulary, AI assistants' access to the meetings, the
+// appearance, what the application is, and the way to the diagnostics screen. The page shown follows
+// the central state's settings page.
 Controls.StackView {
     id: root
 
@@ -28,6 +30,8 @@ Controls.StackView {
     required property ModelListModel languageModels
     /// The prompt editor the "On-device AI" card opens.
     required property PromptEditorModel promptEditor
+    /// The "Connect AI" card's access choice and copy verbs.
+    required property ConnectAISectionModel connectAI
 
     objectName: "settings.page"
     initialItem: overview
@@ -94,6 +98,11 @@ Controls.StackView {
                     Layout.fillWidth: true
                     viewModel: root.sections.voice
                     Component.onCompleted: viewModel.load()
+                }
+
+                ConnectAISection {
+                    Layout.fillWidth: true
+                    viewModel: root.connectAI
                 }
 
                 AppearanceSettingsSection {

@@ -91,11 +91,6 @@ TEST(LaunchMode_Texts, NameTheOptionsTheVersionAndTheMisuse)
         EXPECT_TRUE(usage.contains(option)) << option.toStdString();
     EXPECT_EQ(LaunchMode::versionLine(u"0.1.0 (7)"_s), u"Velmora 0.1.0 (7)\n"_s);
 
-    const QString mcp = LaunchMode::mcpUnavailableLine();
-    EXPECT_TRUE(mcp.contains(u"not available"_s));
-    EXPECT_EQ(mcp.count(u'\n'), 1);
-    EXPECT_TRUE(mcp.endsWith(u'\n'));
-
     LaunchMode misuse = LaunchMode::decide({u"tessaro"_s, u"--frobnicate"_s}, QProcessEnvironment());
     EXPECT_EQ(misuse.misuseLine(), u"tessaro: unknown option \"--frobnicate\"\n"_s);
 }

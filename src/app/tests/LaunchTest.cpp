@@ -82,14 +82,25 @@ TEST(Launch_CommandLine, UnknownOptionPrintsTheUsageToStandardErrorWithStatusTwo
     EXPECT_TRUE(run.err.contains(u"Usage: tessaro"_s)) << run.err.toStdString();
 }
 
-TEST(Launch_Mcp, SaysInOneLineThatItIsNotAvailableAndExitsWithStatusOne)
+TEST(Launch_Mcp, ServesOneLinePerRequestWithoutADisplayAndExitsWithStatusZeroWhenInputCloses)
 {
-    const Outcome run = runTessaro({u"--mcp"_s});
+    // Given the program started for MCP, without any display
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    startTessaro(process, {u"--mcp"_s}, environment);
 
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains(u"not available"_s)) << run.err.toStdString();
-    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    // When a client pings it and closes its input
+    process.write(R"({"jsonrpc":"2.0","id":1,"method":"ping"})" "\n");
+    process.closeWriteChannel();
+
+    // Then the answer is the one line on standard output and the process ends with status 0
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray(R"({"id":1,"jsonrpc":"2.0","result":{}})" "\n"));
 }
 
 /// The developer message a launch logs when its library cannot be opened.

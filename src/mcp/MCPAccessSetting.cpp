@@ -1,0 +1,26 @@
+#include "mcp/MCPAccessSetting.h"
+
+#include <QSettings>
+
+namespace tessaro::MCPAccessSetting {
+
+using namespace Qt::StringLiterals;
+
+bool isEnabled(const QSettings& settings)
+{
+    // Only an unmistakable yes opens the meetings: a settings file keeps Booleans as the text
+    // "true", and any other text (which QVariant would take for true) keeps access off.
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return value.typeId() == QMetaType::QString && value.toString().compare(u"true"_s, Qt::CaseInsensitive) == 0;
+}
+
+bool isEnabledInApplicationSettings()
+{
+    // Named explicitly: the MCP process answers before it names itself as the application does.
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s, u"Tessaro"_s);
+    return isEnabled(settings);
+}
+
+} // namespace tessaro::MCPAccessSetting

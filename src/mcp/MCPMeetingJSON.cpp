@@ -1,0 +1,55 @@
+#include "mcp/MCPMeetingLibrary.h"
+
+#include "store/ClockText.h"
+#include "store/StoredValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaro {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+JSONValue optionalText(const std::optional<QString>& text)
+{
+    return text ? JSONValue(*text) : JSONValue();
+}
+
+JSONValue textArray(const QStringList& texts)
+{
+    JSONValue::Array array;
+    array.reserve(texts.size());
+    for (const QString& text : texts)
+        array.emplace_back(text);
+    return array;
+}
+
+} // namespace
+
+JSONValue MCPMeetingLibrary::meetingJSON(const Meeting& meeting)
+{
+    const auto length = duration(meeting);
+    const auto summary = meeting.summary.get();
+    const long long openTasks = std::count_if(meeting.actionItems().begin(), meeting.actionItems().end(),
+                                              [](const auto& item) { return !item->done; });
+    return JSONValue::object({
+        {u"id"_s, uuidText(meeting.id)},
+        {u"title"_s, displayTitle(meeting)},
+        {u"startedAt"_s, isoTimestamp(meeting.startedAt)},
+        {u"endedAt"_s, meeting.endedAt ? JSONValue(isoTimestamp(*meeting.endedAt)) : JSONValue()},
+        {u"durationSeconds"_s, length ? JSONValue(std::llround(*length)) : JSONValue()},
+        {u"duration"_s, length ? JSONValue(clockText(*length)) : JSONValue()},
+        {u"status"_s, rawValue(meeting.status)},
+        {u"mode"_s, rawValue(meeting.mode)},
+        {u"language"_s, optionalText(meeting.language)},
+        {u"minutesLanguage"_s, optionalText(meeting.minutesLanguage)},
+        {u"participants"_s, textArray(participants(meeting))},
+        {u"speakers"_s, textArray(speakers(meeting))},
+        {u"tldr"_s, optionalText(summary ? nonBlank(summary->tldr) : std::nullopt)},
+        {u"openTaskCount"_s, openTasks},
+    });
+}
+
+} // namespace tessaro

@@ -1,0 +1,3 @@
+#include "mcp/internal/MCPLogging.h"
+
+Q_LOGGING_CATEGORY(lcMCP, "com.orvanta.tessaro.MCP")

@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- The labels of the minutes document that "get_meeting" gives outside assistants, in the
+     language of a meeting's minutes. Keyed by name; "value.languages" takes the transcript's
+     language as %1 and the minutes' language as %2. -->
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>MCPMeeting</name>
+    <message>
+        <source>value.untitled</source>
+        <translation>Untitled meeting</translation>
+    </message>
+    <message>
+        <source>label.date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>label.duration</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>label.status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>label.languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>value.languages</source>
+        <translation>transcript in %1, minutes in %2</translation>
+    </message>
+    <message>
+        <source>label.participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>label.speakers</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>heading.summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>heading.keyPoints</source>
+        <translation>Key points</translation>
+    </message>
+    <message>
+        <source>heading.topics</source>
+        <translation>Topics</translation>
+    </message>
+    <message>
+        <source>heading.timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>heading.markedMoments</source>
+        <translation>Marked moments</translation>
+    </message>
+    <message>
+        <source>heading.decisions</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>heading.tasks</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>heading.openQuestions</source>
+        <translation>Open questions</translation>
+    </message>
+    <message>
+        <source>heading.risks</source>
+        <translation>Risks</translation>
+    </message>
+    <message>
+        <source>heading.followUps</source>
+        <translation>Follow-ups</translation>
+    </message>
+    <message>
+        <source>heading.notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>label.owner</source>
+        <translation>owner</translation>
+    </message>
+    <message>
+        <source>label.why</source>
+        <translation>why</translation>
+    </message>
+    <message>
+        <source>label.due</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>value.detectedAutomatically</source>
+        <translation>detected automatically</translation>
+    </message>
+    <message>
+        <source>value.minutesNotReady</source>
+        <translation>The minutes of this meeting are not ready yet.</translation>
+    </message>
+    <message>
+        <source>status.scheduled</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>status.recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>status.paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>status.processingTranscription</source>
+        <translation>Transcribing</translation>
+    </message>
+    <message>
+        <source>status.processingAI</source>
+        <translation>Writing the minutes</translation>
+    </message>
+    <message>
+        <source>status.ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>status.failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>marker.important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>marker.task</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>marker.decision</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>marker.question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>marker.followUp</source>
+        <translation>Follow-up</translation>
+    </message>
+    <message>
+        <source>marker.note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>followUp.followUp</source>
+        <translation>Follow-up</translation>
+    </message>
+    <message>
+        <source>followUp.nextMeeting</source>
+        <translation>Next meeting</translation>
+    </message>
+    <message>
+        <source>followUp.deadline</source>
+        <translation>Deadline</translation>
+    </message>
+</context>
+</TS>

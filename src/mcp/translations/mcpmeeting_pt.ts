@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- The labels of the minutes document that "get_meeting" gives outside assistants, in the
+     language of a meeting's minutes. Keyed by name; "value.languages" takes the transcript's
+     language as %1 and the minutes' language as %2. -->
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>MCPMeeting</name>
+    <message>
+        <source>value.untitled</source>
+        <translation>Reunião sem título</translation>
+    </message>
+    <message>
+        <source>label.date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>label.duration</source>
+        <translation>duração</translation>
+    </message>
+    <message>
+        <source>label.status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>label.languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>value.languages</source>
+        <translation>transcrição em %1, ata em %2</translation>
+    </message>
+    <message>
+        <source>label.participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>label.speakers</source>
+        <translation>Falantes</translation>
+    </message>
+    <message>
+        <source>heading.summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>heading.keyPoints</source>
+        <translation>Pontos-chave</translation>
+    </message>
+    <message>
+        <source>heading.topics</source>
+        <translation>Tópicos</translation>
+    </message>
+    <message>
+        <source>heading.timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>heading.markedMoments</source>
+        <translation>Momentos marcados</translation>
+    </message>
+    <message>
+        <source>heading.decisions</source>
+        <translation>Decisões</translation>
+    </message>
+    <message>
+        <source>heading.tasks</source>
+        <translation>Tarefas</translation>
+    </message>
+    <message>
+        <source>heading.openQuestions</source>
+        <translation>Perguntas em aberto</translation>
+    </message>
+    <message>
+        <source>heading.risks</source>
+        <translation>Riscos</translation>
+    </message>
+    <message>
+        <source>heading.followUps</source>
+        <translation>Acompanhamentos</translation>
+    </message>
+    <message>
+        <source>heading.notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>label.owner</source>
+        <translation>responsável</translation>
+    </message>
+    <message>
+        <source>label.why</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>label.due</source>
+        <translation>prazo</translation>
+    </message>
+    <message>
+        <source>value.detectedAutomatically</source>
+        <translation>detectado automaticamente</translation>
+    </message>
+    <message>
+        <source>value.minutesNotReady</source>
+        <translation>A ata desta reunião ainda não está pronta.</translation>
+    </message>
+    <message>
+        <source>status.scheduled</source>
+        <translation>Agendada</translation>
+    </message>
+    <message>
+        <source>status.recording</source>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <source>status.paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>status.processingTranscription</source>
+        <translation>Transcrevendo</translation>
+    </message>
+    <message>
+        <source>status.processingAI</source>
+        <translation>Redigindo a ata</translation>
+    </message>
+    <message>
+        <source>status.ready</source>
+        <translation>Pronta</translation>
+    </message>
+    <message>
+        <source>status.failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>marker.important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>marker.task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>marker.decision</source>
+        <translation>Decisão</translation>
+    </message>
+    <message>
+        <source>marker.question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>marker.followUp</source>
+        <translation>Acompanhamento</translation>
+    </message>
+    <message>
+        <source>marker.note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>followUp.followUp</source>
+        <translation>Acompanhamento</translation>
+    </message>
+    <message>
+        <source>followUp.nextMeeting</source>
+        <translation>Próxima reunião</translation>
+    </message>
+    <message>
+        <source>followUp.deadline</source>
+        <translation>Prazo</translation>
+    </message>
+</context>
+</TS>
