@@ -1,0 +1,75 @@
+#pragma once
+
+#include "transcription/PassageRanking.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+namespace tessaro {
+
+class Meeting;
+
+namespace MeetingMemory {
+
+/// A passage of a document attached to a meeting, as the caller cut it.
+struct DocumentPassage {
+    QString documentName;
+    std::optional<int> page; ///< only for documents with pages
+    QString text;
+
+    friend bool operator==(const DocumentPassage&, const DocumentPassage&) = default;
+};
+
+} // namespace MeetingMemory
+
+/// The digest of one meeting the cross-meeting memory works with: a plain value that copies the
+/// few facts it needs and cuts the transcript and attached documents into passages. It may be
+/// handed between threads.
+struct MeetingMemoryDocument {
+    struct Topic {
+        QUuid id;
+        QString title;
+        QStringList points;
+
+        friend bool operator==(const Topic&, const Topic&) = default;
+    };
+
+    QUuid id;
+    QString title;
+    QDateTime date;
+    std::optional<QString> languageCode; ///< lower-case base code ("es"); none when unknown
+    bool isReady = false;
+    QString tldr;
+    QStringList bullets;
+    std::vector<Topic> topics; ///< in display order
+    QStringList decisions;
+    QStringList tasks; ///< open and done
+    int openTaskCount = 0;
+    QStringList people;
+    std::vector<TranscriptPassage> passages;
+    std::vector<MeetingMemory::DocumentPassage> documentPassages;
+
+    friend bool operator==(const MeetingMemoryDocument&, const MeetingMemoryDocument&) = default;
+};
+
+namespace MeetingMemory {
+
+/// The most characters of a transcript or document passage in a memory document.
+inline constexpr qsizetype passageCharacters = 600;
+
+/// The memory document of a meeting, read through the meeting's own model context on that
+/// context's thread; never writes. `vocabulary` is the user's vocabulary terms in order (they keep
+/// transcript noise filtering from dropping them); `documentPassages` the passages of the
+/// meeting's attached documents, in order, cut to at most `passageCharacters`.
+MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
+                                   std::vector<DocumentPassage> documentPassages = {});
+
+} // namespace MeetingMemory
+
+} // namespace tessaro
