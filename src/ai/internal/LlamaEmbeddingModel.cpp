@@ -30,7 +30,7 @@ LlamaEmbeddingModel::LlamaEmbeddingModel(llama_model* model, llama_context* cont
     : m_model(model)
     , m_context(context)
     , m_dimension(llama_model_n_embd(model))
-    , m_batch(std::make_unique<llama_batch>(llama_batch_init(int(llama_n_ctx(context)), 0, 1)))
+    , m_batch(std::make_unique<llama_batch>(llama_batch_init(int(llama_n_ubatch(context)), 0, 1)))
 {
 }
 
@@ -94,7 +94,9 @@ std::vector<std::int32_t> LlamaEmbeddingModel::tokens(const std::string& text) c
         count = llama_tokenize(vocab, text.data(), int(text.size()), tokens.data(), int(tokens.size()), true, false);
     }
     tokens.resize(std::size_t(std::max(count, 0)));
-    const std::size_t context = llama_n_ctx(m_context);
+    // llama.cpp may round the context up; one step reads at most a micro-batch, which is never
+    // longer than the positions the model was trained for.
+    const std::size_t context = llama_n_ubatch(m_context);
     if (tokens.size() > context) {
         // The end marker stays last, as the model saw every text end in training.
         const llama_token last = tokens.back();
