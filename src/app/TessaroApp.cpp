@@ -2,6 +2,7 @@
 
 #include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
+#include "ai/SentenceEmbeddings.h"
 #include "ai/view/LanguageModelTexts.h"
 #include "ai/view/PromptEditorModel.h"
 #include "app/AppVersion.h"
@@ -25,6 +26,7 @@
 #include "calendar/IcsFolderCalendarService.h"
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
+#include "memory/MeetingMemoryService.h"
 #include "processing/view/ProcessingPanelController.h"
 #include "processing/view/ProcessingTrayIcon.h"
 #include "processing/view/QuickProcessingPanelWindow.h"
@@ -132,6 +134,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         .forcesRedaction = m_managed.forceRedaction,
     });
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
+    // The memory reads the library over its own connection, and by meaning once a sentence
+    // embedding model is installed.
+    m_appState->setMemory(std::make_unique<MeetingMemoryService>(
+        MeetingMemoryService::readOnlyStore(*m_fileStore, ModelContainerStore::defaultDatabasePath()),
+        installedSentenceEmbedders(languageModels, sentenceEmbeddingModelStore(languageModels))));
     m_appState->setAudioImporter(m_importer.get());
     m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
