@@ -2,6 +2,7 @@
 
 #include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
+#include "ai/SentenceEmbeddings.h"
 #include "ai/view/LanguageModelTexts.h"
 #include "ai/view/PromptEditorModel.h"
 #include "app/AppVersion.h"
@@ -200,6 +201,8 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [this] { m_languageModelInstalling = m_languageModels->busy(); });
     QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
+    m_searchModels = std::make_unique<ModelListModel>(sentenceEmbeddingModelStore(defaultLanguageModels(m_defaults)),
+                                                      *m_network, m_defaults, sentenceEmbeddingModelTexts());
     m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
@@ -258,6 +261,7 @@ bool TessaroApp::showMainWindow()
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
+        {u"searchModels"_s, QVariant::fromValue(m_searchModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
         {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},
     });
