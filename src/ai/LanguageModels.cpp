@@ -33,7 +33,7 @@ QList<LanguageModelEntry> defaultLanguageModels(QSettings& defaults)
         // multilingual-e5-small (MIT), a 12-layer BERT-family encoder with XLM-RoBERTa's vocabulary and
         // mean pooling, in 8-bit form; it reads every text as a query, the form its publisher gives
         // for comparing sentences with each other.
-        {"multilingual-e5-small", QT_TRANSLATE_NOOP("LanguageModels", "Multilingual E5 Small (search by meaning)"),
+        {"multilingual-e5-small", QT_TRANSLATE_NOOP("LanguageModels", "Multilingual E5 Small"),
          "TwinSunsLLC/multilingual-e5-small-gguf/resolve/b6cac9615d4ecce28d7f22539b7322d695fc2886/"
          "multilingual-e5-small-q8_0.gguf",
          132439008, "e011debc1208e31bf7b6aebee2d9fc8bd2ca11694a77ed66ac9d0c9d0a877c93",

@@ -207,6 +207,8 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [this] { m_languageModelInstalling = m_languageModels->busy(); });
     QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
+    m_searchModels = std::make_unique<ModelListModel>(sentenceEmbeddingModelStore(defaultLanguageModels(m_defaults)),
+                                                      *m_network, m_defaults, sentenceEmbeddingModelTexts());
     m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
@@ -265,6 +267,7 @@ bool TessaroApp::showMainWindow()
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
+        {u"searchModels"_s, QVariant::fromValue(m_searchModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
         {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},
     });

@@ -21,6 +21,8 @@ Window {
     required property SettingsSections settingsSections
     /// The language models of the "On-device AI" card.
     required property ModelListModel languageModels
+    /// The sentence embedding models of the same card.
+    required property ModelListModel searchModels
     /// The prompt editor of the same card.
     required property PromptEditorModel promptEditor
     /// The meetings being processed; the sidebar leads to their panel when no tray icon does.
@@ -72,6 +74,7 @@ Window {
             organizationModel: window.organizationModel
             sections: window.settingsSections
             languageModels: window.languageModels
+            searchModels: window.searchModels
             promptEditor: window.promptEditor
         }
     }
