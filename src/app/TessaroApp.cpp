@@ -209,6 +209,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
     m_searchModels = std::make_unique<ModelListModel>(sentenceEmbeddingModelStore(defaultLanguageModels(m_defaults)),
                                                       *m_network, m_defaults, sentenceEmbeddingModelTexts());
+    // Another model, or none, changes what the memory can embed: it makes its vectors again on demand.
+    for (auto changed : {&ModelListModel::installedModelsChanged, &ModelListModel::activeModelChanged}) {
+        QObject::connect(m_searchModels.get(), changed, m_searchModels.get(),
+                         [memory = m_appState->memory()] { memory->clearEmbeddings(); });
+    }
     m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
