@@ -1,8 +1,9 @@
 // Measures the application's meeting memory over a generated library of 1,000 meetings of 200
 // transcript segments: the first search after launch (every entry built), a search with the
 // semantic boost once the entries exist, and the first related-meetings lookup (every ready
-// meeting's profile embedded). Sentence embeddings come from the tiny random-weight model
-// written at start, and also from the real model named by TESSARO_TEST_EMBEDDING_MODEL.
+// meeting's profile embedded). Sentence embeddings come from no model (model:0), the tiny
+// random-weight model written at start (model:1) and the real model named by
+// TESSARO_TEST_EMBEDDING_MODEL (model:2).
 #include "ai/SentenceEmbeddings.h"
 #include "ai/testing/TinyLlamaModel.h"
 #include "memory/MeetingMemoryService.h"
@@ -39,17 +40,20 @@ QString tinyModelPath()
     return path;
 }
 
+/// Without a model path, a memory without sentence embeddings.
 std::unique_ptr<MeetingMemoryService> memoryOver(const QString& modelPath)
 {
     return std::make_unique<MeetingMemoryService>(
         MeetingMemoryService::readOnlyStore(library().fileStore(), library().databasePath()),
-        sentenceEmbedders(modelPath, {u"en"_s}));
+        modelPath == u"-"_s ? SentenceEmbedderFactory() : sentenceEmbedders(modelPath, {u"en"_s}));
 }
 
-/// The model of a benchmark's first argument: 0 the tiny one, 1 the real one.
+/// The model of a benchmark's first argument: 0 none, 1 the tiny one, 2 the real one.
 std::optional<QString> modelPath(benchmark::State& state)
 {
     if (state.range(0) == 0)
+        return u"-"_s;
+    if (state.range(0) == 1)
         return tinyModelPath();
     const QString real = qEnvironmentVariable("TESSARO_TEST_EMBEDDING_MODEL");
     if (real.isEmpty())
@@ -91,7 +95,7 @@ void BM_FirstSearch(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstSearch)->ArgName("realModel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstSearch)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SearchWithSemanticBoost(benchmark::State& state)
 {
@@ -107,7 +111,19 @@ void BM_SearchWithSemanticBoost(benchmark::State& state)
         benchmark::DoNotOptimize(hits.data());
     }
 }
-BENCHMARK(BM_SearchWithSemanticBoost)->ArgName("realModel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWithSemanticBoost)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+/// A refresh of an unchanged library: the stamps of every meeting and the vocabulary.
+void BM_RefreshUnchanged(benchmark::State& state)
+{
+    if (!ready(state, u"-"_s))
+        return;
+    auto memory = memoryOver(u"-"_s);
+    QCoro::waitFor(memory->refresh());
+    for (auto _ : state)
+        QCoro::waitFor(memory->refresh());
+}
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_FirstRelatedMeetings(benchmark::State& state)
 {
@@ -127,6 +143,6 @@ void BM_FirstRelatedMeetings(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstRelatedMeetings)->ArgName("realModel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstRelatedMeetings)->ArgName("model")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
