@@ -102,7 +102,8 @@ TEST(QuestionCandidates_Lexical, InverseDocumentFrequencyFavoursRareTerms)
     const SearchIndex b = withSummary(u"20000000-0000-0000-0000-000000000000"_s, 2, u"presupuesto"_s);
     const SearchIndex c = withSummary(u"30000000-0000-0000-0000-000000000000"_s, 3, u"presupuesto contratación"_s);
 
-    const auto candidates = questionCandidates(u"presupuesto y contratación"_s, {a, b, c}, std::nullopt, 6, kNoSemantic);
+    const auto candidates =
+        questionCandidates(u"presupuesto y contratación"_s, {a, b, c}, std::nullopt, 6, kNoSemantic);
 
     // Then the rare term decides: the others keep only the common term's small share
     // (0.5 × ln(0.5 / 3.5 + 1) / (that + ln(2.5 / 1.5 + 1)) ≈ 0.06, under 0.4 × 0.5)
@@ -222,7 +223,8 @@ TEST(QuestionCandidates_Semantic, BlendedHalfAndHalfAndCalledOncePerMeetingInOrd
     };
 
     const auto candidates =
-        questionCandidates(u"atlas"_s, {other, atlas, titleOnly, outOfRange, quiet}, DateRange{marchDay(1), marchDay(10)}, 6, scorer);
+        questionCandidates(u"atlas"_s, {other, atlas, titleOnly, outOfRange, quiet},
+                           DateRange{marchDay(1), marchDay(10)}, 6, scorer);
 
     // Then the scorer saw each meeting considered once, in order
     EXPECT_EQ(asked, (QList<QUuid>{other.id, atlas.id, quiet.id}));
@@ -259,7 +261,8 @@ TEST(QuestionCandidates_ContentVectors, NonTitleUnitsWithTextInOrder)
                                       {unit(MeetingSearchField::summary, u"  Resumen  "_s),
                                        unit(MeetingSearchField::transcript, u"Sin vector"_s),
                                        unit(MeetingSearchField::decision, u"Decisión"_s)});
-    FixedSentenceEmbedder embedder(u"es"_s, {{u"Reunión 10"_s, {9, 9}}, {u"Resumen"_s, {1, 0}}, {u"Decisión"_s, {0, 1}}});
+    FixedSentenceEmbedder embedder(u"es"_s,
+                                   {{u"Reunión 10"_s, {9, 9}}, {u"Resumen"_s, {1, 0}}, {u"Decisión"_s, {0, 1}}});
 
     EXPECT_TRUE(contentVectors(index, nullptr).empty());
     EXPECT_EQ(contentVectors(index, &embedder), (std::vector<EmbeddingVector>{{1, 0}, {0, 1}}));

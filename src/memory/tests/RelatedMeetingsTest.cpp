@@ -25,7 +25,8 @@ Profile readyProfile(const QString& uuid, int dayOfMonth, QSet<QString> profileT
     return result;
 }
 
-TopicProfile namedTopic(const QString& title, QSet<QString> titleTerms, std::optional<EmbeddingVector> vector = std::nullopt)
+TopicProfile namedTopic(const QString& title, QSet<QString> titleTerms,
+                        std::optional<EmbeddingVector> vector = std::nullopt)
 {
     return {QUuid::createUuid(), title, std::move(titleTerms), {}, std::move(vector)};
 }
@@ -78,7 +79,8 @@ TEST_F(RelatedMeetingsTest, ThresholdLimitAndOrder)
     shownWithPeople.people = {u"ana"_s, u"luis"_s};
     borderline.people = {u"ana"_s, u"luis"_s};
     // overlap 0.1 and one shared person: 0.275, left out
-    Profile weak = readyProfile(u"70000000-0000-0000-0000-000000000000"_s, 2, numberedTerms(u"budget"_s, 1) + numberedTerms(u"other"_s, 9));
+    Profile weak = readyProfile(u"70000000-0000-0000-0000-000000000000"_s, 2,
+                                numberedTerms(u"budget"_s, 1) + numberedTerms(u"other"_s, 9));
     weak.people = {u"ana"_s};
     const Profile notReady = readyProfile(u"80000000-0000-0000-0000-000000000000"_s, 9, kShared, false);
 
