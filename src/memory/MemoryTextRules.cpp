@@ -15,6 +15,12 @@ const QChar kEllipsis(0x2026);
 // A match this many words in or later moves the snippet's start; it then begins six words earlier.
 constexpr qsizetype kLeadingWords = 6;
 
+// True when `text` begins with `prefix`, code unit for code unit.
+bool beginsWith(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && text.first(prefix.size()) == prefix;
+}
+
 qsizetype firstMatchingWord(const QStringList& words, const QStringList& terms)
 {
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -41,12 +47,18 @@ qsizetype tailLength(const std::vector<qsizetype>& lengths, qsizetype start)
 
 bool tokenMatches(const QString& token, const QString& term)
 {
-    if (token == term)
-        return true;
-    // Every rule but equality needs one to begin with the other, a cheap test that settles most pairs.
-    if (token.startsWith(term))
-        return characterCount(term) >= 2;
-    if (!term.startsWith(token))
+    return tokenMatches(QStringView(token), QStringView(term));
+}
+
+bool tokenMatches(QStringView token, QStringView term)
+{
+    // Every rule but equality needs one text to begin with the other: texts that differ in their
+    // first code unit, as most pairs of a search do, are settled at once.
+    if (token.isEmpty() || term.isEmpty() || token.front() != term.front())
+        return token == term;
+    if (beginsWith(token, term))
+        return token.size() == term.size() || characterCount(term) >= 2;
+    if (!beginsWith(term, token))
         return false;
     // The term is the longer one: both need 4 characters or more, at most 2 apart.
     const qsizetype tokenLength = characterCount(token);
