@@ -3,7 +3,6 @@
 #include "memory/internal/CharacterCount.h"
 #include "transcription/SearchTokens.h"
 
-#include <QRegularExpression>
 
 namespace tessaro::MeetingMemory {
 
@@ -14,6 +13,21 @@ using namespace Qt::StringLiterals;
 const QChar kEllipsis(0x2026);
 // A match this many words in or later moves the snippet's start; it then begins six words earlier.
 constexpr qsizetype kLeadingWords = 6;
+
+// The text split at every white-space character (Unicode white space, line breaks included).
+QStringList wordsOf(const QString& text)
+{
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i > start)
+            words.append(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
 
 // True when `text` begins with `prefix`, code unit for code unit.
 bool beginsWith(QStringView text, QStringView prefix)
@@ -67,8 +81,7 @@ bool tokenMatches(QStringView token, QStringView term)
 
 QString snippet(const QString& text, const QStringList& terms, qsizetype maxLength)
 {
-    static const QRegularExpression whiteSpace(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
-    const QStringList words = text.split(whiteSpace, Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(text);
     const QString flat = words.join(u' ');
     if (characterCount(flat) <= maxLength)
         return flat;
