@@ -1,6 +1,6 @@
 // Speed of the memory's builders and search over a library of 1,000 meetings of 200 transcript
-// segments each: building every document and index (what a first search pays) and searching
-// the built indexes (every later search).
+// segments each: building every document and index (what a first search pays), on one thread and
+// on all cores, and searching the built indexes (every later search).
 
 #include "memory/MeetingMemoryDocument.h"
 #include "memory/MeetingSearch.h"
@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 namespace {
 
@@ -86,6 +88,26 @@ void BuildDocumentsAndIndexes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kMeetings);
 }
 BENCHMARK(BuildDocumentsAndIndexes)->Unit(benchmark::kMillisecond);
+
+// The facts read one meeting after the other, as the store's thread must, and the documents and
+// indexes made from them on every core.
+void BuildDocumentsAndIndexesInParallel(benchmark::State& state)
+{
+    const auto meetings = library();
+    for (auto _ : state) {
+        std::vector<MeetingMemory::MeetingFacts> facts;
+        facts.reserve(meetings.size());
+        for (const auto& meeting : meetings)
+            facts.push_back(MeetingMemory::readMeeting(*meeting));
+        benchmark::DoNotOptimize(QtConcurrent::blockingMapped<std::vector<MeetingMemory::SearchIndex>>(
+            facts, [](const MeetingMemory::MeetingFacts& meeting) {
+                return MeetingMemory::makeSearchIndex(MeetingMemory::makeDocument(meeting, {}));
+            }));
+    }
+    state.SetItemsProcessed(state.iterations() * kMeetings);
+    state.counters["threads"] = QThreadPool::globalInstance()->maxThreadCount();
+}
+BENCHMARK(BuildDocumentsAndIndexesInParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SearchBuiltIndexes(benchmark::State& state)
 {
