@@ -38,9 +38,9 @@ std::vector<TranscriptSegmentDTO> segmentsOf(const Meeting& meeting)
     return segments;
 }
 
-std::optional<QString> languageOf(const Meeting& meeting, const MeetingMemoryDocument& document)
+std::optional<QString> languageOf(const std::optional<QString>& language, const MeetingMemoryDocument& document)
 {
-    if (auto code = normalizedLanguageCode(meeting.language))
+    if (auto code = normalizedLanguageCode(language))
         return code;
     QStringList texts{document.title, document.tldr};
     for (const auto& topic : document.topics)
@@ -51,10 +51,10 @@ std::optional<QString> languageOf(const Meeting& meeting, const MeetingMemoryDoc
 
 } // namespace
 
-MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
-                                   std::vector<DocumentPassage> documentPassages)
+MeetingFacts readMeeting(const Meeting& meeting, std::vector<DocumentPassage> documentPassages)
 {
-    MeetingMemoryDocument document;
+    MeetingFacts facts;
+    MeetingMemoryDocument& document = facts.document;
     document.id = meeting.id;
     document.title = meeting.title;
     document.date = meeting.startedAt;
@@ -74,10 +74,24 @@ MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vo
         document.people = insights->peopleMentioned;
     if (const auto minutes = meeting.minutes.get())
         document.people.append(minutes->participants);
-    document.passages = buildPassages(segmentsOf(meeting), passageCharacters, vocabulary);
     document.documentPassages = std::move(documentPassages);
-    document.languageCode = languageOf(meeting, document);
+    facts.language = meeting.language;
+    facts.segments = segmentsOf(meeting);
+    return facts;
+}
+
+MeetingMemoryDocument makeDocument(MeetingFacts facts, const QStringList& vocabulary)
+{
+    MeetingMemoryDocument document = std::move(facts.document);
+    document.passages = buildPassages(std::move(facts.segments), passageCharacters, vocabulary);
+    document.languageCode = languageOf(facts.language, document);
     return document;
+}
+
+MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
+                                   std::vector<DocumentPassage> documentPassages)
+{
+    return makeDocument(readMeeting(meeting, std::move(documentPassages)), vocabulary);
 }
 
 } // namespace tessaro::MeetingMemory

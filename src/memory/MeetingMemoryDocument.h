@@ -70,6 +70,22 @@ inline constexpr qsizetype passageCharacters = 600;
 MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
                                    std::vector<DocumentPassage> documentPassages = {});
 
+/// What a memory document is made from, copied from a meeting as plain values. Reading them
+/// needs the meeting's context and its thread; the rest of the work (cutting the transcript into
+/// passages, detecting the language), which costs far more, needs neither, so many meetings can
+/// be read first and their documents made on several threads.
+struct MeetingFacts {
+    MeetingMemoryDocument document;  ///< every field but `passages` and `languageCode`
+    std::optional<QString> language; ///< the meeting's own language identifier
+    std::vector<TranscriptSegmentDTO> segments; ///< in time order, without speaker names
+};
+
+/// The facts of a meeting, read through its own model context on that context's thread.
+MeetingFacts readMeeting(const Meeting& meeting, std::vector<DocumentPassage> documentPassages = {});
+
+/// The memory document of facts read before; any thread.
+MeetingMemoryDocument makeDocument(MeetingFacts facts, const QStringList& vocabulary);
+
 } // namespace MeetingMemory
 
 } // namespace tessaro

@@ -112,7 +112,8 @@ std::optional<double> semanticSimilarity(const Profile& a, const Profile& b)
 
 double topicSimilarity(const TopicProfile& a, const TopicProfile& b, bool sameLanguage)
 {
-    const double lexical = 0.7 * termOverlap(a.titleTerms, b.titleTerms) + 0.3 * termOverlap(a.pointTerms, b.pointTerms);
+    const double lexical =
+        0.7 * termOverlap(a.titleTerms, b.titleTerms) + 0.3 * termOverlap(a.pointTerms, b.pointTerms);
     if (!sameLanguage || !a.vector || !b.vector)
         return lexical;
     // Vectors that cannot be compared count as unrelated, so they halve the lexical part.
@@ -137,7 +138,8 @@ double relatedness(const Profile& a, const Profile& b, qsizetype sharedTopicCoun
 {
     const double lexical = std::min(1.0, termOverlap(a.terms, b.terms) / kFullTermOverlap);
     const double topics = std::min(1.0, 0.5 * double(sharedTopicCount));
-    const auto sharedPeople = std::ranges::count_if(a.people, [&](const QString& person) { return b.people.contains(person); });
+    const auto sharedPeople =
+        std::ranges::count_if(a.people, [&](const QString& person) { return b.people.contains(person); });
     const double people = std::min(1.0, 0.5 * double(sharedPeople));
     if (const auto semantic = semanticSimilarity(a, b))
         return 0.3 * lexical + 0.45 * *semantic + 0.15 * topics + 0.10 * people;

@@ -2,6 +2,10 @@
 
 #include "transcription/SearchTokens.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace tessaro::MeetingMemory {
 
 SearchIndex makeSearchIndex(const MeetingMemoryDocument& document)
@@ -29,7 +33,33 @@ SearchIndex makeSearchIndex(const MeetingMemoryDocument& document)
         add(MeetingSearchField::transcript, passage.text, passage.start);
     for (const auto& passage : document.documentPassages)
         add(MeetingSearchField::document, passage.text);
+    index.lookup = makeTokenLookup(index.units);
     return index;
+}
+
+TokenLookup makeTokenLookup(const std::vector<SearchUnit>& units)
+{
+    // The token strings are shared with the units', so the lookup costs no copies of text.
+    QHash<QString, std::vector<quint32>> unitsOfToken;
+    for (std::size_t position = 0; position < units.size(); ++position) {
+        for (const QString& token : units[position].tokens) {
+            auto& list = unitsOfToken[token];
+            if (list.empty() || list.back() != position)
+                list.push_back(quint32(position));
+        }
+    }
+    TokenLookup lookup;
+    lookup.unitCount = units.size();
+    lookup.tokens = unitsOfToken.keys();
+    std::sort(lookup.tokens.begin(), lookup.tokens.end());
+    lookup.postingStarts.reserve(std::size_t(lookup.tokens.size()) + 1);
+    for (const QString& token : std::as_const(lookup.tokens)) {
+        lookup.postingStarts.push_back(quint32(lookup.postings.size()));
+        const auto& list = *unitsOfToken.constFind(token);
+        lookup.postings.insert(lookup.postings.end(), list.begin(), list.end());
+    }
+    lookup.postingStarts.push_back(quint32(lookup.postings.size()));
+    return lookup;
 }
 
 } // namespace tessaro::MeetingMemory

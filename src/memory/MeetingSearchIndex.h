@@ -23,6 +23,22 @@ struct SearchUnit {
     friend bool operator==(const SearchUnit&, const SearchUnit&) = default;
 };
 
+/// The distinct tokens of an index's units, sorted, each with the positions of the units that
+/// hold it: a search finds the tokens a term matches by binary search instead of reading every
+/// token of every unit.
+struct TokenLookup {
+    QStringList tokens;                 ///< distinct, in code-unit order
+    std::vector<quint32> postingStarts; ///< where each token's units begin in `postings`; one more at the end
+    std::vector<quint32> postings;      ///< unit positions, ascending for each token
+    std::size_t unitCount = 0;          ///< the number of units it was made for
+
+    /// True when it was made for these units (a lookup left empty or outdated is not used).
+    bool covers(const std::vector<SearchUnit>& units) const { return unitCount == units.size() && !units.empty(); }
+};
+
+/// The lookup of the units' tokens.
+TokenLookup makeTokenLookup(const std::vector<SearchUnit>& units);
+
 /// The searchable units of one meeting, in a fixed field order.
 struct SearchIndex {
     QUuid id;
@@ -30,8 +46,15 @@ struct SearchIndex {
     std::optional<QString> languageCode;
     std::vector<SearchUnit> units;
     int openTaskCount = 0;
+    /// Made by `makeSearchIndex`; an index made by hand, or whose units changed in number, is
+    /// searched unit by unit. Derived from `units`, so it plays no part in equality.
+    TokenLookup lookup{};
 
-    friend bool operator==(const SearchIndex&, const SearchIndex&) = default;
+    friend bool operator==(const SearchIndex& a, const SearchIndex& b)
+    {
+        return a.id == b.id && a.date == b.date && a.languageCode == b.languageCode && a.units == b.units
+            && a.openTaskCount == b.openTaskCount;
+    }
 };
 
 /// The units of the document: title, summary (tldr, then bullets), topics (title, then points),

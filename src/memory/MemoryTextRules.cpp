@@ -3,7 +3,6 @@
 #include "memory/internal/CharacterCount.h"
 #include "transcription/SearchTokens.h"
 
-#include <QRegularExpression>
 
 namespace tessaro::MeetingMemory {
 
@@ -14,6 +13,27 @@ using namespace Qt::StringLiterals;
 const QChar kEllipsis(0x2026);
 // A match this many words in or later moves the snippet's start; it then begins six words earlier.
 constexpr qsizetype kLeadingWords = 6;
+
+// The text split at every white-space character (Unicode white space, line breaks included).
+QStringList wordsOf(const QString& text)
+{
+    QStringList words;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i > start)
+            words.append(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
+// True when `text` begins with `prefix`, code unit for code unit.
+bool beginsWith(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && text.first(prefix.size()) == prefix;
+}
 
 qsizetype firstMatchingWord(const QStringList& words, const QStringList& terms)
 {
@@ -41,12 +61,18 @@ qsizetype tailLength(const std::vector<qsizetype>& lengths, qsizetype start)
 
 bool tokenMatches(const QString& token, const QString& term)
 {
-    if (token == term)
-        return true;
-    // Every rule but equality needs one to begin with the other, a cheap test that settles most pairs.
-    if (token.startsWith(term))
-        return characterCount(term) >= 2;
-    if (!term.startsWith(token))
+    return tokenMatches(QStringView(token), QStringView(term));
+}
+
+bool tokenMatches(QStringView token, QStringView term)
+{
+    // Every rule but equality needs one text to begin with the other: texts that differ in their
+    // first code unit, as most pairs of a search do, are settled at once.
+    if (token.isEmpty() || term.isEmpty() || token.front() != term.front())
+        return token == term;
+    if (beginsWith(token, term))
+        return token.size() == term.size() || characterCount(term) >= 2;
+    if (!beginsWith(term, token))
         return false;
     // The term is the longer one: both need 4 characters or more, at most 2 apart.
     const qsizetype tokenLength = characterCount(token);
@@ -55,8 +81,7 @@ bool tokenMatches(const QString& token, const QString& term)
 
 QString snippet(const QString& text, const QStringList& terms, qsizetype maxLength)
 {
-    static const QRegularExpression whiteSpace(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
-    const QStringList words = text.split(whiteSpace, Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(text);
     const QString flat = words.join(u' ');
     if (characterCount(flat) <= maxLength)
         return flat;

@@ -11,6 +11,7 @@ namespace tessaro::MeetingMemory {
 /// most 2 and the longer begins with the shorter ("plan" matches "planning", "meetings" matches
 /// "meeting", "planning" does not match "plan").
 bool tokenMatches(const QString& token, const QString& term);
+bool tokenMatches(QStringView token, QStringView term);
 
 /// The text's words (split at white space) joined by single spaces, cut to about `maxLength`
 /// characters around the first word that matches a term, with "…" where words were left out.

@@ -41,7 +41,8 @@ bool questionTokenMatches(const QString& token, const QString& term)
 
 bool hasMoreThanTitle(const SearchIndex& index)
 {
-    return std::ranges::any_of(index.units, [](const SearchUnit& unit) { return unit.field != MeetingSearchField::title; });
+    return std::ranges::any_of(index.units,
+                               [](const SearchUnit& unit) { return unit.field != MeetingSearchField::title; });
 }
 
 /// The question's distinct terms without stop words: a question of stop words has none.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tessaro {
 namespace {
 
@@ -83,6 +85,23 @@ TEST_F(MeetingMemoryDocumentTest, AttachedDocumentPassagesAreKeptAsGiven)
     EXPECT_EQ(document.documentPassages, passages);
     EXPECT_FALSE(this->meeting(FiveMeetingLibrary::hiring) == nullptr);
     EXPECT_FALSE(MeetingMemory::makeDocument(*this->meeting(FiveMeetingLibrary::hiring), {}).isReady);
+}
+
+TEST_F(MeetingMemoryDocumentTest, FactsReadOnTheContextThreadMakeTheSameDocumentOnAnother)
+{
+    for (const QUuid& id : FiveMeetingLibrary::ids()) {
+        const auto meeting = this->meeting(id);
+        ASSERT_TRUE(meeting);
+        const auto passages = FiveMeetingLibrary::documentPassages(id);
+        MeetingMemory::MeetingFacts facts = MeetingMemory::readMeeting(*meeting, passages);
+
+        // Plain values only cross to the other thread; the meeting stays on this one.
+        MeetingMemoryDocument made;
+        std::thread worker([&] { made = MeetingMemory::makeDocument(std::move(facts), {u"Orvanta"_s}); });
+        worker.join();
+
+        EXPECT_EQ(made, MeetingMemory::makeDocument(*meeting, {u"Orvanta"_s}, passages)) << id.toString().toStdString();
+    }
 }
 
 TEST_F(MeetingMemoryDocumentTest, ReadingNeverWritesTheMeeting)

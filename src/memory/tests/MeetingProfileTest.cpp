@@ -10,6 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using testing::atCosine;
+using testing::axis;
 using testing::FixedSentenceEmbedder;
 using testing::numberedTerms;
 
@@ -154,18 +155,20 @@ TEST(MeetingProfile_SemanticSimilarity, MeetingCosinesMappedFromPointEightToPoin
         std::optional<double> expected;
     };
     const Row rows[] = {
-        {"cosine 0.875 is half way", testing::axis, atCosine(0.875), u"es"_s, u"es"_s, 0.5},
-        {"cosine 0.8 or less is 0", testing::axis, atCosine(0.8), u"es"_s, u"es"_s, 0.0},
-        {"negative cosine is 0", testing::axis, EmbeddingVector{-1, 0}, u"es"_s, u"es"_s, 0.0},
-        {"cosine 0.95 or more is 1", testing::axis, atCosine(0.97), u"es"_s, u"es"_s, 1.0},
-        {"vectors of other lengths compare as cosine 0", testing::axis, EmbeddingVector{1, 0, 0}, u"es"_s, u"es"_s, 0.0},
-        {"other languages have none", testing::axis, testing::axis, u"es"_s, u"en"_s, std::nullopt},
-        {"an unknown language has none", testing::axis, testing::axis, std::nullopt, std::nullopt, std::nullopt},
-        {"a missing vector has none", testing::axis, std::nullopt, u"es"_s, u"es"_s, std::nullopt},
+        {"cosine 0.875 is half way", axis, atCosine(0.875), u"es"_s, u"es"_s, 0.5},
+        {"cosine 0.8 or less is 0", axis, atCosine(0.8), u"es"_s, u"es"_s, 0.0},
+        {"negative cosine is 0", axis, EmbeddingVector{-1, 0}, u"es"_s, u"es"_s, 0.0},
+        {"cosine 0.95 or more is 1", axis, atCosine(0.97), u"es"_s, u"es"_s, 1.0},
+        {"vectors of other lengths compare as cosine 0", axis, EmbeddingVector{1, 0, 0}, u"es"_s, u"es"_s,
+         0.0},
+        {"other languages have none", axis, axis, u"es"_s, u"en"_s, std::nullopt},
+        {"an unknown language has none", axis, axis, std::nullopt, std::nullopt, std::nullopt},
+        {"a missing vector has none", axis, std::nullopt, u"es"_s, u"es"_s, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto similarity = semanticSimilarity(profile({}, {}, row.languageA, row.a), profile({}, {}, row.languageB, row.b));
+        const auto similarity =
+            semanticSimilarity(profile({}, {}, row.languageA, row.a), profile({}, {}, row.languageB, row.b));
         ASSERT_EQ(similarity.has_value(), row.expected.has_value());
         if (row.expected) {
             EXPECT_NEAR(*similarity, *row.expected, 1e-9);
@@ -184,21 +187,23 @@ TEST(MeetingProfile_TopicSimilarity, LexicalAndHalfSemanticWithVectorsOfOneLangu
         double expected;
     };
     const Row rows[] = {
-        {"same title, no shared points, no vectors", topicProfile(title, {u"a"_s}), topicProfile(title, {u"b"_s}), true, 0.7},
+        {"same title, no shared points, no vectors", topicProfile(title, {u"a"_s}), topicProfile(title, {u"b"_s}),
+         true, 0.7},
         {"same title and points", topicProfile(title, {u"a"_s}), topicProfile(title, {u"a"_s}), true, 1.0},
         {"nothing shared", topicProfile({u"x"_s}, {u"a"_s}), topicProfile(title, {u"b"_s}), true, 0.0},
         {"only points shared", topicProfile({u"x"_s}, {u"a"_s}), topicProfile(title, {u"a"_s}), true, 0.3},
-        {"vectors at cosine 0.55 halve the lexical part", topicProfile(title, {}, testing::axis), topicProfile(title, {}, atCosine(0.55)),
-         true, 0.35},
-        {"vectors at cosine 0.7 add a quarter", topicProfile(title, {}, testing::axis), topicProfile(title, {}, atCosine(0.7)), true,
-         0.6},
-        {"vectors at cosine 0.85 add a half", topicProfile({u"x"_s}, {}, testing::axis), topicProfile(title, {}, atCosine(0.9)), true,
-         0.5},
-        {"vectors of other lengths count as unrelated", topicProfile(title, {}, testing::axis),
+        {"vectors at cosine 0.55 halve the lexical part", topicProfile(title, {}, axis),
+         topicProfile(title, {}, atCosine(0.55)), true, 0.35},
+        {"vectors at cosine 0.7 add a quarter", topicProfile(title, {}, axis), topicProfile(title, {}, atCosine(0.7)),
+         true, 0.6},
+        {"vectors at cosine 0.85 add a half", topicProfile({u"x"_s}, {}, axis),
+         topicProfile(title, {}, atCosine(0.9)), true, 0.5},
+        {"vectors of other lengths count as unrelated", topicProfile(title, {}, axis),
          topicProfile(title, {}, EmbeddingVector{1, 0, 0}), true, 0.35},
-        {"vectors of other languages are left out", topicProfile(title, {}, testing::axis), topicProfile(title, {}, atCosine(0.1)), false,
+        {"vectors of other languages are left out", topicProfile(title, {}, axis),
+         topicProfile(title, {}, atCosine(0.1)), false, 0.7},
+        {"a missing vector leaves the lexical part whole", topicProfile(title, {}, axis), topicProfile(title), true,
          0.7},
-        {"a missing vector leaves the lexical part whole", topicProfile(title, {}, testing::axis), topicProfile(title), true, 0.7},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -251,13 +256,13 @@ TEST(MeetingProfile_Relatedness, PartsAndWeightsWithAndWithoutMeaning)
         {"two topics and two people fill their parts", profile({}, two), profile({}, two), 2, 0.4},
         {"four topics count like two", profile({}, {}), profile({}, {}), 4, 0.25},
         {"nothing shared", profile(smallA), profile({u"other"_s}), 0, 0.0},
-        {"with meaning: 0.3 × 1 + 0.45 × 0.5", profile(fullA, {}, u"es"_s, testing::axis),
+        {"with meaning: 0.3 × 1 + 0.45 × 0.5", profile(fullA, {}, u"es"_s, axis),
          profile(fullB, {}, u"es"_s, atCosine(0.875)), 0, 0.525},
-        {"with meaning, all parts full", profile(fullA, two, u"es"_s, testing::axis), profile(fullB, two, u"es"_s, testing::axis), 2,
+        {"with meaning, all parts full", profile(fullA, two, u"es"_s, axis), profile(fullB, two, u"es"_s, axis), 2,
          1.0},
-        {"vectors in other languages: no semantic part", profile(fullA, {}, u"es"_s, testing::axis),
-         profile(fullB, {}, u"en"_s, testing::axis), 0, 0.6},
-        {"one side without a vector: no semantic part", profile(fullA, {}, u"es"_s, testing::axis), profile(fullB), 0, 0.6},
+        {"vectors in other languages: no semantic part", profile(fullA, {}, u"es"_s, axis),
+         profile(fullB, {}, u"en"_s, axis), 0, 0.6},
+        {"one side without a vector: no semantic part", profile(fullA, {}, u"es"_s, axis), profile(fullB), 0, 0.6},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

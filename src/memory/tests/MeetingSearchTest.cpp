@@ -109,6 +109,15 @@ const SearchRow kSearchRows[] = {
     {"punctuationQuery", u"¿?! — …"_s, {}},
 };
 
+TEST_P(MeetingSearchTest, IndexesWithoutTheirLookupRankAlike)
+{
+    auto indexes = this->indexes();
+    for (auto& index : indexes)
+        index.lookup = {};
+
+    EXPECT_EQ(MeetingMemory::search(GetParam().query, indexes), GetParam().hits);
+}
+
 INSTANTIATE_TEST_SUITE_P(Library, MeetingSearchTest, ::testing::ValuesIn(kSearchRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -167,6 +176,55 @@ TEST(MeetingMemory_Search, EqualScoreAndDateKeepTheInputOrder)
     EXPECT_EQ(hits[0].meetingID, later.id);
     EXPECT_EQ(hits[1].meetingID, first.id);
     EXPECT_EQ(hits[2].meetingID, second.id);
+}
+
+struct LookupRow {
+    const char* name;
+    QString token;
+    QString query;
+    bool hit;
+};
+
+class MeetingSearchLookupTest : public ::testing::TestWithParam<LookupRow> {};
+
+// The sorted-token lookup finds what the matching rule accepts, and nothing else.
+TEST_P(MeetingSearchLookupTest, FindsWhatTheRuleMatches)
+{
+    auto meeting = index(0, {unit(MeetingSearchField::title, u"Weekly"_s),
+                             unit(MeetingSearchField::transcript, u"alpha "_s + GetParam().token + u" omega"_s, 7)});
+    meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+    ASSERT_TRUE(meeting.lookup.covers(meeting.units));
+
+    const auto hits = MeetingMemory::search(GetParam().query, {meeting});
+
+    ASSERT_EQ(hits.size(), GetParam().hit ? 1u : 0u);
+    for (const auto& hit : hits)
+        EXPECT_EQ(hit.time, 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MeetingSearchLookupTest,
+    ::testing::Values(LookupRow{"equal", u"budget"_s, u"budget"_s, true},
+                      LookupRow{"termBeginsToken", u"planning"_s, u"plan"_s, true},
+                      LookupRow{"tokenOneShorter", u"meeting"_s, u"meetings"_s, true},
+                      LookupRow{"tokenTwoShorter", u"deploy"_s, u"deployed"_s, true},
+                      LookupRow{"tokenThreeShorter", u"meet"_s, u"meeting"_s, false},
+                      LookupRow{"shortTokenNotFromALongerTerm", u"cat"_s, u"cats"_s, false},
+                      LookupRow{"accentedQueryFolded", u"migracion"_s, u"Migración"_s, true},
+                      LookupRow{"twoSurrogateCharactersShorter", u"\U00010330\U00010331\U00010332\U00010333"_s,
+                                u"\U00010330\U00010331\U00010332\U00010333\U00010334\U00010335"_s, true},
+                      LookupRow{"oneCharacterTermOnlyEqual", u"5th"_s, u"5"_s, false},
+                      LookupRow{"differentWord", u"budget"_s, u"gadget"_s, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeetingMemory_Search, AnOutdatedLookupIsNotUsed)
+{
+    auto meeting = index(0, {unit(MeetingSearchField::title, u"Weekly"_s)});
+    meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+    meeting.units.push_back(unit(MeetingSearchField::task, u"Renew the lease"_s));
+
+    EXPECT_FALSE(meeting.lookup.covers(meeting.units));
+    EXPECT_EQ(MeetingMemory::search(u"lease"_s, {meeting}).size(), 1u);
 }
 
 TEST(MeetingMemory_Search, NoIndexesNoHits)

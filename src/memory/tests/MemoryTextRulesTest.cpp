@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SnippetRow{"shortTextWholeWithSpacesCollapsed", u"  Budget\n review \t today "_s, {u"budget"_s}, 140,
                    u"Budget review today"_s},
+        SnippetRow{"unicodeWhiteSpaceSplitsWords", u"Budget\u00A0review\u2003today\u2028now\r\nthen"_s, {u"now"_s}, 140,
+                   u"Budget review today now then"_s},
         SnippetRow{"exactlyTheLimitIsWhole", numberedWords(35), {u"zzz"_s}, 139, numberedWords(35)},
         // 40 words of 3 characters: 159 characters flat. The match at position 19 would start the
         // snippet at position 13, whose rest holds 27 words, 107 characters: under 120, so the start

@@ -1,5 +1,10 @@
 #pragma once
 
+// Values and failure printers shared by the tests of profiles, related meetings and question
+// candidates.
+
+#include "memory/QuestionCandidates.h"
+#include "memory/RelatedMeetings.h"
 #include "transcription/PassageRanking.h"
 
 #include <QDateTime>
@@ -20,6 +25,32 @@ inline void PrintTo(const QUuid& id, std::ostream* out)
 {
     *out << id.toString(QUuid::WithoutBraces).toStdString();
 }
+
+namespace tessaro {
+
+inline void PrintTo(const RelatedMeeting& meeting, std::ostream* out)
+{
+    *out << "{" << meeting.id.toString(QUuid::WithoutBraces).toStdString() << ", \"" << meeting.title.toStdString()
+         << "\", " << meeting.date.toString(Qt::ISODate).toStdString() << ", " << meeting.score << ", ["
+         << meeting.sharedTopics.join(u"; ").toStdString() << "]}";
+}
+
+inline void PrintTo(const TopicMatch& match, std::ostream* out)
+{
+    *out << "{" << match.meetingID.toString(QUuid::WithoutBraces).toStdString() << ", \"" << match.title.toStdString()
+         << "\", " << match.date.toString(Qt::ISODate).toStdString() << ", " << match.score << "}";
+}
+
+namespace MeetingMemory {
+
+inline void PrintTo(const QuestionCandidate& candidate, std::ostream* out)
+{
+    *out << "{" << candidate.id.toString(QUuid::WithoutBraces).toStdString() << ", " << candidate.score << "}";
+}
+
+} // namespace MeetingMemory
+
+} // namespace tessaro
 
 namespace tessaro::testing {
 

@@ -102,7 +102,8 @@ TEST(QuestionCandidates_Lexical, InverseDocumentFrequencyFavoursRareTerms)
     const SearchIndex b = withSummary(u"20000000-0000-0000-0000-000000000000"_s, 2, u"presupuesto"_s);
     const SearchIndex c = withSummary(u"30000000-0000-0000-0000-000000000000"_s, 3, u"presupuesto contratación"_s);
 
-    const auto candidates = questionCandidates(u"presupuesto y contratación"_s, {a, b, c}, std::nullopt, 6, kNoSemantic);
+    const auto candidates =
+        questionCandidates(u"presupuesto y contratación"_s, {a, b, c}, std::nullopt, 6, kNoSemantic);
 
     // Then the rare term decides: the others keep only the common term's small share
     // (0.5 × ln(0.5 / 3.5 + 1) / (that + ln(2.5 / 1.5 + 1)) ≈ 0.06, under 0.4 × 0.5)
@@ -222,7 +223,8 @@ TEST(QuestionCandidates_Semantic, BlendedHalfAndHalfAndCalledOncePerMeetingInOrd
     };
 
     const auto candidates =
-        questionCandidates(u"atlas"_s, {other, atlas, titleOnly, outOfRange, quiet}, DateRange{marchDay(1), marchDay(10)}, 6, scorer);
+        questionCandidates(u"atlas"_s, {other, atlas, titleOnly, outOfRange, quiet},
+                           DateRange{marchDay(1), marchDay(10)}, 6, scorer);
 
     // Then the scorer saw each meeting considered once, in order
     EXPECT_EQ(asked, (QList<QUuid>{other.id, atlas.id, quiet.id}));
@@ -253,13 +255,51 @@ TEST(QuestionCandidates_OpenTasks, PendingWorkLiftsMeetingsWithOpenTasks)
               (std::vector<QUuid>{allDone.id, withTasks.id}));
 }
 
+TEST(QuestionCandidates_Semantic, RelevanceFromProfilesAndContentVectorsFindsMeetingsWithoutTheWords)
+{
+    // Given two meetings without the question's words; one transcript passage of the first means
+    // what the question asks (cosine 0.9), the second only loosely (0.6)
+    MeetingMemoryDocument travel;
+    travel.id = QUuid::fromString(u"10000000-0000-0000-0000-000000000000"_s);
+    travel.title = u"Lunes"_s;
+    travel.date = marchDay(2);
+    travel.languageCode = u"es"_s;
+    travel.tldr = u"Repaso semanal"_s;
+    travel.passages = {TranscriptPassage{30, 60, u"Los billetes de avión subieron otra vez"_s, {}, {}}};
+    MeetingMemoryDocument other = travel;
+    other.id = QUuid::fromString(u"20000000-0000-0000-0000-000000000000"_s);
+    other.passages = {TranscriptPassage{30, 60, u"El catering llegó tarde"_s, {}, {}}};
+    const EmbeddingVector question = testing::axis;
+    FixedSentenceEmbedder embedder(u"es"_s, {{u"Los billetes de avión subieron otra vez"_s, atCosine(0.9)},
+                                             {u"El catering llegó tarde"_s, atCosine(0.6)}});
+    const std::vector<SearchIndex> indexes{makeSearchIndex(travel), makeSearchIndex(other)};
+    QHash<QUuid, std::pair<Profile, std::vector<EmbeddingVector>>> vectors;
+    for (const auto& document : {travel, other}) {
+        vectors.insert(document.id, {makeProfile(document, &embedder),
+                                     contentVectors(makeSearchIndex(document), &embedder)});
+    }
+    const SemanticScorer scorer = [&](const SearchIndex& index) {
+        const auto& [profile, content] = vectors[index.id];
+        return questionRelevance(question, &profile, content);
+    };
+
+    // When a question without shared words is asked
+    const auto candidates = questionCandidates(u"¿Cuánto cuestan los vuelos?"_s, indexes, std::nullopt, 6, scorer);
+
+    // Then the close passage scores 0.5 × 1 and the loose one 0.5 × (0.6 − 0.55) / 0.3, under 0.15
+    ASSERT_EQ(ids(candidates), (std::vector<QUuid>{travel.id}));
+    EXPECT_NEAR(candidates.front().score, 0.5, 1e-9);
+    EXPECT_NEAR(*scorer(indexes[1]), (0.6 - 0.55) / (0.85 - 0.55), 1e-9);
+}
+
 TEST(QuestionCandidates_ContentVectors, NonTitleUnitsWithTextInOrder)
 {
     const SearchIndex index = meetingIndex(u"10000000-0000-0000-0000-000000000000"_s, 1,
                                       {unit(MeetingSearchField::summary, u"  Resumen  "_s),
                                        unit(MeetingSearchField::transcript, u"Sin vector"_s),
                                        unit(MeetingSearchField::decision, u"Decisión"_s)});
-    FixedSentenceEmbedder embedder(u"es"_s, {{u"Reunión 10"_s, {9, 9}}, {u"Resumen"_s, {1, 0}}, {u"Decisión"_s, {0, 1}}});
+    FixedSentenceEmbedder embedder(u"es"_s,
+                                   {{u"Reunión 10"_s, {9, 9}}, {u"Resumen"_s, {1, 0}}, {u"Decisión"_s, {0, 1}}});
 
     EXPECT_TRUE(contentVectors(index, nullptr).empty());
     EXPECT_EQ(contentVectors(index, &embedder), (std::vector<EmbeddingVector>{{1, 0}, {0, 1}}));

@@ -1,6 +1,7 @@
 #include "memory/RelatedMeetings.h"
 
 #include "memory/tests/ProfileTestValues.h"
+#include "transcription/tests/doubles/FixedSentenceEmbedder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 using testing::atCosine;
+using testing::FixedSentenceEmbedder;
 using testing::marchDay;
 using testing::numberedTerms;
 
@@ -25,7 +27,8 @@ Profile readyProfile(const QString& uuid, int dayOfMonth, QSet<QString> profileT
     return result;
 }
 
-TopicProfile namedTopic(const QString& title, QSet<QString> titleTerms, std::optional<EmbeddingVector> vector = std::nullopt)
+TopicProfile namedTopic(const QString& title, QSet<QString> titleTerms,
+                        std::optional<EmbeddingVector> vector = std::nullopt)
 {
     return {QUuid::createUuid(), title, std::move(titleTerms), {}, std::move(vector)};
 }
@@ -78,7 +81,8 @@ TEST_F(RelatedMeetingsTest, ThresholdLimitAndOrder)
     shownWithPeople.people = {u"ana"_s, u"luis"_s};
     borderline.people = {u"ana"_s, u"luis"_s};
     // overlap 0.1 and one shared person: 0.275, left out
-    Profile weak = readyProfile(u"70000000-0000-0000-0000-000000000000"_s, 2, numberedTerms(u"budget"_s, 1) + numberedTerms(u"other"_s, 9));
+    Profile weak = readyProfile(u"70000000-0000-0000-0000-000000000000"_s, 2,
+                                numberedTerms(u"budget"_s, 1) + numberedTerms(u"other"_s, 9));
     weak.people = {u"ana"_s};
     const Profile notReady = readyProfile(u"80000000-0000-0000-0000-000000000000"_s, 9, kShared, false);
 
@@ -182,6 +186,54 @@ TEST_F(RelatedMeetingsTest, UnrelatedVectorsOfOneLanguageUndoATopicMatch)
     earlier.languageCode = u"en"_s;
     EXPECT_EQ(topicMatches(shownWithVectors, {earlier}).size(), 1);
     EXPECT_EQ(sharedTopics(shownWithVectors, earlier), QStringList{u"Budget"_s});
+}
+
+/// A ready meeting document with one topic and nothing else.
+MeetingMemoryDocument documentWithTopic(const QString& uuid, int dayOfMonth, const QString& title,
+                                        const QString& topicTitle, const QString& language)
+{
+    MeetingMemoryDocument document;
+    document.id = QUuid::fromString(uuid);
+    document.title = title;
+    document.date = marchDay(dayOfMonth);
+    document.languageCode = language;
+    document.isReady = true;
+    document.topics = {{QUuid::createUuid(), topicTitle, {}}};
+    return document;
+}
+
+TEST(RelatedMeetings_Semantic, MeaningAloneRelatesMeetingsOfOneLanguage)
+{
+    // Given two meetings that share no word, whose sentences the embedder finds alike: the titles
+    // at a cosine of 1 and the topics at 0.9 (0.85 or more counts fully)
+    const MeetingMemoryDocument shown = documentWithTopic(u"50000000-0000-0000-0000-000000000000"_s, 10,
+                                                          u"Revisión de gastos"_s, u"Viajes"_s, u"es"_s);
+    const MeetingMemoryDocument earlier = documentWithTopic(u"10000000-0000-0000-0000-000000000000"_s, 3,
+                                                            u"Control del presupuesto"_s, u"Desplazamientos"_s,
+                                                            u"es"_s);
+    FixedSentenceEmbedder embedder(u"es"_s, {{u"Revisión de gastos"_s, testing::axis},
+                                             {u"Control del presupuesto"_s, testing::axis},
+                                             {u"Viajes"_s, testing::axis},
+                                             {u"Desplazamientos"_s, atCosine(0.9)}});
+    const Profile shownProfile = makeProfile(shown, &embedder);
+    const Profile earlierProfile = makeProfile(earlier, &embedder);
+
+    // When related meetings and topic matches are computed from the profiles with vectors
+    const auto related = relatedMeetings(shownProfile, {earlierProfile}, 3);
+    const auto matches = topicMatches(shownProfile, {earlierProfile});
+
+    // Then the meaning relates them: 0.45 × semantic (the mean vectors' cosine is at least 0.95) +
+    // 0.15 × 0.5 for the topic, which is shared (0.5 × 0 + 0.5 × 1) but not a match (under 0.6)
+    ASSERT_EQ(related.size(), 1u);
+    EXPECT_NEAR(related.front().score, 0.45 + 0.075, 1e-9);
+    EXPECT_EQ(related.front().sharedTopics, QStringList{u"Viajes"_s});
+    EXPECT_TRUE(matches.isEmpty());
+
+    // And keyword profiles, or the same vectors in another language, find nothing
+    EXPECT_TRUE(relatedMeetings(makeProfile(shown), {makeProfile(earlier)}, 3).empty());
+    MeetingMemoryDocument english = earlier;
+    english.languageCode = u"en"_s;
+    EXPECT_TRUE(relatedMeetings(shownProfile, {makeProfile(english, &embedder)}, 3).empty());
 }
 
 TEST(RelatedMeetings_Result, EmptyHasNothing)
