@@ -5,6 +5,7 @@
 #include "transcription/PersonalVocabulary.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace tessaro {
 
@@ -48,7 +49,8 @@ void MeetingMemoryCache::refresh(PersistenceStore& store)
             stale.insert(id);
     }
 
-    std::vector<std::shared_ptr<Meeting>> changed;
+    // What the new entries are made from, read here, on the connection's thread.
+    std::vector<PendingEntry> pending;
     if (!stale.isEmpty()) {
         auto meetings = store.fetchMeetings();
         if (!meetings) {
@@ -56,6 +58,7 @@ void MeetingMemoryCache::refresh(PersistenceStore& store)
                                           << meetings.error().detail;
             return;
         }
+        std::vector<std::shared_ptr<Meeting>> changed;
         for (auto& meeting : *meetings) {
             if (stale.contains(meeting->id))
                 changed.push_back(std::move(meeting));
@@ -73,6 +76,9 @@ void MeetingMemoryCache::refresh(PersistenceStore& store)
                 return;
             }
         }
+        pending.reserve(changed.size());
+        for (const auto& meeting : changed)
+            pending.push_back({meeting->id, meeting->updatedAt, MeetingMemory::readMeeting(*meeting), {}});
     }
 
     if (vocabularyChanged) {
@@ -80,22 +86,23 @@ void MeetingMemoryCache::refresh(PersistenceStore& store)
         m_vocabulary = vocabulary;
     }
     m_entries.removeIf([&](const auto& entry) { return !seen.contains(entry.key()); });
-    for (const auto& meeting : changed)
-        m_entries.insert(meeting->id, makeEntry(*meeting));
+    // Cutting transcripts into passages costs far more than reading them: after a launch, or a
+    // change of vocabulary, every meeting's entry is made at once on all processors.
+    QtConcurrent::blockingMap(pending, [&vocabulary](PendingEntry& entry) { entry.make(vocabulary); });
+    for (PendingEntry& entry : pending)
+        m_entries.insert(entry.id, std::move(entry.entry));
 }
 
-MeetingMemoryCache::Entry MeetingMemoryCache::makeEntry(const Meeting& meeting) const
+void MeetingMemoryCache::PendingEntry::make(const QStringList& vocabulary)
 {
-    Entry entry;
-    entry.updatedAt = meeting.updatedAt;
-    MeetingMemoryDocument document = MeetingMemory::makeDocument(meeting, m_vocabulary);
+    entry.updatedAt = updatedAt;
+    MeetingMemoryDocument document = MeetingMemory::makeDocument(std::move(facts), vocabulary);
     entry.index = MeetingMemory::makeSearchIndex(document);
     // From now on the passages live only in the index's units.
     document.passages.clear();
     document.documentPassages.clear();
     entry.keywordProfile = MeetingMemory::makeProfile(document);
     entry.document = std::move(document);
-    return entry;
 }
 
 std::vector<MeetingMemory::SearchIndex> MeetingMemoryCache::indexes() const

@@ -40,7 +40,17 @@ public:
     const QHash<QUuid, Entry>& entries() const { return m_entries; }
 
 private:
-    Entry makeEntry(const Meeting& meeting) const;
+    /// A meeting whose entry is to be made, from facts read on the connection's thread.
+    struct PendingEntry {
+        QUuid id;
+        QDateTime updatedAt;
+        MeetingMemory::MeetingFacts facts;
+        Entry entry;
+
+        /// Makes the entry from the facts; any thread.
+        void make(const QStringList& vocabulary);
+    };
+
     std::vector<MeetingMemory::SearchIndex> indexes() const;
     const std::vector<EmbeddingVector>& cachedContentVectors(const QUuid& meetingID);
     std::optional<double> semanticBoost(const MeetingMemory::SearchIndex& index, QueryVectors& queryVectors);
