@@ -87,8 +87,12 @@ void MeetingMemoryCache::refresh(PersistenceStore& store)
     }
     m_entries.removeIf([&](const auto& entry) { return !seen.contains(entry.key()); });
     // Cutting transcripts into passages costs far more than reading them: after a launch, or a
-    // change of vocabulary, every meeting's entry is made at once on all processors.
-    QtConcurrent::blockingMap(pending, [&vocabulary](PendingEntry& entry) { entry.make(vocabulary); });
+    // change of vocabulary, every meeting's entry is made at once on all processors. Its own
+    // threads, so that long work elsewhere in the application never holds the memory up.
+    if (!m_builders)
+        m_builders = std::make_unique<QThreadPool>();
+    QtConcurrent::blockingMap(m_builders.get(), pending,
+                              [&vocabulary](PendingEntry& entry) { entry.make(vocabulary); });
     for (PendingEntry& entry : pending)
         m_entries.insert(entry.id, std::move(entry.entry));
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <stop_token>
 
@@ -57,6 +58,7 @@ private:
     std::optional<double> questionSemanticScore(const MeetingMemory::SearchIndex& index, QueryVectors& questionVectors,
                                                 const std::stop_token& stop);
 
+    std::unique_ptr<QThreadPool> m_builders; ///< made on the thread that uses it
     QHash<QUuid, Entry> m_entries;
     QStringList m_vocabulary;
     MemoryEmbedders m_embedders;
