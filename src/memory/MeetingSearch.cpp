@@ -1,9 +1,8 @@
 #include "memory/MeetingSearch.h"
 
 #include "memory/MemoryTextRules.h"
+#include "memory/internal/CharacterCount.h"
 #include "transcription/SearchTokens.h"
-
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +16,8 @@ struct DatedHit {
     QDateTime date;
 };
 
-/// A query term with the forms a token must have to match it without beginning with it: the
-/// term less its last one or two characters (the rule for words of close length).
+/// A query term with the tokens it can match without their beginning with it: its prefixes of
+/// 4 characters or more that are at most 2 characters shorter (the rule for words of close length).
 struct QueryTerm {
     QString text;
     QStringList shorterForms;
@@ -31,10 +30,12 @@ std::vector<QueryTerm> queryTerms(const QString& query)
     std::vector<QueryTerm> terms;
     for (const QString& text : std::as_const(texts)) {
         QueryTerm term{text, {}};
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-        characters.toEnd();
-        for (int shorter = 0; shorter < 2 && characters.toPreviousBoundary() > 0; ++shorter)
-            term.shorterForms.append(text.left(characters.position()));
+        const qsizetype length = characterCount(text);
+        for (qsizetype size = 4; size < text.size(); ++size) {
+            const qsizetype prefixLength = characterCount(QStringView(text).first(size));
+            if (prefixLength >= 4 && length - prefixLength <= 2)
+                term.shorterForms.append(text.first(size));
+        }
         terms.push_back(std::move(term));
     }
     return terms;

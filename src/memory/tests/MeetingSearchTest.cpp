@@ -42,26 +42,21 @@ TEST_P(MeetingSearchTest, RanksTheLibrary)
     EXPECT_EQ(hits, GetParam().hits);
 }
 
+// Every meeting that mentions the budget: title, then task and summary at 1.5 (the later meeting,
+// 9 March, before the one of 5 March), then the transcript.
+const std::vector<MeetingSearchHit> kBudgetHits{
+    {FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
+    {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s, std::nullopt,
+     1.5},
+    {FiveMeetingLibrary::hiring, MeetingSearchField::summary, u"The budget for new engineers stays fixed this year."_s,
+     std::nullopt, 1.5},
+    {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
+     u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0},
+};
+
 const SearchRow kSearchRows[] = {
-    {"titleThenTaskAndSummaryByDateThenTranscript",
-     u"budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      // Equal scores: the later meeting (9 March) before the earlier one (5 March).
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
-    {"repeatedWordCountsOnce",
-     u"Budget BUDGET budget"_s,
-     {{FiveMeetingLibrary::budgetReview, MeetingSearchField::title, u"Quarterly budget review"_s, std::nullopt, 3.0},
-      {FiveMeetingLibrary::standup, MeetingSearchField::task, u"Prepare the budget slides for the board"_s,
-       std::nullopt, 1.5},
-      {FiveMeetingLibrary::hiring, MeetingSearchField::summary,
-       u"The budget for new engineers stays fixed this year."_s, std::nullopt, 1.5},
-      {FiveMeetingLibrary::vendorCall, MeetingSearchField::transcript,
-       u"After the meeting we went over the budget with the vendor. They will send a new quote."_s, 30.0, 1.0}}},
+    {"titleThenTaskAndSummaryByDateThenTranscript", u"budget"_s, kBudgetHits},
+    {"repeatedWordCountsOnce", u"Budget BUDGET budget"_s, kBudgetHits},
     {"topicWithoutAccents",
      u"migracion"_s,
      {{FiveMeetingLibrary::roadmap, MeetingSearchField::topic, u"Migración a la nube"_s, std::nullopt, 2.0}}},
@@ -216,6 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupRow{"oneCharacterTermOnlyEqual", u"5th"_s, u"5"_s, false},
                       LookupRow{"differentWord", u"budget"_s, u"gadget"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeetingMemory_Search, LookupAndUnitByUnitAgreeOnEveryScript)
+{
+    const std::pair<QString, QString> pairs[] = {
+        {u"नमस्त"_s, u"नमस्ते"_s},       {u"नमस्ते"_s, u"नमस्"_s},         {u"कार्यक्रम"_s, u"कार्यक्रमों"_s},
+        {u"συνάντηση"_s, u"συναντησεις"_s}, {u"встреча"_s, u"встречами"_s}, {u"会议记录"_s, u"会议记录表格"_s},
+        {u"straße"_s, u"STRASSE"_s},       {u"ﬁnance"_s, u"finances"_s},     {u"\U00010330\U00010331\U00010332"_s,
+                                                                            u"\U00010330\U00010331\U00010332\U00010333"_s},
+    };
+    for (const auto& [token, query] : pairs) {
+        auto meeting = index(0, {unit(MeetingSearchField::transcript, token, 1)});
+        const auto unitByUnit = MeetingMemory::search(query, {meeting});
+        meeting.lookup = MeetingMemory::makeTokenLookup(meeting.units);
+        EXPECT_EQ(MeetingMemory::search(query, {meeting}), unitByUnit) << token.toStdString() << " / " << query.toStdString();
+    }
+}
 
 TEST(MeetingMemory_Search, AnOutdatedLookupIsNotUsed)
 {
