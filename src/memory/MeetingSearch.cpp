@@ -69,8 +69,8 @@ void markThroughLookup(const TokenLookup& lookup, const QueryTerm& term, std::si
 {
     const QStringList& tokens = lookup.tokens;
     const auto markToken = [&](qsizetype token) {
-        for (quint32 p = lookup.postingStarts[std::size_t(token)]; p < lookup.postingStarts[std::size_t(token) + 1]; ++p)
-            table.mark(lookup.postings[p], termPosition);
+        for (quint32 p = lookup.postingStarts.at(token); p < lookup.postingStarts.at(token + 1); ++p)
+            table.mark(lookup.postings.at(p), termPosition);
     };
     for (auto it = std::lower_bound(tokens.begin(), tokens.end(), term.text);
          it != tokens.end() && beginsWith(*it, term.text); ++it) {

@@ -52,13 +52,13 @@ TokenLookup makeTokenLookup(const std::vector<SearchUnit>& units)
     lookup.unitCount = units.size();
     lookup.tokens = unitsOfToken.keys();
     std::sort(lookup.tokens.begin(), lookup.tokens.end());
-    lookup.postingStarts.reserve(std::size_t(lookup.tokens.size()) + 1);
+    lookup.postingStarts.reserve(lookup.tokens.size() + 1);
     for (const QString& token : std::as_const(lookup.tokens)) {
-        lookup.postingStarts.push_back(quint32(lookup.postings.size()));
+        lookup.postingStarts.append(quint32(lookup.postings.size()));
         const auto& list = *unitsOfToken.constFind(token);
-        lookup.postings.insert(lookup.postings.end(), list.begin(), list.end());
+        lookup.postings.append(QList<quint32>(list.begin(), list.end()));
     }
-    lookup.postingStarts.push_back(quint32(lookup.postings.size()));
+    lookup.postingStarts.append(quint32(lookup.postings.size()));
     return lookup;
 }
 

@@ -25,11 +25,11 @@ struct SearchUnit {
 
 /// The distinct tokens of an index's units, sorted, each with the positions of the units that
 /// hold it: a search finds the tokens a term matches by binary search instead of reading every
-/// token of every unit.
+/// token of every unit. Its lists are shared when an index is copied.
 struct TokenLookup {
-    QStringList tokens;                 ///< distinct, in code-unit order
-    std::vector<quint32> postingStarts; ///< where each token's units begin in `postings`; one more at the end
-    std::vector<quint32> postings;      ///< unit positions, ascending for each token
+    QStringList tokens;            ///< distinct, in code-unit order
+    QList<quint32> postingStarts;  ///< where each token's units begin in `postings`; one more at the end
+    QList<quint32> postings;       ///< unit positions, ascending for each token
     std::size_t unitCount = 0;          ///< the number of units it was made for
 
     /// True when it was made for these units (a lookup left empty or outdated is not used).
