@@ -21,7 +21,7 @@ inline constexpr int tinyEmbeddingModelDimension = 32;
 
 /// Writes a sentence embedding model of the catalogue's kind (llama.cpp's "bert" architecture,
 /// XLM-RoBERTa's kind of unigram vocabulary, mean pooling) with tiny dimensions and random weights
-/// made from `seed` (about 20 thousand parameters; loads in milliseconds). Its vectors are noise
+/// made from `seed` (about 26 thousand parameters; loads in milliseconds). Its vectors are noise
 /// but run the whole load → tokens → pooled vector path. Letters, digits and a few signs are in
 /// its vocabulary, other characters read as unknown. The same seed gives the same file. False
 /// when the file cannot be written.

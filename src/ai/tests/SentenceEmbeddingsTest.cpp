@@ -105,6 +105,22 @@ TEST_F(SentenceEmbeddingsTest, Vector_IsTheSameForTheSameTextAndDiffersForAnothe
     EXPECT_FALSE(english->vector(u"   "_s)) << "a blank text has no embedding";
 }
 
+TEST_F(SentenceEmbeddingsTest, TinyModel_IsTheSameFileForTheSameSeed)
+{
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString again = m_folder.filePath(u"again.gguf"_s);
+    const QString other = m_folder.filePath(u"other.gguf"_s);
+    ASSERT_TRUE(testing::writeTinyEmbeddingModel(again));
+    ASSERT_TRUE(testing::writeTinyEmbeddingModel(other, 2));
+
+    EXPECT_FALSE(bytes(m_path).isEmpty());
+    EXPECT_EQ(bytes(again), bytes(m_path));
+    EXPECT_NE(bytes(other), bytes(m_path));
+}
+
 TEST_F(SentenceEmbeddingsTest, Vector_FromSeveralThreadsAtOnce_IsWhatOneThreadGets)
 {
     // Given one embedder and the vectors of a few texts embedded one after another
