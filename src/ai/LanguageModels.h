@@ -31,11 +31,13 @@ struct LanguageModelEntry {
     ModelDescriptor file;
     LanguageModelKind kind = LanguageModelKind::textGeneration;
     QStringList languages; ///< lower-case ISO 639-1 codes
+    /// Put before every text a sentence embedding model reads, as its publisher asks ("query: ").
+    QString textPrefix = {};
 
     friend bool operator==(const LanguageModelEntry&, const LanguageModelEntry&) = default;
 };
 
-/// The catalogue of language models, smallest first, with the sizes and SHA-256 digests their
+/// The catalogue of language models, smallest first within each kind, with the sizes and SHA-256 digests their
 /// publishers list, downloaded from the base URL in `defaults` (the publisher's host when unset).
 QList<LanguageModelEntry> defaultLanguageModels(QSettings& defaults);
 

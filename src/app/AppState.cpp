@@ -4,6 +4,7 @@
 #include "app/internal/AppLogging.h"
 
 #include "calendar/CalendarService.h"
+#include "memory/MeetingMemoryService.h"
 #include "processing/MeetingProcessor.h"
 #include "recording/AudioImport.h"
 #include "transcription/LanguageCatalog.h"
@@ -61,6 +62,11 @@ AppState::AppState(PersistenceStore& store, FileStore fileStore, MeetingProcesso
 }
 
 AppState::~AppState() = default;
+
+void AppState::setMemory(std::unique_ptr<MeetingMemoryService> memory)
+{
+    m_memory = std::move(memory);
+}
 
 void AppState::setSidebarSelection(std::optional<SidebarSection> section)
 {

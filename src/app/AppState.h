@@ -17,6 +17,7 @@ namespace tessaro {
 
 class AudioImporter;
 class CalendarService;
+class MeetingMemoryService;
 class MeetingProcessor;
 
 /// The sections of the main window's sidebar.
@@ -103,6 +104,9 @@ public:
     const FileStore& fileStore() const { return m_fileStore; }
     /// The processing pipeline; none in builds without it.
     MeetingProcessor* processing() const { return m_processing; }
+    /// The memory across meetings that searches and relates them; none until one is handed over.
+    MeetingMemoryService* memory() const { return m_memory.get(); }
+    void setMemory(std::unique_ptr<MeetingMemoryService> memory);
 
     std::optional<SidebarSection> sidebarSelection() const { return m_sidebarSelection; }
     void setSidebarSelection(std::optional<SidebarSection> section);
@@ -224,6 +228,7 @@ private:
     PersistenceStore& m_store;
     FileStore m_fileStore;
     MeetingProcessor* m_processing;
+    std::unique_ptr<MeetingMemoryService> m_memory;
 
     QString m_saveErrorMessage;
     std::optional<SidebarSection> m_sidebarSelection = SidebarSection::home;

@@ -2,6 +2,7 @@
 
 #include "ai/AIPrompts.h"
 #include "ai/LanguageModels.h"
+#include "ai/SentenceEmbeddings.h"
 #include "ai/view/LanguageModelTexts.h"
 #include "ai/view/PromptEditorModel.h"
 #include "app/AppVersion.h"
@@ -26,6 +27,7 @@
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "mcp/view/ConnectAISectionModel.h"
+#include "memory/MeetingMemoryService.h"
 #include "processing/view/ProcessingPanelController.h"
 #include "processing/view/ProcessingTrayIcon.h"
 #include "processing/view/QuickProcessingPanelWindow.h"
@@ -135,6 +137,11 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
         .forcesRedaction = m_managed.forceRedaction,
     });
     m_appState = std::make_unique<AppState>(*m_store, *m_fileStore, &m_processing->coordinator());
+    // The memory reads the library over its own connection, and by meaning once a sentence
+    // embedding model is installed.
+    m_appState->setMemory(std::make_unique<MeetingMemoryService>(
+        MeetingMemoryService::readOnlyStore(*m_fileStore, ModelContainerStore::defaultDatabasePath()),
+        installedSentenceEmbedders(languageModels, sentenceEmbeddingModelStore(languageModels))));
     m_appState->setAudioImporter(m_importer.get());
     m_appState->setEventMonitorSource(EventMonitorSource::system(*m_calendar));
     m_appState->setEventMatcher([calendar = m_calendar.get()](const QDateTime& start, const QDateTime& end) {
@@ -203,6 +210,13 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
                      [this] { m_languageModelInstalling = m_languageModels->busy(); });
     QObject::connect(m_languageModels.get(), &ModelListModel::activeModelChanged, m_languageModels.get(),
                      [] { LanguageCapabilities::shared().forgetLanguageModel(); });
+    m_searchModels = std::make_unique<ModelListModel>(sentenceEmbeddingModelStore(defaultLanguageModels(m_defaults)),
+                                                      *m_network, m_defaults, sentenceEmbeddingModelTexts());
+    // Another model, or none, changes what the memory can embed: it makes its vectors again on demand.
+    for (auto changed : {&ModelListModel::installedModelsChanged, &ModelListModel::activeModelChanged}) {
+        QObject::connect(m_searchModels.get(), changed, m_searchModels.get(),
+                         [memory = m_appState->memory()] { memory->clearEmbeddings(); });
+    }
     m_promptEditor = std::make_unique<PromptEditorModel>(m_prompts);
     m_settingsSections = std::make_unique<SettingsSections>(
         [this] {
@@ -267,6 +281,7 @@ bool TessaroApp::showMainWindow()
         {u"organizationModel"_s, QVariant::fromValue(m_organization.get())},
         {u"settingsSections"_s, QVariant::fromValue(m_settingsSections.get())},
         {u"languageModels"_s, QVariant::fromValue(m_languageModels.get())},
+        {u"searchModels"_s, QVariant::fromValue(m_searchModels.get())},
         {u"promptEditor"_s, QVariant::fromValue(m_promptEditor.get())},
         {u"connectAI"_s, QVariant::fromValue(m_connectAI.get())},
         {u"processingPanel"_s, QVariant::fromValue(m_processingPanel.get())},

@@ -102,6 +102,8 @@ private:
     std::unique_ptr<ModelListModel> m_speechModels;
     /// The "On-device AI" card's list of language models.
     std::unique_ptr<ModelListModel> m_languageModels;
+    /// The same card's list of sentence embedding models, for search by meaning.
+    std::unique_ptr<ModelListModel> m_searchModels;
     /// The user's prompt overrides, in the application's settings, and their editor on the same card.
     PromptStore m_prompts;
     std::unique_ptr<PromptEditorModel> m_promptEditor;

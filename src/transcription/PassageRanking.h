@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,7 +43,8 @@ struct RankedPassage {
 };
 
 /// Sentence embeddings of one language, for the semantic half of hybrid scores. No model ships
-/// with the application, so there is no implementation yet and ranking runs on its lexical half.
+/// with the application: the on-device AI module gives embedders once the user installs a sentence
+/// embedding model, and until then ranking runs on its lexical half.
 class SentenceEmbedder {
 public:
     virtual ~SentenceEmbedder() = default;
@@ -56,6 +59,10 @@ protected:
     /// The embedding of a non-empty, trimmed text.
     virtual std::optional<EmbeddingVector> vectorFor(const QString& text) const = 0;
 };
+
+/// The embedder of a language (a normalised code, "es"), or none when that language has none;
+/// what the application hands to whoever ranks by meaning. Callable from any thread.
+using SentenceEmbedderFactory = std::function<std::shared_ptr<SentenceEmbedder>(const QString& languageCode)>;
 
 /// The transcript cut into passages in time order: noise left out (`protectedTerms` guard the
 /// vocabulary), segments longer than `maxCharacters` (positive) cut at words, pieces grouped up

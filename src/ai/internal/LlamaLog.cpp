@@ -50,4 +50,11 @@ void routeLlamaLogToQt()
     std::call_once(once, [] { llama_log_set(forward, nullptr); });
 }
 
+void prepareLlamaRuntime()
+{
+    static std::once_flag backend;
+    std::call_once(backend, [] { llama_backend_init(); });
+    routeLlamaLogToQt();
+}
+
 } // namespace tessaro

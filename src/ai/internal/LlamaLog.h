@@ -6,4 +6,7 @@ namespace tessaro {
 /// (process-wide, once). Their information lines become debug messages.
 void routeLlamaLogToQt();
 
+/// Starts llama.cpp's backends and routes its log, once per process; before any model is loaded.
+void prepareLlamaRuntime();
+
 } // namespace tessaro

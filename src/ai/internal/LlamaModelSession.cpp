@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 
 namespace tessaro {
 
@@ -103,9 +102,7 @@ LlamaModelSession::~LlamaModelSession()
 std::expected<std::unique_ptr<LlamaModelSession>, QString> LlamaModelSession::load(const QString& path,
                                                                                    LlamaSettings settings)
 {
-    static std::once_flag backend;
-    std::call_once(backend, [] { llama_backend_init(); });
-    routeLlamaLogToQt();
+    prepareLlamaRuntime();
 
     if (!QFile::exists(path))
         return std::unexpected(u"The model file %1 does not exist."_s.arg(path));

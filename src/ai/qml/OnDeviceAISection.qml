@@ -7,13 +7,16 @@ import Tessaro.Platform
 import "internal"
 
 // The "On-device AI" card of the settings: the language models that write minutes on this
-// computer, with the verbs to install one (with its progress and cancel), remove one and choose
-// the one in use; and the four prompts the user may rewrite, each opening the prompt editor.
+// computer and the models that let search find meetings by meaning, each with the verbs to install
+// one (with its progress and cancel), remove one and choose the one in use; and the four prompts
+// the user may rewrite, each opening the prompt editor.
 SettingsCard {
     id: root
 
     /// The language model catalogue with its installed files, built by the application.
     required property ModelListModel models
+    /// The sentence embedding models search by meaning uses, built by the application.
+    required property ModelListModel searchModels
     /// The prompt editor over the user's prompt overrides, built by the application.
     required property PromptEditorModel promptEditor
 
@@ -43,6 +46,35 @@ SettingsCard {
         visible: text !== ""
         Layout.fillWidth: true
         text: root.models.errorMessage
+        font: Theme.fonts.caption
+        color: Theme.colors.danger
+        wrapMode: Text.Wrap
+    }
+
+    CristalEyebrow {
+        Layout.topMargin: 8
+        title: qsTr("Search by meaning")
+    }
+    Repeater {
+        model: root.searchModels
+        delegate: ModelRow {
+            models: root.searchModels
+            namePrefix: "searchModel"
+        }
+    }
+    Text {
+        objectName: "settings.searchModelSummary"
+        Layout.fillWidth: true
+        text: root.searchModels.summary
+        font: Theme.fonts.caption
+        color: Theme.colors.textSecondary
+        wrapMode: Text.Wrap
+    }
+    Text {
+        objectName: "settings.searchModelError"
+        visible: text !== ""
+        Layout.fillWidth: true
+        text: root.searchModels.errorMessage
         font: Theme.fonts.caption
         color: Theme.colors.danger
         wrapMode: Text.Wrap

@@ -28,7 +28,8 @@ protected:
 TEST_F(LanguageModelCatalogueTest, Entries_ArePublishedGgufFilesWithTheirLanguages)
 {
     const QList<LanguageModelEntry> entries = defaultLanguageModels(m_defaults);
-    ASSERT_FALSE(entries.isEmpty());
+    ASSERT_FALSE(languageModelFiles(entries, LanguageModelKind::textGeneration).isEmpty());
+    ASSERT_FALSE(languageModelFiles(entries, LanguageModelKind::sentenceEmbedding).isEmpty());
     const QRegularExpression sha256(u"^[0-9a-f]{64}$"_s);
     for (const LanguageModelEntry& entry : entries) {
         EXPECT_TRUE(entry.file.fileName.endsWith(u".gguf"_s)) << entry.file.id.toStdString();
@@ -37,8 +38,9 @@ TEST_F(LanguageModelCatalogueTest, Entries_ArePublishedGgufFilesWithTheirLanguag
         EXPECT_GT(entry.file.sizeBytes, 100'000'000);
         EXPECT_TRUE(sha256.match(QString::fromLatin1(entry.file.digest)).hasMatch());
         EXPECT_EQ(entry.file.digestAlgorithm, QCryptographicHash::Sha256);
-        EXPECT_EQ(entry.kind, LanguageModelKind::textGeneration);
         EXPECT_TRUE(entry.languages.contains(u"en"_s));
+        // Only an embedding model reads its texts behind a prefix.
+        EXPECT_TRUE(entry.kind == LanguageModelKind::sentenceEmbedding || entry.textPrefix.isEmpty());
     }
 }
 
@@ -61,8 +63,8 @@ TEST_F(LanguageModelCatalogueTest, Store_IsTheLanguageModelsFolderAndSetting)
     EXPECT_EQ(store.folder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Tessaro/language models"_s);
     store.choose(u"qwen2.5-1.5b-instruct"_s, m_defaults);
     EXPECT_EQ(m_defaults.value(QString::fromLatin1(languageModelsChosenKey)).toString(), u"qwen2.5-1.5b-instruct"_s);
-    EXPECT_EQ(languageModelFiles(defaultLanguageModels(m_defaults), LanguageModelKind::sentenceEmbedding),
-              QList<ModelDescriptor>{});
+    EXPECT_EQ(store.models(), QList<ModelDescriptor>{defaultLanguageModels(m_defaults).first().file})
+        << "the minutes' models leave the embedding model out";
 }
 
 /// A language model served from this computer: a GGUF file of llama's architecture, padded so

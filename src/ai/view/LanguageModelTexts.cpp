@@ -19,4 +19,18 @@ ModelListModel::Texts languageModelTexts()
     };
 }
 
+ModelListModel::Texts sentenceEmbeddingModelTexts()
+{
+    return {
+        QCoreApplication::translate("SentenceEmbeddingModelList",
+                                    "No search model is installed, so search finds meetings by their words. Install "
+                                    "one to also find them by what they mean; it runs on this computer."),
+        QCoreApplication::translate("SentenceEmbeddingModelList",
+                                    "Search also finds meetings by what they mean, with the model marked as in use, on "
+                                    "this computer."),
+        //: %1 is the reason
+        QCoreApplication::translate("SentenceEmbeddingModelList", "Could not download the search model: %1"),
+    };
+}
+
 } // namespace tessaro

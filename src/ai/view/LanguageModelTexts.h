@@ -7,4 +7,7 @@ namespace tessaro {
 /// What the language model list says about language models.
 ModelListModel::Texts languageModelTexts();
 
+/// What the sentence embedding model list says about the models that search by meaning.
+ModelListModel::Texts sentenceEmbeddingModelTexts();
+
 } // namespace tessaro

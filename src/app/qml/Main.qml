@@ -22,6 +22,8 @@ Window {
     required property SettingsSections settingsSections
     /// The language models of the "On-device AI" card.
     required property ModelListModel languageModels
+    /// The sentence embedding models of the same card.
+    required property ModelListModel searchModels
     /// The prompt editor of the same card.
     required property PromptEditorModel promptEditor
     /// The "Connect AI" card's access choice and copy verbs.
@@ -75,6 +77,7 @@ Window {
             organizationModel: window.organizationModel
             sections: window.settingsSections
             languageModels: window.languageModels
+            searchModels: window.searchModels
             promptEditor: window.promptEditor
             connectAI: window.connectAI
         }

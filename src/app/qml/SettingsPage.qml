@@ -28,6 +28,8 @@ Controls.StackView {
     required property SettingsSections sections
     /// The language models the "On-device AI" card lists.
     required property ModelListModel languageModels
+    /// The sentence embedding models the same card lists, for search by meaning.
+    required property ModelListModel searchModels
     /// The prompt editor the "On-device AI" card opens.
     required property PromptEditorModel promptEditor
     /// The "Connect AI" card's access choice and copy verbs.
@@ -86,6 +88,7 @@ Controls.StackView {
                 OnDeviceAISection {
                     Layout.fillWidth: true
                     models: root.languageModels
+                    searchModels: root.searchModels
                     promptEditor: root.promptEditor
                 }
 
