@@ -4,6 +4,7 @@
 #include "memory/MeetingSearchField.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
