@@ -5,6 +5,7 @@
 #include "transcription/PersonalVocabulary.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace tessaro {
 
@@ -58,11 +59,19 @@ std::expected<MeetingIndexCache::Indexed, StoreError> MeetingIndexCache::refresh
     if (!changed.empty()) {
         if (auto loaded = prefetchDocumentContents(context, changed); !loaded)
             return std::unexpected(loaded.error());
-        for (const auto& meeting : changed) {
-            m_entries.insert(meeting->id,
-                             {meeting->updatedAt, MeetingMemory::makeSearchIndex(
-                                                      MeetingMemory::makeDocument(*meeting, m_vocabulary))});
-        }
+        // The stored rows are read here, on the connection's thread; cutting the transcripts into
+        // passages, which costs far more, runs on all processors.
+        std::vector<MeetingMemory::MeetingFacts> facts;
+        facts.reserve(changed.size());
+        for (const auto& meeting : changed)
+            facts.push_back(MeetingMemory::readMeeting(*meeting));
+        const QStringList& terms = m_vocabulary;
+        const std::vector<MeetingMemory::SearchIndex> indexes = QtConcurrent::blockingMapped<
+            std::vector<MeetingMemory::SearchIndex>>(facts, [&terms](const MeetingMemory::MeetingFacts& meeting) {
+            return MeetingMemory::makeSearchIndex(MeetingMemory::makeDocument(meeting, terms));
+        });
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            m_entries.insert(changed[i]->id, {changed[i]->updatedAt, indexes[i]});
     }
     if (m_entries.size() > order.size()) {
         const QSet<QUuid> present(order.begin(), order.end());
