@@ -2,7 +2,7 @@
 
 #include "ai/PromptContextBlocks.h"
 #include "ai/TranscriptChunking.h"
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 #include "ai/internal/PromptTexts.h"
 #include "store/ClockText.h"
 

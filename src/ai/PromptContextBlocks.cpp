@@ -1,6 +1,6 @@
 #include "ai/PromptContextBlocks.h"
 
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 #include "ai/internal/PromptTexts.h"
 #include "store/ClockText.h"
 #include "transcription/SearchTokens.h"

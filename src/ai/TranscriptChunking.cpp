@@ -1,7 +1,7 @@
 #include "ai/TranscriptChunking.h"
 
 #include "ai/WeightedLength.h"
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 
 #include <QStringView>
 

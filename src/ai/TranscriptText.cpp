@@ -2,7 +2,7 @@
 
 #include "ai/AnswerLanguage.h"
 #include "ai/WeightedLength.h"
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 #include "ai/internal/GroundingPatterns.h"
 #include "ai/internal/TextTrimming.h"
 #include "store/ClockText.h"

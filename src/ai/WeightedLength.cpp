@@ -1,6 +1,6 @@
 #include "ai/WeightedLength.h"
 
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 
 namespace tessaro {
 

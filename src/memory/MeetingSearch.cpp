@@ -1,7 +1,7 @@
 #include "memory/MeetingSearch.h"
 
 #include "memory/MemoryTextRules.h"
-#include "memory/internal/CharacterCount.h"
+#include "platform/Graphemes.h"
 #include "transcription/SearchTokens.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ std::vector<QueryTerm> queryTerms(const QString& query)
     std::vector<QueryTerm> terms;
     for (const QString& text : std::as_const(texts)) {
         QueryTerm term{text, {}};
-        const qsizetype length = characterCount(text);
+        const qsizetype length = graphemeCount(text);
         for (qsizetype size = 4; size < text.size(); ++size) {
-            const qsizetype prefixLength = characterCount(QStringView(text).first(size));
+            const qsizetype prefixLength = graphemeCount(QStringView(text).first(size));
             if (prefixLength >= 4 && length - prefixLength <= 2)
                 term.shorterForms.append(text.first(size));
         }

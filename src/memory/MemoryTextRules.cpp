@@ -1,6 +1,6 @@
 #include "memory/MemoryTextRules.h"
 
-#include "memory/internal/CharacterCount.h"
+#include "platform/Graphemes.h"
 #include "transcription/SearchTokens.h"
 
 
@@ -71,25 +71,25 @@ bool tokenMatches(QStringView token, QStringView term)
     if (token.isEmpty() || term.isEmpty() || token.front() != term.front())
         return token == term;
     if (beginsWith(token, term))
-        return token.size() == term.size() || characterCount(term) >= 2;
+        return token.size() == term.size() || graphemeCount(term) >= 2;
     if (!beginsWith(term, token))
         return false;
     // The term is the longer one: both need 4 characters or more, at most 2 apart.
-    const qsizetype tokenLength = characterCount(token);
-    return tokenLength >= 4 && characterCount(term) - tokenLength <= 2;
+    const qsizetype tokenLength = graphemeCount(token);
+    return tokenLength >= 4 && graphemeCount(term) - tokenLength <= 2;
 }
 
 QString snippet(const QString& text, const QStringList& terms, qsizetype maxLength)
 {
     const QStringList words = wordsOf(text);
     const QString flat = words.join(u' ');
-    if (characterCount(flat) <= maxLength)
+    if (graphemeCount(flat) <= maxLength)
         return flat;
 
     std::vector<qsizetype> lengths;
     lengths.reserve(std::size_t(words.size()));
     for (const QString& word : words)
-        lengths.push_back(characterCount(word));
+        lengths.push_back(graphemeCount(word));
 
     qsizetype first = 0;
     bool leadingMark = false;
@@ -128,7 +128,7 @@ QSet<QString> stemmedTerms(const QString& text)
     for (const QString& term : contentTerms(text)) {
         if (isStopWord(term))
             continue;
-        const qsizetype length = characterCount(term);
+        const qsizetype length = graphemeCount(term);
         if (length < 5 || !term.endsWith(u's') || term.endsWith(u"ss"_s))
             stems.insert(term);
         else if (term.endsWith(u"iones"_s) || term.endsWith(u"dades"_s) || term.endsWith(u"tades"_s))

@@ -1,7 +1,7 @@
 #include "memory/QuestionCandidates.h"
 
 #include "memory/MemoryTextRules.h"
-#include "memory/internal/CharacterCount.h"
+#include "platform/Graphemes.h"
 #include "transcription/SearchTokens.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ bool questionTokenMatches(const QString& token, const QString& term)
         return false;
     if (!token.startsWith(term) && !term.startsWith(token))
         return false;
-    const qsizetype tokenLength = characterCount(token);
-    const qsizetype termLength = characterCount(term);
+    const qsizetype tokenLength = graphemeCount(token);
+    const qsizetype termLength = graphemeCount(term);
     return tokenLength >= 4 && termLength >= 4 && std::abs(tokenLength - termLength) <= 2;
 }
 

@@ -1,8 +1,9 @@
 #include "mcp/internal/TranscriptPage.h"
 
-#include <QTextBoundaryFinder>
+#include "platform/Graphemes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tessaro {
@@ -13,11 +14,7 @@ namespace {
 std::vector<qsizetype> characterBoundaries(const QString& text)
 {
     std::vector<qsizetype> boundaries{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() != -1)
-        boundaries.push_back(finder.position());
-    if (boundaries.back() != text.size())
-        boundaries.push_back(text.size());
+    std::ranges::copy(graphemeEnds(text), std::back_inserter(boundaries));
     return boundaries;
 }
 

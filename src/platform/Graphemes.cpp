@@ -1,9 +1,10 @@
-#include "ai/internal/Graphemes.h"
+#include "platform/Graphemes.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tessaro {
@@ -56,6 +57,11 @@ std::vector<qsizetype> graphemeEnds(QStringView text)
 
 qsizetype graphemeCount(QStringView text)
 {
+    // Below U+0300 every code unit is a character of its own, but for a CR LF pair: most search
+    // words and names are counted without the break iterator.
+    const bool latin = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x300 && c != u'\r'; });
+    if (latin)
+        return text.size();
     qsizetype count = 0;
     forEachGraphemeEnd(text, [&](qsizetype) {
         ++count;
