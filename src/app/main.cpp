@@ -45,7 +45,7 @@ int serveMcp(int argc, char** argv)
     QCoreApplication app(argc, argv);
     nameApplication();
     tessaro::installPluralForms();
-    tessaro::MCPServer::runIfRequested(app.arguments());
+    tessaro::MCPServer::serveStandardStreams();
     return 0;
 }
 

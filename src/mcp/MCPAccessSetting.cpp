@@ -18,8 +18,8 @@ bool isEnabled(const QSettings& settings)
 
 bool isEnabledInApplicationSettings()
 {
-    // Named explicitly: the MCP process answers before it names itself as the application does.
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, u"Orvanta"_s, u"Tessaro"_s);
+    // A new object each time: QSettings re-reads a file that another process changed.
+    const QSettings settings;
     return isEnabled(settings);
 }
 

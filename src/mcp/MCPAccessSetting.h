@@ -14,8 +14,9 @@ inline constexpr QLatin1String key{"mcpAccessEnabled"};
 /// The stored choice in `settings`: on only for a stored true, off for anything else.
 bool isEnabled(const QSettings& settings);
 
-/// The stored choice as the application's settings file holds it now, read afresh (organisation
-/// "Orvanta", application "Tessaro"), so that a change made by the running application counts at once.
+/// The stored choice as the application's settings file holds it now, read afresh, so that a change
+/// made by the running application counts at once. The process must have named itself as the
+/// application does.
 bool isEnabledInApplicationSettings();
 
 } // namespace tessaro::MCPAccessSetting

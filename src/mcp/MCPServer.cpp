@@ -40,10 +40,8 @@ MCPServer::MCPServer(std::function<std::optional<MCPInputLine>()> readLine,
 {
 }
 
-bool MCPServer::runIfRequested(const QStringList& arguments)
+void MCPServer::serveStandardStreams()
 {
-    if (!arguments.contains(u"--mcp"_s))
-        return false;
     // A client that goes away makes writes fail instead of ending the process.
     std::signal(SIGPIPE, SIG_IGN);
     LineReader input(STDIN_FILENO, maximumLineBytes);
@@ -53,7 +51,6 @@ bool MCPServer::runIfRequested(const QStringList& arguments)
                      [](const QByteArray& line) { return writeLine(STDOUT_FILENO, line); }, toolbox->toolSet(),
                      version.isEmpty() ? u"0"_s : version);
     server.run();
-    return true;
 }
 
 void MCPServer::run()

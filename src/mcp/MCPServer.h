@@ -42,9 +42,8 @@ public:
     MCPServer(std::function<std::optional<MCPInputLine>()> readLine, std::function<bool(const QByteArray&)> write,
               MCPToolSet toolbox, QString serverVersion);
 
-    /// When `arguments` hold "--mcp", serves standard input and output until either closes and
-    /// returns true; otherwise returns false at once.
-    static bool runIfRequested(const QStringList& arguments);
+    /// Serves the application's tools on standard input and output until either closes.
+    static void serveStandardStreams();
 
     /// Reads, answers and writes until input ends or output can no longer be written.
     void run();
