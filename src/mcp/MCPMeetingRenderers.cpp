@@ -2,6 +2,7 @@
 
 #include "store/MeetingEnums.h"
 #include "transcription/SearchTokens.h"
+#include "transcription/TranscriptSegments.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -101,13 +102,9 @@ QStringList MCPMeetingLibrary::speakers(const Meeting& meeting)
 {
     QStringList labels;
     for (const TranscriptSegmentDTO& record : meeting.transcriptDTOs()) {
-        if (record.speakerIndex < 1) {
-            if (record.speaker != Speaker::unknown)
-                labels << speakerLabel(record.speaker);
+        if (record.speakerIndex < 1 && record.speaker == Speaker::unknown)
             continue;
-        }
-        const auto name = nonBlank(record.speakerName);
-        labels << (name ? *name : numberedSpeakerLabel(record.speakerIndex));
+        labels << speakerLabel(record);
     }
     return uniqueNames(labels);
 }
