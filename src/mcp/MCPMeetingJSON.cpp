@@ -1,5 +1,6 @@
 #include "mcp/MCPMeetingLibrary.h"
 
+#include "mcp/internal/MinutesJSON.h"
 #include "store/ClockText.h"
 #include "store/StoredValue.h"
 
@@ -9,24 +10,6 @@
 namespace tessaro {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-JSONValue optionalText(const std::optional<QString>& text)
-{
-    return text ? JSONValue(*text) : JSONValue();
-}
-
-JSONValue textArray(const QStringList& texts)
-{
-    JSONValue::Array array;
-    array.reserve(texts.size());
-    for (const QString& text : texts)
-        array.emplace_back(text);
-    return array;
-}
-
-} // namespace
 
 JSONValue MCPMeetingLibrary::meetingJSON(const Meeting& meeting)
 {
@@ -43,11 +26,11 @@ JSONValue MCPMeetingLibrary::meetingJSON(const Meeting& meeting)
         {u"duration"_s, length ? JSONValue(clockText(*length)) : JSONValue()},
         {u"status"_s, rawValue(meeting.status)},
         {u"mode"_s, rawValue(meeting.mode)},
-        {u"language"_s, optionalText(meeting.language)},
-        {u"minutesLanguage"_s, optionalText(meeting.minutesLanguage)},
-        {u"participants"_s, textArray(participants(meeting))},
-        {u"speakers"_s, textArray(speakers(meeting))},
-        {u"tldr"_s, optionalText(summary ? nonBlank(summary->tldr) : std::nullopt)},
+        {u"language"_s, textOrNull(meeting.language)},
+        {u"minutesLanguage"_s, textOrNull(meeting.minutesLanguage)},
+        {u"participants"_s, textsJSON(participants(meeting))},
+        {u"speakers"_s, textsJSON(speakers(meeting))},
+        {u"tldr"_s, textOrNull(summary ? nonBlank(summary->tldr) : std::nullopt)},
         {u"openTaskCount"_s, openTasks},
     });
 }

@@ -70,8 +70,10 @@ public:
     static QString isoTimestamp(const QDateTime& date);
     /// The abbreviated date and short time in the current locale (or in the locale of
     /// `languageIdentifier`), then the ISO timestamp in parentheses:
-    /// "Mar 14, 2025 at 10:05 AM (2025-03-14T10:05:00+01:00)".
-    static QString displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier = std::nullopt);
+    /// "Mar 14, 2025 at 10:05 AM (2025-03-14T10:05:00+01:00)". `dateAtTime` joins the date (%1)
+    /// and the time (%2) in the language of the surrounding text; "%1 at %2" when empty.
+    static QString displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier = std::nullopt,
+                               const QString& dateAtTime = {});
     /// Seconds from start to end; while the meeting has not ended, the last transcript segment's
     /// end; none without either.
     static std::optional<double> duration(const Meeting& meeting);

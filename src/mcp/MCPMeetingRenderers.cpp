@@ -2,8 +2,8 @@
 
 #include "store/MeetingEnums.h"
 #include "transcription/SearchTokens.h"
+#include "transcription/TranscriptSegments.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,7 +19,7 @@ namespace {
 
 // Qt has no abbreviated date style: the locale's long date without the weekday and with the
 // short month name ("Mar 14, 2025", "14 mar 2025"), and its short time without seconds.
-QString abbreviatedDateAndTime(const QDateTime& local, const QLocale& locale)
+QString abbreviatedDateAndTime(const QDateTime& local, const QLocale& locale, const QString& dateAtTime)
 {
     static const QRegularExpression weekday(uR"(d{4}[\s,.]*)"_s);
     static const QRegularExpression seconds(uR"([:.]ss?)"_s);
@@ -28,9 +28,7 @@ QString abbreviatedDateAndTime(const QDateTime& local, const QLocale& locale)
     datePattern.replace(u"MMMM"_s, u"MMM"_s);
     QString timePattern = locale.timeFormat(QLocale::ShortFormat);
     timePattern.remove(seconds);
-    //: A meeting's date and time in the MCP answers, e.g. "Mar 14, 2025 at 10:05 AM"
-    return QCoreApplication::translate("MCPMeetingLibrary", "%1 at %2")
-        .arg(locale.toString(local.date(), datePattern.trimmed()), locale.toString(local.time(), timePattern));
+    return dateAtTime.arg(locale.toString(local.date(), datePattern.trimmed()), locale.toString(local.time(), timePattern));
 }
 
 // A text in code point order after canonical composition, for an ordering that no locale changes.
@@ -70,10 +68,11 @@ QString MCPMeetingLibrary::isoTimestamp(const QDateTime& date)
         + u"%1:%2"_s.arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString MCPMeetingLibrary::displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier)
+QString MCPMeetingLibrary::displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier,
+                                       const QString& dateAtTime)
 {
     const QLocale locale = languageIdentifier ? QLocale(*languageIdentifier) : QLocale();
-    return abbreviatedDateAndTime(date.toLocalTime(), locale) + u" ("_s + isoTimestamp(date) + u')';
+    return abbreviatedDateAndTime(date.toLocalTime(), locale, dateAtTime.isEmpty() ? u"%1 at %2"_s : dateAtTime) + u" ("_s + isoTimestamp(date) + u')';
 }
 
 std::optional<double> MCPMeetingLibrary::duration(const Meeting& meeting)
@@ -103,13 +102,9 @@ QStringList MCPMeetingLibrary::speakers(const Meeting& meeting)
 {
     QStringList labels;
     for (const TranscriptSegmentDTO& record : meeting.transcriptDTOs()) {
-        if (record.speakerIndex < 1) {
-            if (record.speaker != Speaker::unknown)
-                labels << speakerLabel(record.speaker);
+        if (record.speakerIndex < 1 && record.speaker == Speaker::unknown)
             continue;
-        }
-        const auto name = nonBlank(record.speakerName);
-        labels << (name ? *name : numberedSpeakerLabel(record.speakerIndex));
+        labels << speakerLabel(record);
     }
     return uniqueNames(labels);
 }

@@ -21,8 +21,7 @@ QString labelledLine(const MinutesLabels& labels, const QString& key, const QStr
 
 QString dateLine(const Meeting& meeting, const MinutesLabels& labels)
 {
-    QString line = labelledLine(labels, u"label.date"_s,
-                                MCPMeetingLibrary::displayDate(meeting.startedAt, meeting.minutesLanguage));
+    QString line = labelledLine(labels, u"label.date"_s, labels.displayDate(meeting.startedAt, meeting.minutesLanguage));
     if (const auto duration = MCPMeetingLibrary::duration(meeting))
         line += u" \u00B7 "_s + labels.label(u"label.duration"_s) + u' ' + clockText(*duration);
     return line;

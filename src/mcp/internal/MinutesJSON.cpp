@@ -12,17 +12,17 @@ namespace tessaro {
 
 namespace {
 
-JSONValue textOrNull(const std::optional<QString>& text)
-{
-    return text ? JSONValue(*text) : JSONValue();
-}
-
 JSONValue timestampOrNull(const std::optional<QDateTime>& date)
 {
     return date ? JSONValue(MCPMeetingLibrary::isoTimestamp(*date)) : JSONValue();
 }
 
 } // namespace
+
+JSONValue textOrNull(const std::optional<QString>& text)
+{
+    return text ? JSONValue(*text) : JSONValue();
+}
 
 JSONValue textsJSON(const QStringList& texts)
 {

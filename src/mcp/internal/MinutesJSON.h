@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tessaro {
 
 class ActionItem;
@@ -16,6 +18,8 @@ struct DecisionEntry;
 // The structured objects of a meeting's contents: stored values, raw values, clock texts and ISO
 // timestamps, never a label.
 
+/// The text, or null when absent.
+JSONValue textOrNull(const std::optional<QString>& text);
 /// An array of the texts, as they are.
 JSONValue textsJSON(const QStringList& texts);
 /// "title", "points".

@@ -1,5 +1,6 @@
 #include "mcp/internal/MinutesLabels.h"
 
+#include "mcp/MCPMeetingLibrary.h"
 #include "store/Meeting.h"
 #include "transcription/SpeechLocale.h"
 
@@ -93,6 +94,11 @@ QString MinutesLabels::label(const QString& key) const
         return text.isEmpty() ? fallback : text;
     };
     return lookUp(preferred, lookUp(english, key));
+}
+
+QString MinutesLabels::displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier) const
+{
+    return MCPMeetingLibrary::displayDate(date, languageIdentifier, label(u"value.dateAtTime"_s));
 }
 
 QString MinutesLabels::languagesValue(const QString& transcriptLanguage, const QString& minutesLanguage) const

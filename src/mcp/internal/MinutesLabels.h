@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ struct MinutesLabels {
     /// The text of `key`: the preferred localisation's, else the English one, else the key itself.
     QString label(const QString& key) const;
 
+    /// A date as `MCPMeetingLibrary::displayDate` writes it in the locale of `languageIdentifier`,
+    /// joined by "value.dateAtTime" so no English word sits inside another language's date.
+    QString displayDate(const QDateTime& date, const std::optional<QString>& languageIdentifier) const;
     /// "value.languages" filled with the names of both languages, written in `languageIdentifier`.
     QString languagesValue(const QString& transcriptLanguage, const QString& minutesLanguage) const;
 };

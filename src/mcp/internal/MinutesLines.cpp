@@ -93,7 +93,7 @@ QString taskLine(const ActionItem& item, const MinutesLabels& labels,
         line += ownerPart(labels, *assignee);
     if (item.dueDate) {
         line += dashSeparator + labels.label(u"label.due"_s) + u": "_s
-            + MCPMeetingLibrary::displayDate(*item.dueDate, languageIdentifier);
+            + labels.displayDate(*item.dueDate, languageIdentifier);
     }
     return line;
 }
@@ -104,7 +104,7 @@ QString followUpLine(const FollowUp& followUp, const MinutesLabels& labels,
     const QString kind = rawValue(followUp.kind());
     QString line = followUp.text + u" ("_s + (labels.isLocalised ? labels.label(u"followUp."_s + kind) : kind) + u')';
     if (followUp.date)
-        line += dashSeparator + MCPMeetingLibrary::displayDate(*followUp.date, languageIdentifier);
+        line += dashSeparator + labels.displayDate(*followUp.date, languageIdentifier);
     if (const auto owner = MCPMeetingLibrary::nonBlank(followUp.owner))
         line += ownerPart(labels, *owner);
     return line;

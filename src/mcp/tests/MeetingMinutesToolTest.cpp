@@ -85,7 +85,7 @@ TEST_F(MeetingMinutesTool, RichMeeting_WritesEverySectionInItsMinutesLanguage)
     const QString expected = QStringList{
         u"# Budget review"_s,
         u"- id: `%1`"_s.arg(upperID(meeting->id)),
-        u"- Fecha: %1 \u00B7 duración 45:00"_s.arg(MCPMeetingLibrary::displayDate(kReviewStart, u"es"_s)),
+        u"- Fecha: %1 \u00B7 duración 45:00"_s.arg(MCPMeetingLibrary::displayDate(kReviewStart, u"es"_s, u"%1, %2"_s)),
         u"- Estado: Lista"_s,
         u"- Idiomas: transcripción en inglés, acta en español"_s,
         u"- Participantes: Ana García, Luis"_s,
@@ -119,7 +119,7 @@ TEST_F(MeetingMinutesTool, RichMeeting_WritesEverySectionInItsMinutesLanguage)
         u""_s,
         u"## Tareas"_s,
         u"- [ ] Send the budget \u2014 responsable: Luis \u2014 vence: %1"_s.arg(
-            MCPMeetingLibrary::displayDate(kDue, u"es"_s)),
+            MCPMeetingLibrary::displayDate(kDue, u"es"_s, u"%1, %2"_s)),
         u"- [ ] Book the room"_s,
         u"- [x] Write notes"_s,
         u""_s,
@@ -133,7 +133,7 @@ TEST_F(MeetingMinutesTool, RichMeeting_WritesEverySectionInItsMinutesLanguage)
         u"## Seguimientos"_s,
         u"- Send minutes (Seguimiento)"_s,
         u"- Review in April (Próxima reunión) \u2014 %1 \u2014 responsable: Ana"_s.arg(
-            MCPMeetingLibrary::displayDate(kReview, u"es"_s)),
+            MCPMeetingLibrary::displayDate(kReview, u"es"_s, u"%1, %2"_s)),
         u""_s,
         u"## Notas"_s,
         u"Bring the numbers."_s,

@@ -91,6 +91,22 @@ TEST(MinutesLabels_Make, FollowsTheMeetingsMinutesLanguage)
     EXPECT_EQ(listed.label(u"label.due"_s), u"due"_s);
 }
 
+TEST(MinutesLabels_DisplayDate, JoinsDateAndTimeInTheLabelsLanguage)
+{
+    const QDateTime date(QDate(2025, 3, 14), QTime(11, 5));
+    Meeting meeting;
+    meeting.minutesLanguage = u"es"_s;
+    const QString spanish = MinutesLabels::make(meeting).displayDate(date, meeting.minutesLanguage);
+    EXPECT_TRUE(spanish.startsWith(u"14 de mar de 2025, 11:05 ("_s)) << spanish.toStdString();
+
+    meeting.minutesLanguage = u"de"_s;
+    const QString german = MinutesLabels::make(meeting).displayDate(date, meeting.minutesLanguage);
+    EXPECT_TRUE(german.contains(u"2025 um 11:05 ("_s)) << german.toStdString();
+
+    const QString english = MinutesLabels::englishOnly().displayDate(date, u"en"_s);
+    EXPECT_TRUE(english.startsWith(u"Mar 14, 2025 at 11:05 AM ("_s)) << english.toStdString();
+}
+
 TEST(MinutesLabels_Languages, NamesBothLanguagesInTheLabelsLanguage)
 {
     MinutesLabels spanish;

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <!-- The labels of the minutes document that "get_meeting" gives outside assistants, in the
      language of a meeting's minutes. Keyed by name; "value.languages" takes the transcript's
-     language as %1 and the minutes' language as %2. -->
+     language as %1 and the minutes' language as %2; "value.dateAtTime" joins a date (%1) and a time (%2). -->
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>MCPMeeting</name>
@@ -13,6 +13,10 @@
     <message>
         <source>label.date</source>
         <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>value.dateAtTime</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>label.duration</source>
