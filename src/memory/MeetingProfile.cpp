@@ -116,7 +116,7 @@ double topicSimilarity(const TopicProfile& a, const TopicProfile& b, bool sameLa
         0.7 * termOverlap(a.titleTerms, b.titleTerms) + 0.3 * termOverlap(a.pointTerms, b.pointTerms);
     if (!sameLanguage || !a.vector || !b.vector)
         return lexical;
-    // Vectors that cannot be compared count as unrelated, so they halve the lexical part.
+    // Vectors that cannot be compared count as unrelated, so they halve the word score.
     return 0.5 * lexical + 0.5 * sentenceRelevance(*a.vector, *b.vector);
 }
 

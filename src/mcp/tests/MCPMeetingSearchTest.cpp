@@ -58,7 +58,7 @@ TEST_P(MCPMeetingSearchRankingTest, Query_FindsMeetingsByEverythingTheyHold)
     // When the library is searched
     const MCPToolResult result = succeeded(library().search(query(GetParam().query)));
 
-    // Then the expected meetings are found, best first, with the part that matched
+    // Then the expected meetings are found, best first, with the field that matched
     EXPECT_EQ(found(result), GetParam().found);
     EXPECT_EQ(member(result, u"count"_s), JSONValue(qint64(GetParam().found.size())));
     EXPECT_EQ(member(result, u"query"_s), JSONValue(GetParam().query.trimmed()));

@@ -192,7 +192,7 @@ TEST(MeetingProfile_TopicSimilarity, LexicalAndHalfSemanticWithVectorsOfOneLangu
         {"same title and points", topicProfile(title, {u"a"_s}), topicProfile(title, {u"a"_s}), true, 1.0},
         {"nothing shared", topicProfile({u"x"_s}, {u"a"_s}), topicProfile(title, {u"b"_s}), true, 0.0},
         {"only points shared", topicProfile({u"x"_s}, {u"a"_s}), topicProfile(title, {u"a"_s}), true, 0.3},
-        {"vectors at cosine 0.55 halve the lexical part", topicProfile(title, {}, axis),
+        {"vectors at cosine 0.55 halve the word score", topicProfile(title, {}, axis),
          topicProfile(title, {}, atCosine(0.55)), true, 0.35},
         {"vectors at cosine 0.7 add a quarter", topicProfile(title, {}, axis), topicProfile(title, {}, atCosine(0.7)),
          true, 0.6},
@@ -202,7 +202,7 @@ TEST(MeetingProfile_TopicSimilarity, LexicalAndHalfSemanticWithVectorsOfOneLangu
          topicProfile(title, {}, EmbeddingVector{1, 0, 0}), true, 0.35},
         {"vectors of other languages are left out", topicProfile(title, {}, axis),
          topicProfile(title, {}, atCosine(0.1)), false, 0.7},
-        {"a missing vector leaves the lexical part whole", topicProfile(title, {}, axis), topicProfile(title), true,
+        {"a missing vector leaves the word score whole", topicProfile(title, {}, axis), topicProfile(title), true,
          0.7},
     };
     for (const Row& row : rows) {
@@ -233,11 +233,11 @@ TEST(MeetingProfile_SharedTopics, OwnTitlesInOwnOrderWhenSomeTopicIsHalfSimilar)
     EXPECT_EQ(sharedTopics(shown, other), (QStringList{u"Budget"_s, u"Budget"_s}));
 }
 
-TEST(MeetingProfile_Relatedness, PartsAndWeightsWithAndWithoutMeaning)
+TEST(MeetingProfile_Relatedness, ScoresAndWeightsWithAndWithoutMeaning)
 {
-    const auto [smallA, smallB] = overlapping(50, 3);   // overlap 0.06: lexical part 0.2
-    const auto [halfA, halfB] = overlapping(20, 3);     // overlap 0.15: lexical part 0.5
-    const auto [fullA, fullB] = overlapping(10, 3);     // overlap 0.3: lexical part 1
+    const auto [smallA, smallB] = overlapping(50, 3);   // overlap 0.06: word score 0.2
+    const auto [halfA, halfB] = overlapping(20, 3);     // overlap 0.15: word score 0.5
+    const auto [fullA, fullB] = overlapping(10, 3);     // overlap 0.3: word score 1
     const auto [moreA, moreB] = overlapping(10, 8);     // overlap 0.8: still 1
     const QSet<QString> ana{u"ana garcia"_s};
     const QSet<QString> two{u"ana garcia"_s, u"luis"_s};
@@ -253,16 +253,16 @@ TEST(MeetingProfile_Relatedness, PartsAndWeightsWithAndWithoutMeaning)
         {"overlap 0.15 and one topic: 0.6 × 0.5 + 0.25 × 0.5", profile(halfA), profile(halfB), 1, 0.425},
         {"overlap 0.3 counts fully", profile(fullA), profile(fullB), 0, 0.6},
         {"a larger overlap counts no more", profile(moreA), profile(moreB), 0, 0.6},
-        {"two topics and two people fill their parts", profile({}, two), profile({}, two), 2, 0.4},
+        {"two topics and two people fill their scores", profile({}, two), profile({}, two), 2, 0.4},
         {"four topics count like two", profile({}, {}), profile({}, {}), 4, 0.25},
         {"nothing shared", profile(smallA), profile({u"other"_s}), 0, 0.0},
         {"with meaning: 0.3 × 1 + 0.45 × 0.5", profile(fullA, {}, u"es"_s, axis),
          profile(fullB, {}, u"es"_s, atCosine(0.875)), 0, 0.525},
-        {"with meaning, all parts full", profile(fullA, two, u"es"_s, axis), profile(fullB, two, u"es"_s, axis), 2,
+        {"with meaning, all scores full", profile(fullA, two, u"es"_s, axis), profile(fullB, two, u"es"_s, axis), 2,
          1.0},
-        {"vectors in other languages: no semantic part", profile(fullA, {}, u"es"_s, axis),
+        {"vectors in other languages: no meaning score", profile(fullA, {}, u"es"_s, axis),
          profile(fullB, {}, u"en"_s, axis), 0, 0.6},
-        {"one side without a vector: no semantic part", profile(fullA, {}, u"es"_s, axis), profile(fullB), 0, 0.6},
+        {"one side without a vector: no meaning score", profile(fullA, {}, u"es"_s, axis), profile(fullB), 0, 0.6},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
