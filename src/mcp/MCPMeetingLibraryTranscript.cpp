@@ -1,6 +1,7 @@
 #include "mcp/MCPMeetingLibrary.h"
 
 #include "mcp/MCPArguments.h"
+#include "mcp/internal/MCPToolLimits.h"
 #include "mcp/MCPToolResult.h"
 #include "mcp/internal/MeetingLookup.h"
 #include "mcp/internal/TranscriptLines.h"
@@ -16,9 +17,6 @@ using namespace Qt::StringLiterals;
 namespace tessaro {
 
 namespace {
-
-constexpr std::int64_t defaultPageLimit = 20000;
-constexpr std::int64_t largestPageLimit = 100000;
 
 QString transcriptMarkdown(const QString& title, const TranscriptPage& page)
 {
@@ -46,7 +44,8 @@ MCPToolBodyResult MCPMeetingLibrary::transcript(const JSONValue& arguments)
     const auto offset = MCPArguments::integer(u"offset"_s, 0, 0, std::numeric_limits<std::int64_t>::max(), arguments);
     if (!offset)
         return std::unexpected(offset.error());
-    const auto limit = MCPArguments::integer(u"limit"_s, defaultPageLimit, 1, largestPageLimit, arguments);
+    const auto limit = MCPArguments::integer(u"limit"_s, MCPToolLimits::transcriptDefault, 1,
+                                             MCPToolLimits::transcriptMaximum, arguments);
     if (!limit)
         return std::unexpected(limit.error());
 

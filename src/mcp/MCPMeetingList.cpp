@@ -1,6 +1,7 @@
 #include "mcp/MCPMeetingLibrary.h"
 
 #include "mcp/MCPArguments.h"
+#include "mcp/internal/MCPToolLimits.h"
 #include "mcp/MCPDateRange.h"
 #include "mcp/internal/MeetingPrefetch.h"
 #include "store/ClockText.h"
@@ -54,7 +55,8 @@ MCPToolBodyResult MCPMeetingLibrary::listMeetings(const JSONValue& arguments)
     const auto query = MCPArguments::optionalText(u"query"_s, arguments);
     if (!query)
         return std::unexpected(query.error());
-    const auto limit = MCPArguments::integer(u"limit"_s, 20, 1, 100, arguments);
+    const auto limit = MCPArguments::integer(u"limit"_s, MCPToolLimits::listDefault, 1,
+                                               MCPToolLimits::resultsMaximum, arguments);
     if (!limit)
         return std::unexpected(limit.error());
 

@@ -1,6 +1,7 @@
 #include "mcp/MCPMeetingLibrary.h"
 
 #include "mcp/MCPArguments.h"
+#include "mcp/internal/MCPToolLimits.h"
 #include "mcp/internal/MeetingIndexCache.h"
 #include "memory/MeetingSearch.h"
 #include "store/ClockText.h"
@@ -47,7 +48,8 @@ MCPToolBodyResult MCPMeetingLibrary::search(const JSONValue& arguments)
         return std::unexpected(query.error());
     if (!*query)
         return std::unexpected(MCPError::invalidArgument(u"Missing required argument: query"_s));
-    const auto limit = MCPArguments::integer(u"limit"_s, 10, 1, 100, arguments);
+    const auto limit = MCPArguments::integer(u"limit"_s, MCPToolLimits::searchDefault, 1,
+                                               MCPToolLimits::resultsMaximum, arguments);
     if (!limit)
         return std::unexpected(limit.error());
 

@@ -1,13 +1,11 @@
 #include "mcp/internal/MCPToolCatalog.h"
+#include "mcp/internal/MCPToolLimits.h"
 
 namespace tessaro::MCPToolCatalog {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int resultsMaximum = 100;
-constexpr int transcriptLimitDefault = 20000;
 
 JSONValue::Object textProperty(const QString& description)
 {
@@ -29,8 +27,8 @@ JSONValue::Object integerProperty(const QString& description, int minimum, std::
 JSONValue::Object resultsLimit(int defaultValue)
 {
     return integerProperty(
-        u"Maximum number of results (default %1, max %2)."_s.arg(defaultValue).arg(resultsMaximum), 1,
-        resultsMaximum, defaultValue);
+        u"Maximum number of results (default %1, max %2)."_s.arg(defaultValue).arg(MCPToolLimits::resultsMaximum), 1,
+        int(MCPToolLimits::resultsMaximum), defaultValue);
 }
 
 JSONValue::Object meetingIDProperty()
@@ -117,7 +115,7 @@ JSONValue inputSchema(MCPToolName tool)
             {u"to"_s, toProperty(u"meetings that started"_s)},
             {u"query"_s,
              textProperty(u"Text to look for in the title, TL;DR or participants (case and accent insensitive)."_s)},
-            {u"limit"_s, resultsLimit(20)},
+            {u"limit"_s, resultsLimit(int(MCPToolLimits::listDefault))},
         });
     case MCPToolName::getMeeting:
         return schema({{u"id"_s, meetingIDProperty()}}, {u"id"_s});
@@ -128,15 +126,16 @@ JSONValue inputSchema(MCPToolName tool)
                 {u"offset"_s,
                  integerProperty(u"Character offset to start from (nextOffset of the previous page)."_s, 0,
                                  std::nullopt, 0)},
-                {u"limit"_s, integerProperty(u"Maximum characters to return (default %1)."_s.arg(transcriptLimitDefault),
-                                             1, 100000, transcriptLimitDefault)},
+                {u"limit"_s, integerProperty(u"Maximum characters to return (default %1)."_s.arg(MCPToolLimits::transcriptDefault),
+                                             1, int(MCPToolLimits::transcriptMaximum),
+                                             int(MCPToolLimits::transcriptDefault))},
             },
             {u"id"_s});
     case MCPToolName::searchMeetings:
         return schema(
             {
                 {u"query"_s, textProperty(u"Words to search for (all of them must appear)."_s)},
-                {u"limit"_s, resultsLimit(10)},
+                {u"limit"_s, resultsLimit(int(MCPToolLimits::searchDefault))},
             },
             {u"query"_s});
     case MCPToolName::listTasks: {

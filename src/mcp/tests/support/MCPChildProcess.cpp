@@ -1,5 +1,7 @@
 #include "mcp/tests/support/MCPChildProcess.h"
 
+#include "mcp/MCPAccessSetting.h"
+
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -51,7 +53,7 @@ void MCPChildProcess::setAccessEnabled(bool enabled)
 {
     // Where QSettings("Orvanta", "Tessaro") of the child reads.
     QSettings settings(configHome() + u"/Orvanta/Tessaro.conf"_s, QSettings::IniFormat);
-    settings.setValue(u"mcpAccessEnabled"_s, enabled);
+    settings.setValue(MCPAccessSetting::key, enabled);
     settings.sync();
 }
 
