@@ -315,8 +315,9 @@ TEST_F(HomeViewModelTest, RecentMeetings_CardShowsTheLengthInHoursAndMinutes)
         const auto card = cell(*home->recent(), 0, "card").value<MeetingCardData>();
         EXPECT_EQ(card.title(), QString::fromLatin1(c.name));
         EXPECT_EQ(card.metaParts().size(), c.text.isEmpty() ? 2 : 3) << c.name;
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(card.metaParts().last(), c.text) << c.name;
+        }
     }
 }
 

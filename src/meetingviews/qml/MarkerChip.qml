@@ -70,7 +70,7 @@ T.AbstractButton {
         spacing: 8
         height: Math.max(column.implicitHeight, 0)
 
-        MarkerBar {
+        MarkerChipBar {
             height: parent.height
         }
 

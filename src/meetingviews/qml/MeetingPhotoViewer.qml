@@ -49,6 +49,10 @@ Controls.Popup {
 
     contentItem: ColumnLayout {
         spacing: 16
+        // "Done" is the default action.
+        focus: true
+        Keys.onReturnPressed: viewer.close()
+        Keys.onEnterPressed: viewer.close()
 
         Flickable {
             id: scroller
@@ -141,9 +145,6 @@ Controls.Popup {
             }
         }
     }
-
-    Keys.onReturnPressed: viewer.close()
-    Keys.onEnterPressed: viewer.close()
 
     DSConfirmationDialog {
         id: confirmation

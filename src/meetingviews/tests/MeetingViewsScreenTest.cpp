@@ -223,6 +223,98 @@ TEST_P(MeetingViewsScreenTest, MeetingViewsScreen_MarkerChip_PlaysOnlyWhereItCan
     EXPECT_EQ(warnings->warnings().join(u"\n"_s).toStdString(), "");
 }
 
+// The viewer over a window, for a photo whose file is here or elsewhere.
+const QByteArray viewerWindow = R"(
+import QtQuick
+import Tessaro.MeetingViews
+
+Item {
+    id: page
+    required property string path
+    property int deletions: 0
+    MeetingPhotoViewer {
+        objectName: "viewer"
+        relativePath: page.path
+        recognizedText: "BUDGET 2026\nMarketing: 120k\nTravel: 30k"
+        onDeleteRequested: page.deletions += 1
+    }
+}
+)";
+
+struct ViewerCase {
+    const char* name;
+    const char* appearance;
+    const char* path;
+    bool showsImage;
+};
+
+class MeetingViewsScreenViewer : public MeetingViewsScreenTest {};
+
+TEST_F(MeetingViewsScreenViewer, MeetingViewsScreenViewer_ShowsThePhotoOrSaysWhereItIs)
+{
+    const ViewerCase cases[] = {
+        {"photo-light", "light", "M/photo-1.jpg", true},
+        {"photo-dark", "dark", "M/photo-1.jpg", true},
+        {"elsewhere-light", "light", "M/gone.jpg", false},
+    };
+    for (const ViewerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Given the viewer of a photo
+        shown = testing::showInAppWindow(engine, QString::fromLatin1(c.appearance), viewerWindow,
+                                         QUrl(u"qrc:/Tessaro/MeetingViews/tests/Viewer.qml"_s),
+                                         {{u"path"_s, QString::fromLatin1(c.path)}}, QSize(900, 700));
+        ASSERT_TRUE(shown.root);
+        QObject* viewer = shown.root->findChild<QObject*>(u"viewer"_s);
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(testing::openPopup(viewer, *shown.window));
+        // When its file has been read, or found missing
+        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->property("showsImage").toBool() == c.showsImage; }, 5000));
+        // Then it shows the photo or the notice, with the recognized text
+        const QImage image = testing::grabWhenStill(*shown.window);
+        testing::keepScreenshot(image, u"meetingviews-viewer-%1.png"_s.arg(QString::fromLatin1(c.name)));
+        QQuickItem* overlay = testing::overlayItem(*shown.window);
+        EXPECT_EQ(testing::visibleItem(overlay, u"meeting.photos.viewer.elsewhere"_s) != nullptr, !c.showsImage);
+        EXPECT_TRUE(testing::visibleItem(overlay, u"meeting.photos.viewer.text"_s));
+    }
+    EXPECT_EQ(warnings->warnings().join(u"\n"_s).toStdString(), "");
+}
+
+TEST_F(MeetingViewsScreenViewer, MeetingViewsScreenViewer_DeletesOnlyAfterConfirming)
+{
+    // Given the viewer of a photo
+    shown = testing::showInAppWindow(engine, u"light"_s, viewerWindow, QUrl(u"qrc:/Tessaro/MeetingViews/tests/Viewer.qml"_s),
+                                     {{u"path"_s, u"M/photo-1.jpg"_s}}, QSize(900, 700));
+    ASSERT_TRUE(shown.root);
+    QObject* viewer = shown.root->findChild<QObject*>(u"viewer"_s);
+    ASSERT_TRUE(testing::openPopup(viewer, *shown.window));
+    QQuickItem* overlay = testing::overlayItem(*shown.window);
+    const auto click = [&](const QString& name) {
+        QQuickItem* button = testing::visibleItem(overlay, name);
+        ASSERT_TRUE(button) << name.toStdString();
+        QMetaObject::invokeMethod(button, "clicked");
+    };
+    const auto confirmation = [&] { return viewer->findChild<QObject*>(u"meeting.photos.viewer.confirmation"_s); };
+
+    // When "Delete photo" is cancelled
+    click(u"meeting.photos.viewer.delete"_s);
+    ASSERT_TRUE(testing::waitUntilShown(confirmation()));
+    testing::keepScreenshot(testing::grabWhenStill(*shown.window), u"meetingviews-viewer-confirm-light.png"_s);
+    QMetaObject::invokeMethod(confirmation(), "reject");
+    // Then nothing is deleted and the viewer stays
+    EXPECT_EQ(shown.root->property("deletions").toInt(), 0);
+    EXPECT_TRUE(viewer->property("opened").toBool());
+
+    // When it is confirmed
+    click(u"meeting.photos.viewer.delete"_s);
+    ASSERT_TRUE(testing::waitUntilShown(confirmation()));
+    QMetaObject::invokeMethod(confirmation(), "accept");
+    // Then the owner is asked once, and closing is left to it
+    EXPECT_EQ(shown.root->property("deletions").toInt(), 1);
+    EXPECT_TRUE(viewer->property("opened").toBool());
+    EXPECT_EQ(warnings->warnings().join(u"\n"_s).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, MeetingViewsScreenTest,
                          ::testing::Values(AppearanceCase{"light"}, AppearanceCase{"dark"}),
                          [](const ::testing::TestParamInfo<AppearanceCase>& info) {
