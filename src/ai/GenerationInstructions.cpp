@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t maxImagePhotos = 4;
 constexpr qsizetype photosTextLimit = 1500;
 constexpr qsizetype documentsBudget = 2000;
-constexpr qsizetype passageCharacters = 400;
 
 QString rules(const QString& language)
 {
@@ -109,7 +108,7 @@ FoundationModelsAIService::Prepared FoundationModelsAIService::instructions(cons
     if (!documents.empty()) {
         const QString relevance
             = request.meetingTitle + u'\n' + request.context.value_or(QString()) + u'\n' + request.transcript;
-        documentsBlock = AIPrompts::referenceDocumentsBlock(MeetingDocumentText::passages(documents, passageCharacters),
+        documentsBlock = AIPrompts::referenceDocumentsBlock(MeetingDocumentText::passages(documents, MeetingDocumentText::promptPassageCharacters),
                                                             relevance, documentsBudget);
         if (documentsBlock && documentsBlock->isEmpty())
             documentsBlock.reset();

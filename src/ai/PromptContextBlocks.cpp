@@ -149,10 +149,7 @@ std::optional<QString> referenceDocumentsBlock(const std::vector<DocumentPassage
     QStringList lines;
     QStringList texts;
     for (const DocumentPassage& passage : passages) {
-        QString line = u"[doc: "_s + passage.documentName;
-        if (passage.page)
-            line += u", p. "_s + QString::number(*passage.page);
-        lines.append(line + u"] "_s + passage.text);
+        lines.append(passage.citationLabel() + u' ' + passage.text);
         texts.append(passage.text);
     }
 

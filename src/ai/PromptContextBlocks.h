@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/MarkerHint.h"
+#include "attachments/DocumentPassages.h"
 #include "store/TranscriptSegment.h"
 #include "transcription/PersonalVocabulary.h" // promptVocabulary: the entries the vocabulary block lists
 
@@ -23,13 +24,6 @@ struct MarkerRecord {
     double offsetSeconds = 0; ///< from the start of the recording, finite and not negative
     std::optional<QString> note;
     bool isAutomatic = false; ///< placed by the system (source "autoWatch")
-};
-
-/// A passage of an attached document, at most 400 characters, as the passage cutter gives it.
-struct DocumentPassage {
-    QString documentName;
-    std::optional<int> page;
-    QString text;
 };
 
 /// The kinds of marked moment deliverables must not miss: important and decision.

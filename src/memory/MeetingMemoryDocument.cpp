@@ -1,5 +1,6 @@
 #include "memory/MeetingMemoryDocument.h"
 
+#include "attachments/MeetingDocuments.h"
 #include "store/Meeting.h"
 
 namespace tessaro::MeetingMemory {
@@ -51,7 +52,7 @@ std::optional<QString> languageOf(const std::optional<QString>& language, const 
 
 } // namespace
 
-MeetingFacts readMeeting(const Meeting& meeting, std::vector<DocumentPassage> documentPassages)
+MeetingFacts readMeeting(const Meeting& meeting)
 {
     MeetingFacts facts;
     MeetingMemoryDocument& document = facts.document;
@@ -74,7 +75,7 @@ MeetingFacts readMeeting(const Meeting& meeting, std::vector<DocumentPassage> do
         document.people = insights->peopleMentioned;
     if (const auto minutes = meeting.minutes.get())
         document.people.append(minutes->participants);
-    document.documentPassages = std::move(documentPassages);
+    document.documentPassages = MeetingDocumentText::passages(MeetingDocumentText::dtos(meeting), passageCharacters);
     facts.language = meeting.language;
     facts.segments = segmentsOf(meeting);
     return facts;
@@ -88,10 +89,9 @@ MeetingMemoryDocument makeDocument(MeetingFacts facts, const QStringList& vocabu
     return document;
 }
 
-MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
-                                   std::vector<DocumentPassage> documentPassages)
+MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary)
 {
-    return makeDocument(readMeeting(meeting, std::move(documentPassages)), vocabulary);
+    return makeDocument(readMeeting(meeting), vocabulary);
 }
 
 } // namespace tessaro::MeetingMemory

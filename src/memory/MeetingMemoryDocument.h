@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attachments/DocumentPassages.h"
 #include "transcription/PassageRanking.h"
 
 #include <QDateTime>
@@ -14,19 +15,6 @@
 namespace tessaro {
 
 class Meeting;
-
-namespace MeetingMemory {
-
-/// A passage of a document attached to a meeting, as the caller cut it.
-struct DocumentPassage {
-    QString documentName;
-    std::optional<int> page; ///< only for documents with pages
-    QString text;
-
-    friend bool operator==(const DocumentPassage&, const DocumentPassage&) = default;
-};
-
-} // namespace MeetingMemory
 
 /// The digest of one meeting the cross-meeting memory works with: a plain value that copies the
 /// few facts it needs and cuts the transcript and attached documents into passages. It may be
@@ -53,7 +41,7 @@ struct MeetingMemoryDocument {
     int openTaskCount = 0;
     QStringList people;
     std::vector<TranscriptPassage> passages;
-    std::vector<MeetingMemory::DocumentPassage> documentPassages;
+    std::vector<DocumentPassage> documentPassages; ///< of the attached documents, in display order
 
     friend bool operator==(const MeetingMemoryDocument&, const MeetingMemoryDocument&) = default;
 };
@@ -61,14 +49,13 @@ struct MeetingMemoryDocument {
 namespace MeetingMemory {
 
 /// The most characters of a transcript or document passage in a memory document.
-inline constexpr qsizetype passageCharacters = 600;
+inline constexpr qsizetype passageCharacters = MeetingDocumentText::memoryPassageCharacters;
 
 /// The memory document of a meeting, read through the meeting's own model context on that
 /// context's thread; never writes. `vocabulary` is the user's vocabulary terms in order (they keep
-/// transcript noise filtering from dropping them); `documentPassages` the passages of the
-/// meeting's attached documents, in order, cut to at most `passageCharacters`.
-MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary,
-                                   std::vector<DocumentPassage> documentPassages = {});
+/// transcript noise filtering from dropping them). The stored text of the meeting's attached
+/// documents is cut into passages of at most `passageCharacters`.
+MeetingMemoryDocument makeDocument(const Meeting& meeting, const QStringList& vocabulary);
 
 /// What a memory document is made from, copied from a meeting as plain values. Reading them
 /// needs the meeting's context and its thread; the rest of the work (cutting the transcript into
@@ -81,7 +68,7 @@ struct MeetingFacts {
 };
 
 /// The facts of a meeting, read through its own model context on that context's thread.
-MeetingFacts readMeeting(const Meeting& meeting, std::vector<DocumentPassage> documentPassages = {});
+MeetingFacts readMeeting(const Meeting& meeting);
 
 /// The memory document of facts read before; any thread.
 MeetingMemoryDocument makeDocument(MeetingFacts facts, const QStringList& vocabulary);

@@ -137,47 +137,4 @@ TEST(GenerationInstructionsTest, PhotoTextLinesJoinTheirLinesAndTheWholeIsCutAt1
     EXPECT_EQ(longText->size(), 1500);
 }
 
-struct PassageRow {
-    const char* name;
-    std::vector<MeetingDocumentDTO> documents;
-    qsizetype maxCharacters;
-    std::vector<std::pair<std::optional<int>, QString>> passages; ///< page, text
-};
-
-class DocumentPassagesTest : public ::testing::TestWithParam<PassageRow> {};
-
-TEST_P(DocumentPassagesTest, CutsBetweenWordsWithinTheLimit)
-{
-    const auto& row = GetParam();
-    const auto passages = MeetingDocumentText::passages(row.documents, row.maxCharacters);
-    ASSERT_EQ(passages.size(), row.passages.size());
-    for (std::size_t i = 0; i < passages.size(); ++i) {
-        EXPECT_EQ(passages[i].page, row.passages[i].first) << i;
-        EXPECT_EQ(passages[i].text, row.passages[i].second) << i;
-        EXPECT_LE(characterCount(passages[i].text), row.maxCharacters);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Documents, DocumentPassagesTest,
-    ::testing::Values(
-        PassageRow{"NoDocuments", {}, 20, {}},
-        PassageRow{"EmptyText", {{u"a"_s, u"  \n "_s, false}}, 20, {}},
-        PassageRow{"ShortText", {{u"a"_s, u"one two"_s, false}}, 20, {{std::nullopt, u"one two"_s}}},
-        PassageRow{"SplitBetweenWords",
-                   {{u"a"_s, u"alpha beta gamma delta"_s, false}},
-                   11,
-                   {{std::nullopt, u"alpha beta"_s}, {std::nullopt, u"gamma delta"_s}}},
-        PassageRow{"LongWordIsCut", {{u"a"_s, u"abcdefghij"_s, false}}, 4,
-                   {{std::nullopt, u"abcd"_s}, {std::nullopt, u"efgh"_s}, {std::nullopt, u"ij"_s}}},
-        PassageRow{"PagesAtFormFeeds",
-                   {{u"a"_s, u"first page\fsecond page"_s, true}},
-                   40,
-                   {{1, u"first page"_s}, {2, u"second page"_s}}},
-        PassageRow{"DocumentsInOrder",
-                   {{u"a"_s, u"from a"_s, false}, {u"b"_s, u"from b"_s, false}},
-                   40,
-                   {{std::nullopt, u"from a"_s}, {std::nullopt, u"from b"_s}}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 } // namespace

@@ -74,15 +74,14 @@ TEST_F(MeetingMemoryDocumentTest, TopicsInDisplayOrderAndMinutesDecisionsWithout
     EXPECT_TRUE(document.bullets.empty());
 }
 
-TEST_F(MeetingMemoryDocumentTest, AttachedDocumentPassagesAreKeptAsGiven)
+TEST_F(MeetingMemoryDocumentTest, AttachedDocumentsAreReadAsPassages)
 {
     const auto meeting = this->meeting(FiveMeetingLibrary::vendorCall);
     ASSERT_TRUE(meeting);
-    const auto passages = FiveMeetingLibrary::documentPassages(FiveMeetingLibrary::vendorCall);
 
-    const MeetingMemoryDocument document = MeetingMemory::makeDocument(*meeting, {}, passages);
+    const MeetingMemoryDocument document = MeetingMemory::makeDocument(*meeting, {});
 
-    EXPECT_EQ(document.documentPassages, passages);
+    EXPECT_EQ(document.documentPassages, FiveMeetingLibrary::documentPassages(FiveMeetingLibrary::vendorCall));
     EXPECT_FALSE(this->meeting(FiveMeetingLibrary::hiring) == nullptr);
     EXPECT_FALSE(MeetingMemory::makeDocument(*this->meeting(FiveMeetingLibrary::hiring), {}).isReady);
 }
@@ -92,15 +91,14 @@ TEST_F(MeetingMemoryDocumentTest, FactsReadOnTheContextThreadMakeTheSameDocument
     for (const QUuid& id : FiveMeetingLibrary::ids()) {
         const auto meeting = this->meeting(id);
         ASSERT_TRUE(meeting);
-        const auto passages = FiveMeetingLibrary::documentPassages(id);
-        MeetingMemory::MeetingFacts facts = MeetingMemory::readMeeting(*meeting, passages);
+        MeetingMemory::MeetingFacts facts = MeetingMemory::readMeeting(*meeting);
 
         // Plain values only cross to the other thread; the meeting stays on this one.
         MeetingMemoryDocument made;
         std::thread worker([&] { made = MeetingMemory::makeDocument(std::move(facts), {u"Orvanta"_s}); });
         worker.join();
 
-        EXPECT_EQ(made, MeetingMemory::makeDocument(*meeting, {u"Orvanta"_s}, passages)) << id.toString().toStdString();
+        EXPECT_EQ(made, MeetingMemory::makeDocument(*meeting, {u"Orvanta"_s})) << id.toString().toStdString();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "ai/FoundationModelsAIService.h"
 #include "ai/MapReduceCheckpointSession.h"
 #include "ai/PromptContextBlocks.h"
+#include "attachments/MeetingDocuments.h"
+#include "attachments/MeetingPhotos.h"
 #include "processing/ProcessingCoordinator.h"
 #include "processing/internal/DeliverableStorage.h"
 #include "processing/internal/MinutesLanguageChoice.h"
@@ -227,6 +229,8 @@ QCoro::Task<> generateDeliverables(PipelineContext& context, Meeting& meeting, b
     inputs.context = joinedContext(meeting.contextNotes, extra ? extra(id) : std::nullopt);
     inputs.markers = hints;
     inputs.vocabulary = vocabulary;
+    inputs.documents = MeetingDocumentText::dtos(meeting);
+    inputs.photos = MeetingPhotos::dtos(meeting, services.fileStore);
     inputs.generateTitle = meeting.titleIsAutomatic;
     DeliverableRunContext run;
     run.checkpoint = session.get();
