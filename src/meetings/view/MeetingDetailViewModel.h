@@ -5,6 +5,9 @@
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
+#include "processing/view/MeetingProcessingStages.h"
+#include "processing/view/ProcessingCompletionAnnouncer.h"
+#include "transcription/view/RetranscribeSheetModel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,9 +20,6 @@
 namespace tessaro {
 
 class Meeting;
-class MeetingProcessingStages;
-class ProcessingCompletionAnnouncer;
-class RetranscribeSheetModel;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the
