@@ -50,6 +50,16 @@
     </message>
 </context>
 <context>
+    <name>MeetingDocument</name>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaro::UpcomingEventListModel</name>
     <message numerus="yes">
         <source>%n attendees</source>
