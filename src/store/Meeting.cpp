@@ -44,7 +44,7 @@ std::vector<RelationBase*> Meeting::relationships()
 {
     return {&recordingsStorage, &segmentsStorage,  &summary,          &minutes,          &actionItemsStorage,
             &decisionsStorage,  &markersStorage,   &insights,         &followUpsStorage, &keyQuotesStorage,
-            &timelineStorage,   &calendarRef};
+            &timelineStorage,   &calendarRef,      &documentsStorage, &photosStorage};
 }
 
 const Entity& Meeting::staticEntity()
@@ -106,6 +106,20 @@ std::vector<std::shared_ptr<KeyQuote>> Meeting::orderedKeyQuotes() const
 std::vector<std::shared_ptr<TimelineEntry>> Meeting::orderedTimeline() const
 {
     return stableSorted(timelineStorage.items(), [](const TimelineEntry& e) { return e.offsetSeconds; });
+}
+
+std::vector<std::shared_ptr<MeetingDocument>> Meeting::orderedDocuments() const
+{
+    auto documents = documentsStorage.items();
+    MeetingDocument::sortInDisplayOrder(documents);
+    return documents;
+}
+
+std::vector<std::shared_ptr<MeetingPhoto>> Meeting::orderedPhotos() const
+{
+    auto photos = photosStorage.items();
+    MeetingPhoto::sortInDisplayOrder(photos);
+    return photos;
 }
 
 std::optional<double> Meeting::duration() const

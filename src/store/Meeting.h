@@ -3,8 +3,10 @@
 #include "store/CalendarEventRef.h"
 #include "store/Deliverables.h"
 #include "store/MeetingEnums.h"
+#include "store/MeetingDocument.h"
 #include "store/MeetingInsights.h"
 #include "store/MeetingMarker.h"
+#include "store/MeetingPhoto.h"
 #include "store/Record.h"
 #include "store/Recording.h"
 #include "store/SpeakerSuggestion.h"
@@ -68,6 +70,8 @@ public:
     ToMany<KeyQuote> keyQuotesStorage{*this};
     ToMany<TimelineEntry> timelineStorage{*this};
     ToOne<CalendarEventRef> calendarRef{*this};
+    ToMany<MeetingDocument> documentsStorage{*this};
+    ToMany<MeetingPhoto> photosStorage{*this};
 
     // Lists in the store's order.
     const std::vector<std::shared_ptr<TranscriptSegment>>& segments() const { return segmentsStorage.items(); }
@@ -83,6 +87,10 @@ public:
     std::vector<std::shared_ptr<FollowUp>> orderedFollowUps() const;
     std::vector<std::shared_ptr<KeyQuote>> orderedKeyQuotes() const;
     std::vector<std::shared_ptr<TimelineEntry>> orderedTimeline() const;
+    /// Oldest first; equal times by file name.
+    std::vector<std::shared_ptr<MeetingDocument>> orderedDocuments() const;
+    /// Oldest first; equal times by identifier.
+    std::vector<std::shared_ptr<MeetingPhoto>> orderedPhotos() const;
 
     /// Seconds from `startedAt` to `endedAt`, not clamped; none while `endedAt` is absent.
     std::optional<double> duration() const;

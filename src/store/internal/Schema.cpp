@@ -137,6 +137,26 @@ QString versionStamp(const char* version)
         QLatin1String(version));
 }
 
+/// The tables of record types that joined the schema without a change of its version: a library
+/// written before they existed gets them, empty, the next time it is opened for writing.
+std::expected<QStringList, QString> missingTableStatements(SqliteDatabase& database)
+{
+    auto query = database.prepare(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s);
+    if (!query)
+        return std::unexpected(query.error());
+    QStringList existing;
+    while (query->step())
+        existing.append(query->textOrNull(0).toString());
+    if (query->failed())
+        return std::unexpected(query->error());
+    QStringList statements;
+    for (const Entity* entity : TessaroSchema::entities()) {
+        if (!existing.contains(entity->name))
+            statements += tableStatements(*entity);
+    }
+    return statements;
+}
+
 } // namespace
 
 const std::vector<const Entity*>& TessaroSchema::entities()
@@ -147,7 +167,8 @@ const std::vector<const Entity*>& TessaroSchema::entities()
         &Topic::staticEntity(),            &ActionItem::staticEntity(),      &Decision::staticEntity(),
         &CalendarEventRef::staticEntity(), &MeetingMarker::staticEntity(),   &MeetingInsights::staticEntity(),
         &FollowUp::staticEntity(),         &KeyQuote::staticEntity(),        &TimelineEntry::staticEntity(),
-        &VocabularyTerm::staticEntity(),   &ContactLink::staticEntity(),
+        &VocabularyTerm::staticEntity(),   &ContactLink::staticEntity(),     &MeetingDocument::staticEntity(),
+        &MeetingPhoto::staticEntity(),
     };
     return list;
 }
@@ -198,12 +219,18 @@ std::expected<void, QString> prepareSchema(SqliteDatabase& database, const QStri
         statements.append(u"CREATE INDEX IF NOT EXISTS \"Meeting_startedAt\" ON \"Meeting\"(\"startedAt\")"_s);
         statements.append(uniqueMeetingIDIndex());
     } else {
-        if (compareVersions(storedVersion, QLatin1String(TessaroSchema::version)) == 0)
-            return {};
+        const bool current = compareVersions(storedVersion, QLatin1String(TessaroSchema::version)) == 0;
         for (const Migration& migration : migrations()) {
             if (compareVersions(QLatin1String(migration.version), storedVersion) > 0)
                 statements += migration.statements();
         }
+        // The migrations name the tables they change; tables they do not know come after them.
+        const auto missing = missingTableStatements(database);
+        if (!missing)
+            return std::unexpected(missing.error());
+        statements += *missing;
+        if (current && statements.isEmpty())
+            return {};
     }
     statements.append(versionStamp(TessaroSchema::version));
     return runInTransaction(database, statements);

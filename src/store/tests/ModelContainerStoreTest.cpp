@@ -73,6 +73,11 @@ std::shared_ptr<Meeting> makeFullMeeting(const FileStore& files)
                                                                     std::nullopt, TimelineEntryKind::topic));
     meeting->calendarRef.set(std::make_shared<CalendarEventRef>(QUuid::createUuid(), u"EV-1"_s, u"Work"_s,
                                                                 QStringList{u"Ana"_s}, u"zoom"_s));
+    meeting->documentsStorage.append(std::make_shared<MeetingDocument>(
+        QUuid::createUuid(), u"Budget.pdf"_s, MeetingDocumentKind::pdf, u"Page one\fPage two"_s, 2, kStart,
+        uuidText(meeting->id) + u"/Documents/B.pdf"_s));
+    meeting->photosStorage.append(
+        std::make_shared<MeetingPhoto>(QUuid::createUuid(), u"Whiteboard"_s, kStart, std::nullopt));
     return meeting;
 }
 
@@ -144,6 +149,12 @@ TEST_F(ModelContainerStoreTest, FullMeeting_SurvivesReopen_AndDeletesWithoutTrac
     EXPECT_FALSE(meeting->orderedKeyQuotes().front()->offsetSeconds.has_value());
     EXPECT_EQ(meeting->timeline().front()->offsetSeconds, 12.5);
     EXPECT_EQ(meeting->calendarRef->meetingPlatform(), MeetingPlatform::zoom);
+    ASSERT_EQ(meeting->documentsStorage.size(), 1u);
+    EXPECT_EQ(meeting->documentsStorage.items().front()->pageCount, 2);
+    EXPECT_EQ(meeting->documentsStorage.items().front()->kind(), MeetingDocumentKind::pdf);
+    ASSERT_EQ(meeting->photosStorage.size(), 1u);
+    EXPECT_EQ(meeting->photosStorage.items().front()->recognizedText, u"Whiteboard"_s);
+    EXPECT_FALSE(meeting->photosStorage.items().front()->relativePath.has_value());
 
     // And it is found by the day it started on
     const auto sameDay = store().meetings(kStart.addSecs(-60), kStart.addSecs(60)).value();

@@ -350,6 +350,53 @@ TEST_F(SchemaMigrationTest, Version100Library_IsMigratedReadAndSaved)
     EXPECT_EQ(meeting->version(), 2);
 }
 
+TEST_F(SchemaMigrationTest, LibraryWithoutAttachmentTables_GetsThemAtTheNextOpening)
+{
+    // Given a library of this version written before documents and photos could be attached
+    auto meeting = saved(makeMeeting(u"Before attachments"_s));
+    const QUuid id = meeting->id;
+    meeting.reset();
+    m_store.reset();
+    {
+        RawDatabase raw(databasePath());
+        ASSERT_TRUE(raw.execute(u"DROP TABLE \"MeetingDocument\"; DROP TABLE \"MeetingPhoto\""_s));
+    }
+
+    // When it is opened for writing and a document and a photo are attached
+    reopen();
+    meeting = store().meeting(id).value();
+    ASSERT_TRUE(meeting);
+    EXPECT_TRUE(meeting->documentsStorage.empty());
+    meeting->documentsStorage.append(std::make_shared<MeetingDocument>(
+        QUuid::createUuid(), u"notes.md"_s, MeetingDocumentKind::md, u"Agenda"_s, std::nullopt,
+        QDateTime::currentDateTimeUtc(), std::nullopt));
+    meeting->photosStorage.append(
+        std::make_shared<MeetingPhoto>(QUuid::createUuid(), QString(), QDateTime::currentDateTimeUtc(), std::nullopt));
+    ASSERT_TRUE(store().save().has_value());
+
+    // Then the tables are back, the version unchanged, and the rows belong to the meeting
+    RawDatabase raw(databasePath());
+    EXPECT_EQ(raw.value(u"SELECT value FROM StoreMetadata WHERE key = 'schemaVersion'"_s).toString(),
+              QLatin1String(TessaroSchema::version));
+    EXPECT_EQ(raw.count(u"MeetingDocument"_s), 1);
+    EXPECT_EQ(raw.count(u"MeetingPhoto"_s), 1);
+    ASSERT_TRUE(store().deleteMeeting(meeting).has_value());
+    EXPECT_EQ(raw.count(u"MeetingDocument"_s), 0);
+    EXPECT_EQ(raw.count(u"MeetingPhoto"_s), 0);
+}
+
+TEST_F(SchemaMigrationTest, Version100Library_GetsTheAttachmentTables)
+{
+    const QString path = fixtureCopy();
+    {
+        auto opened = ModelContainerStore::open(fileStore(), {false, false, path});
+        ASSERT_TRUE(opened.has_value()) << opened.error().description().toStdString();
+    }
+    RawDatabase raw(path);
+    EXPECT_EQ(raw.count(u"MeetingDocument"_s), 0);
+    EXPECT_TRUE(raw.execute(u"SELECT version, meeting FROM \"MeetingPhoto\""_s));
+}
+
 TEST_F(SchemaMigrationTest, FailingMigration_LeavesTheLibraryAsItWas)
 {
     const QString path = fixtureCopy();
