@@ -3,7 +3,15 @@
 #include "processing/PipelineErrorDetail.h"
 #include "processing/PipelineErrorReport.h"
 
-#include <QTimeZone>
+#include "store/MeetingDocument.h"
+#include "store/MeetingPhoto.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <array>
 
@@ -95,9 +103,48 @@ constexpr std::array<Line, 10> critiqueLines{{
     {FixtureSpeakers::you, "Great, thanks both."},
 }};
 
-Speaker speakerOf(qint64 index)
+constexpr const char* checklistText =
+    "Atlas launch checklist\n"
+    "1. Freeze the release candidate on 1 May.\n"
+    "2. Submit the build to the app store by 5 May.\n"
+    "3. Invite the beta group of fifty customers on 28 April.\n"
+    "4. Publish the pricing page with the Free and Team plans.\n";
+
+constexpr const char* whiteboardText = "LAUNCH 12 MAY\nOffline = beta\nBudget 40k";
+
+/// A photo of a whiteboard: white board, dark marker lines and the launch notes.
+QByteArray whiteboardJpeg()
 {
-    return index == FixtureSpeakers::you ? Speaker::me : Speaker::remote;
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(0xf4, 0xf4, 0xee));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1d, 0x3a, 0x8a), 6));
+    painter.drawRect(40, 40, 720, 520);
+    QFont font = painter.font();
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(60, 80, 680, 120), Qt::AlignCenter, u"LAUNCH 12 MAY"_s);
+    font.setPixelSize(44);
+    painter.setFont(font);
+    painter.setPen(QColor(0xb3, 0x36, 0x2f));
+    painter.drawText(QRect(60, 240, 680, 80), Qt::AlignCenter, u"Offline = beta"_s);
+    painter.drawText(QRect(60, 340, 680, 80), Qt::AlignCenter, u"Budget 40k"_s);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return jpeg;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
 }
 
 QString trackPath(const Meeting& meeting, const QString& file)
@@ -108,7 +155,7 @@ QString trackPath(const Meeting& meeting, const QString& file)
 std::shared_ptr<Meeting> newMeeting(const QString& title, const QDateTime& start, double seconds, MeetingStatus status)
 {
     auto meeting = std::make_shared<Meeting>(QUuid::createUuid(), title, start, start.addMSecs(qint64(seconds * 1000)),
-                                             MeetingMode::videoCall, status, std::nullopt, u"en-US"_s, std::nullopt,
+                                             MeetingMode::inPerson, status, std::nullopt, u"en-US"_s, std::nullopt,
                                              false);
     meeting->createdAt = start;
     meeting->updatedAt = start.addMSecs(qint64(seconds * 1000));
@@ -116,6 +163,8 @@ std::shared_ptr<Meeting> newMeeting(const QString& title, const QDateTime& start
     return meeting;
 }
 
+// One microphone in the room: the voices are told apart by diarization, the user among them by
+// speaker index.
 void addRecording(Meeting& meeting, double seconds)
 {
     auto recording = std::make_shared<Recording>(QUuid::createUuid(), meeting.startedAt,
@@ -123,8 +172,6 @@ void addRecording(Meeting& meeting, double seconds)
                                                  std::nullopt);
     recording->tracksStorage.append(std::make_shared<AudioTrack>(
         QUuid::createUuid(), TrackKind::microphone, trackPath(meeting, u"mic.caf"_s), u"caf"_s, 48000, 1));
-    recording->tracksStorage.append(std::make_shared<AudioTrack>(
-        QUuid::createUuid(), TrackKind::system, trackPath(meeting, u"system.caf"_s), u"caf"_s, 48000, 1));
     meeting.recordingsStorage.append(std::move(recording));
 }
 
@@ -140,7 +187,7 @@ void addTranscript(Meeting& meeting, const std::array<Line, N>& lines, int count
             text = text + u" (round %1)"_s.arg(i / int(N) + 1);
         const double start = i * slot;
         meeting.segmentsStorage.append(std::make_shared<TranscriptSegment>(
-            QUuid::createUuid(), text, start, start + slot * 0.9, speakerOf(line.speaker), line.speaker, false));
+            QUuid::createUuid(), text, start, start + slot * 0.9, Speaker::unknown, line.speaker, false));
     }
 }
 
@@ -282,9 +329,30 @@ QString encodedDetail(ProcessingErrorKind kind, PipelineErrorStage stage, const 
 
 } // namespace
 
-FixtureMeetings::FixtureMeetings(PersistenceStore& store)
+FixtureMeetings::FixtureMeetings(PersistenceStore& store, const FileStore* files)
     : m_store(store)
+    , m_files(files)
 {
+}
+
+void FixtureMeetings::addAttachments(Meeting& meeting)
+{
+    const QString folder = meeting.id.toString(QUuid::WithoutBraces).toUpper();
+    const QDateTime added = meeting.endedAt.value_or(meeting.startedAt).addSecs(60);
+
+    auto document = std::make_shared<MeetingDocument>(QUuid::createUuid(), documentName(), MeetingDocumentKind::txt,
+                                                      QString::fromUtf8(checklistText), std::nullopt, added,
+                                                      std::nullopt);
+    document->relativePath = folder + u"/Documents/"_s + document->id.toString(QUuid::WithoutBraces) + u".txt"_s;
+    auto photo = std::make_shared<MeetingPhoto>(QUuid::createUuid(), QString::fromUtf8(whiteboardText),
+                                                added.addSecs(30), std::nullopt);
+    photo->relativePath = folder + u'/' + MeetingPhoto::fileName(photo->id);
+    if (m_files) {
+        writeFile(m_files->absolutePath(*document->relativePath), QByteArray(checklistText));
+        writeFile(m_files->absolutePath(*photo->relativePath), whiteboardJpeg());
+    }
+    meeting.documentsStorage.append(std::move(document));
+    meeting.photosStorage.append(std::move(photo));
 }
 
 QDateTime FixtureMeetings::startOn(int dayOffset, int hour, int minute)
@@ -313,6 +381,7 @@ std::shared_ptr<Meeting> FixtureMeetings::addProcessedMeeting(bool withSpeakerSu
     }
     meeting->contextNotes = u"Quarterly planning with product and engineering."_s;
     addRoadmapDeliverables(*meeting, processedSeconds);
+    addAttachments(*meeting);
     return saved(std::move(meeting));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/FileStore.h"
 #include "store/Meeting.h"
 #include "store/PersistenceStore.h"
 
@@ -20,21 +21,25 @@ struct FixtureSpeakers {
 
 /// Writes the meetings the meeting screens show into a store and saves it. Every meeting gets a
 /// fixed start on 18 March 2026 (local time), so lists and screenshots come out alike each run.
+/// With a file store, the attached document and photo are written as files too.
 class FixtureMeetings {
 public:
-    explicit FixtureMeetings(PersistenceStore& store);
+    explicit FixtureMeetings(PersistenceStore& store, const FileStore* files = nullptr);
 
     /// The title of the fully processed meeting.
     static QString processedTitle() { return QStringLiteral("Quarterly roadmap review"); }
+    /// The name of the processed meeting's document.
+    static QString documentName() { return QStringLiteral("Launch checklist.txt"); }
     /// The number of transcript segments of the fully processed meeting.
     static constexpr int processedSegmentCount = 40;
     /// The number of transcript segments of the three-hour meeting.
     static constexpr int longSegmentCount = 3000;
 
-    /// A fully processed meeting (a video call of 24 minutes): three speakers (the user, one
+    /// A fully processed meeting (24 minutes in one room): three speakers (the user, one
     /// named and one numbered), 40 transcript segments, a summary, minutes with topics, tasks
     /// (one done), decisions, insights, follow-ups, key quotes, timeline entries, one marker of
-    /// each kind placed by the user and two automatic ones explained alike (one group).
+    /// each kind placed by the user and two automatic ones explained alike (one group), a text
+    /// document ("Launch checklist.txt") and a photo of a whiteboard with its recognised text.
     /// `withSpeakerSuggestion` adds a pending voice-profile suggestion for the numbered speaker.
     std::shared_ptr<Meeting> addProcessedMeeting(bool withSpeakerSuggestion = false);
 
@@ -72,8 +77,10 @@ public:
 
 private:
     std::shared_ptr<Meeting> saved(std::shared_ptr<Meeting> meeting);
+    void addAttachments(Meeting& meeting);
 
     PersistenceStore& m_store;
+    const FileStore* m_files;
 };
 
 } // namespace tessaro::testing

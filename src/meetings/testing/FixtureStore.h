@@ -33,7 +33,7 @@ public:
     QString databasePath() const;
 
     /// Writes the fixture's meetings into this store.
-    FixtureMeetings meetings() { return FixtureMeetings(*m_store); }
+    FixtureMeetings meetings() { return FixtureMeetings(*m_store, m_fileStore.get()); }
 
     /// Drops every live object and opens the database again, so that reads come from the file.
     bool reopen();

@@ -2,6 +2,9 @@
 // be in the file after the store is opened again.
 #include "meetings/testing/FixtureStore.h"
 
+#include <QFile>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,12 +21,17 @@ protected:
     /// The meeting as the store reads it back from the file.
     std::shared_ptr<Meeting> reread(const std::shared_ptr<Meeting>& meeting)
     {
+        EXPECT_TRUE(fixture.reopen()) << fixture.error().toStdString();
+        return find(meeting);
+    }
+
+    /// The meeting as the store holds it now.
+    std::shared_ptr<Meeting> find(const std::shared_ptr<Meeting>& meeting)
+    {
         EXPECT_NE(meeting, nullptr);
         if (!meeting)
             return nullptr;
-        const QUuid id = meeting->id;
-        EXPECT_TRUE(fixture.reopen()) << fixture.error().toStdString();
-        auto found = fixture.store().meeting(id);
+        auto found = fixture.store().meeting(meeting->id);
         EXPECT_TRUE(found.has_value());
         return found.value_or(nullptr);
     }
@@ -62,6 +70,16 @@ TEST_F(FixtureMeetingsTest, ProcessedMeeting_IsStoredWithSpeakersDeliverablesAnd
     EXPECT_FALSE(meeting->timeline().empty());
     EXPECT_EQ(meeting->recordingsStorage.size(), 1u);
 
+    ASSERT_EQ(meeting->documentsStorage.size(), 1u);
+    const auto& document = meeting->documentsStorage.items().front();
+    EXPECT_EQ(document->fileName, FixtureMeetings::documentName());
+    EXPECT_TRUE(document->hasText());
+    EXPECT_TRUE(QFile::exists(fixture.fileStore().absolutePath(document->relativePath.value_or(QString()))));
+    ASSERT_EQ(meeting->photosStorage.size(), 1u);
+    const auto& photo = meeting->photosStorage.items().front();
+    EXPECT_TRUE(photo->hasText());
+    EXPECT_FALSE(QImage(fixture.fileStore().absolutePath(photo->relativePath.value_or(QString()))).isNull());
+
     std::set<MarkerKind> kinds;
     int automatic = 0;
     for (const auto& marker : meeting->markers()) {
@@ -88,9 +106,10 @@ TEST_F(FixtureMeetingsTest, Library_HoldsEachProcessingState)
 {
     // Given / When
     const auto library = fixture.meetings().addLibrary();
-    const auto transcribing = reread(library.transcribing);
-    const auto pending = reread(library.minutesPending);
-    const auto failed = reread(library.failed);
+    ASSERT_TRUE(fixture.reopen());
+    const auto transcribing = find(library.transcribing);
+    const auto pending = find(library.minutesPending);
+    const auto failed = find(library.failed);
     ASSERT_TRUE(transcribing && pending && failed);
 
     // Then
