@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.MeetingViews
+import Tessaro.Meetings
 
 // The meetings section: every meeting newest first as glass rows, narrowed and ranked by the
 // window's search, with deletion after confirmation and the questions about all meetings. A row
