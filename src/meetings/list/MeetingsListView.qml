@@ -200,7 +200,7 @@ Item {
             MeetingDetailView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                viewModel: root.viewModel.openedDetail
+                detail: root.viewModel.openedDetail
             }
         }
     }
