@@ -22,8 +22,12 @@ if(TESSARO_BUILD_TESTS)
     SCREEN "[./]MeetingsListScreenTest\\."
     tests/FixtureMeetingsTest.cpp
     tests/MeetingListValuesTest.cpp
+    tests/MeetingsListQmlPlugins.cpp
+    tests/MeetingsListScreenTest.cpp
     tests/MeetingsListViewModelTest.cpp
   )
   target_link_libraries(tessaro_meetings_list_tests PRIVATE tessaro_meetings_qml tessaro_meetings_testfixtures
-                        Qt6::Test)
+                        tessaro_meetings_qmlplugin tessaro_meetingviews_qmlplugin tessaro_processing_qmlplugin
+                        tessaro_transcription_qmlplugin tessaro_platform_qmlplugin tessaro_designsystem_qmlplugin
+                        tessaro_screen_testing Qt6::Test)
 endif()
