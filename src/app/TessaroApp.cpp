@@ -8,6 +8,7 @@
 #include "app/AppVersion.h"
 #include "app/CompatibilityCheck.h"
 #include "app/FileReveal.h"
+#include "app/MeetingsSection.h"
 #include "app/ProcessingAssembly.h"
 #include "app/RecordSection.h"
 #include "app/TerminationSignals.h"
@@ -195,6 +196,9 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_entrances = std::make_unique<FirstAppearanceSet>();
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
                                              [] { return QDateTime::currentDateTime(); });
+    m_meetings = std::make_unique<MeetingsSection>(
+        *m_appState, &m_processing->coordinator(), *m_entrances,
+        [](std::chrono::milliseconds delay) -> QCoro::Task<> { co_await QCoro::sleepFor(delay); });
     m_diagnostics = std::make_unique<DiagnosticsViewModel>(PipelineErrorLog::shared(), m_system, currentAppVersion(),
                                                            revealInFileManager);
     m_about = std::make_unique<AboutViewModel>(AppVersion::current(),
@@ -275,6 +279,7 @@ bool TessaroApp::showMainWindow()
         {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
         {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},
         {u"homeViewModel"_s, QVariant::fromValue(m_home.get())},
+        {u"meetingsList"_s, QVariant::fromValue(m_meetings->list())},
         {u"recordSection"_s, QVariant::fromValue(m_record.get())},
         {u"diagnosticsViewModel"_s, QVariant::fromValue(m_diagnostics.get())},
         {u"aboutViewModel"_s, QVariant::fromValue(m_about.get())},

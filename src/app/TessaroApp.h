@@ -25,6 +25,7 @@ class CompatibilityViewModel;
 class DiagnosticsViewModel;
 class FirstAppearanceSet;
 class HomeViewModel;
+class MeetingsSection;
 class LibraryErrorViewModel;
 class OrganizationSettingsModel;
 class RecordSection;
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<RootViewModel> m_root;
     std::unique_ptr<RecordSection> m_record;
     std::unique_ptr<HomeViewModel> m_home;
+    std::unique_ptr<MeetingsSection> m_meetings;
     std::unique_ptr<DiagnosticsViewModel> m_diagnostics;
     std::unique_ptr<AboutViewModel> m_about;
     std::unique_ptr<OrganizationSettingsModel> m_organization;

@@ -6,6 +6,7 @@ import Tessaro.App
 import Tessaro.Platform
 import Tessaro.Processing
 import Tessaro.MCP
+import Tessaro.Meetings
 
 // The main window: the compatibility screen when this computer cannot run the application,
 // otherwise the sections of the application.
@@ -15,6 +16,7 @@ Window {
     required property CompatibilityViewModel compatibility
     required property RootViewModel rootViewModel
     required property HomeViewModel homeViewModel
+    required property MeetingsListViewModel meetingsList
     required property RecordSection recordSection
     required property DiagnosticsViewModel diagnosticsViewModel
     required property AboutViewModel aboutViewModel
@@ -54,13 +56,18 @@ Window {
         RootView {
             viewModel: window.rootViewModel
             processingPanel: window.processingPanel
-            screens: ({ home: homeScreen, record: recordScreen, settings: settingsScreen })
+            screens: ({ home: homeScreen, meetings: meetingsScreen, record: recordScreen, settings: settingsScreen })
         }
     }
 
     Component {
         id: homeScreen
         HomeView { viewModel: window.homeViewModel }
+    }
+
+    Component {
+        id: meetingsScreen
+        MeetingsListView { viewModel: window.meetingsList }
     }
 
     Component {
