@@ -26,7 +26,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const char* const lines[][3] = {
+const char* const transcriptLines[][3] = {
     {"1", "Thanks for joining. Let's go through the budget for the spring campaign.", ""},
     {"1", "We have about forty thousand left after the agency invoice.", ""},
     {"2", "That matches my numbers. The print run is the biggest open item.", ""},
@@ -61,7 +61,7 @@ protected:
         m_meeting->language = u"es-ES"_s;
         m_meeting->minutesLanguage = u"en"_s;
         double at = 0;
-        for (const auto& line : lines) {
+        for (const auto& line : transcriptLines) {
             auto segment = std::make_shared<TranscriptSegment>(QUuid::createUuid(), QString::fromUtf8(line[1]), at,
                                                                at + 9, Speaker::unknown,
                                                                QString::fromUtf8(line[0]).toLongLong(), false);
