@@ -118,11 +118,11 @@ protected:
         QSettings().clear();
     }
 
-    QQuickItem* show(const QString& shown, const QString& appearance)
+    QQuickItem* show(const QString& item, const QString& appearance)
     {
         const QByteArray content = "import QtQuick\nimport Tessaro.Meetings\n"
                                    "Item {\n  id: host\n  required property MeetingDeliverableTabs deliverables\n  "
-            + shown.toUtf8() + "\n}\n";
+            + item.toUtf8() + "\n}\n";
         auto shown = testing::showInAppWindow(m_engine, appearance, content,
                                               QUrl(u"qrc:/Tessaro/Meetings/tests/Tab.qml"_s),
                                               {{u"deliverables"_s, QVariant::fromValue(m_tabs.get())}}, QSize(720, 760));
@@ -152,7 +152,8 @@ TEST_P(DeliverableTabsScreen, DrawsTheFixtureMeeting)
     // Then
     testing::keepScreenshot(image, u"meeting-tab-%1-%2.png"_s.arg(QString::fromLatin1(GetParam().name), appearance));
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u'\n').toStdString();
-    EXPECT_EQ(testing::lowContrastReport(testing::textContrasts(image, root)), QString());
+    const QString contrast = testing::lowContrastReport(testing::textContrasts(image, root));
+    EXPECT_TRUE(contrast.isEmpty()) << contrast.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "meetings/view/ActionItemsTabModel.h"
+#include "meetings/view/DecisionsTabModel.h"
+#include "meetings/view/InsightsTabModel.h"
+#include "meetings/view/KeyPointsPaneModel.h"
+#include "meetings/view/MinutesTabModel.h"
+#include "meetings/view/MomentsTabModel.h"
+#include "meetings/view/SpeakersFailureNoticeModel.h"
 #include "store/FileStore.h"
 #include "store/MeetingTranslation.h"
 
@@ -15,17 +22,10 @@
 
 namespace tessaro {
 
-class ActionItemsTabModel;
-class DecisionsTabModel;
-class InsightsTabModel;
-class KeyPointsPaneModel;
 class Meeting;
 class Record;
-class MinutesTabModel;
-class MomentsTabModel;
 class PersistenceStore;
 class ProcessingCoordinator;
-class SpeakersFailureNoticeModel;
 
 /// The deliverable sections of a meeting's detail screen (key points, insights, moments, minutes,
 /// action items, decisions) and the speaker-identification notice, with the screen state they

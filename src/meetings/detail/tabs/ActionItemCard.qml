@@ -20,6 +20,12 @@ Item {
     required property bool addedToReminders
     required property bool addedToCalendar
 
+    // Chip inks that stay readable on glass over the aurora.
+    readonly property color exportedInk: Theme.dark ? "#97DDBC" : "#14583A"
+    readonly property color priorityInk: priority === "high" ? (Theme.dark ? "#F7AEA6" : "#8E2721")
+                                       : priority === "medium" ? (Theme.dark ? "#F3CB7E" : "#6B4508")
+                                       : Theme.colors.textSecondary
+
     implicitHeight: content.implicitHeight + 24
     objectName: "meeting.actionItem"
 
@@ -40,7 +46,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             checked: card.done
             Accessible.name: card.text
-            onToggled: card.deliverables.actionItems.setDone(card.itemID, checked)
+            onToggled: {
+                card.deliverables.actionItems.setDone(card.itemID, checked)
+                // The stored value decides: a save that failed turns the box back.
+                checked = Qt.binding(() => card.done)
+            }
         }
         Column {
             width: content.width - check.width - 12
@@ -69,20 +79,19 @@ Item {
                 }
                 Tag {
                     text: card.priorityTitle
-                    color: card.priority === "high" ? Theme.colors.danger
-                         : card.priority === "medium" ? Theme.colors.warning : Theme.colors.textSecondary
+                    color: card.priorityInk
                 }
                 Tag {
                     visible: card.addedToReminders
                     text: qsTr("Added to Reminders")
                     systemImage: "checkmark"
-                    color: Theme.colors.success
+                    color: card.exportedInk
                 }
                 Tag {
                     visible: card.addedToCalendar
                     text: qsTr("Added to Calendar")
                     systemImage: "checkmark"
-                    color: Theme.colors.success
+                    color: card.exportedInk
                 }
             }
         }

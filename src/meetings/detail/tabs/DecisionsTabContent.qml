@@ -25,14 +25,12 @@ Flickable {
 
         Repeater {
             model: tab.decisions
-            delegate: Column {
+            delegate: DeliverableCard {
                 required property string statement
                 required property string rationale
                 required property string owner
                 required property bool hasOwner
 
-                width: list.width
-                spacing: 8
                 objectName: "meeting.decision"
 
                 SectionTitle { text: statement }

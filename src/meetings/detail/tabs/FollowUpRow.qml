@@ -48,7 +48,7 @@ Column {
             visible: row.dateText !== "" && row.addedToCalendar
             text: qsTr("Added to Calendar")
             systemImage: "checkmark"
-            color: Theme.colors.success
+            color: Theme.dark ? "#97DDBC" : "#14583A"
         }
         LinkButton {
             visible: row.offersCalendar

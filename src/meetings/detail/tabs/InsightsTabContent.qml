@@ -61,7 +61,7 @@ Flickable {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Theme.fonts.body
-                color: Theme.colors.textSecondary
+                color: Theme.colors.textPrimary
             }
         }
         DeliverableCard {

@@ -45,7 +45,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-        delegate: Loader {
+        delegate: Item {
             id: row
 
             required property int index
@@ -65,14 +65,19 @@ Item {
             readonly property real gap: index === 0 ? 0 : rowType === "header" ? 24 : 12
 
             width: list.width - 48
-            height: item ? item.height + gap : gap
-            sourceComponent: rowType === "header" ? header : rowType === "notice" ? notice
-                           : rowType === "moment" ? moment : card
+            height: shown.height + gap
+
+            Loader {
+                id: shown
+                y: row.gap
+                width: row.width
+                sourceComponent: row.rowType === "header" ? header : row.rowType === "notice" ? notice
+                               : row.rowType === "moment" ? moment : card
+            }
 
             Component {
                 id: header
                 Item {
-                    y: row.gap
                     height: headerRow.implicitHeight
                     Row {
                         id: headerRow
@@ -97,7 +102,6 @@ Item {
             Component {
                 id: notice
                 Item {
-                    y: row.gap
                     height: noticeText.implicitHeight
                     Text {
                         id: noticeText
@@ -112,7 +116,6 @@ Item {
             Component {
                 id: card
                 Item {
-                    y: row.gap
                     height: cardColumn.implicitHeight + 32
                     Accessible.role: Accessible.StaticText
                     Accessible.name: row.hasSubtitle ? row.title + ", " + row.subtitle : row.title
@@ -156,7 +159,6 @@ Item {
             Component {
                 id: moment
                 Item {
-                    y: row.gap
                     height: momentRow.height
                     MarkedMomentRow {
                         id: momentRow

@@ -24,16 +24,18 @@ ListView {
 
     header: Item {
         width: tab.width - 48
-        height: notOnDevice.visible ? notOnDevice.implicitHeight + 8 : 0
-        Text {
+        height: notOnDevice.visible ? notOnDevice.height + 8 : 0
+        DeliverableCard {
             id: notOnDevice
-            objectName: "meeting.moments.audioElsewhere"
-            width: parent.width
             visible: !tab.deliverables.isPlayable
-            text: qsTr("The audio of this meeting is not on this device.")
-            wrapMode: Text.Wrap
-            font: Theme.fonts.callout
-            color: Theme.colors.textSecondary
+            Text {
+                objectName: "meeting.moments.audioElsewhere"
+                width: parent.width
+                text: qsTr("The audio of this meeting is not on this device.")
+                wrapMode: Text.Wrap
+                font: Theme.fonts.callout
+                color: Theme.colors.textPrimary
+            }
         }
     }
 
@@ -65,9 +67,13 @@ ListView {
             onPlayed: tab.deliverables.play(row.offsetSeconds)
             onActionTriggered: tab.deliverables.moments.deleteMoment(row.markerID)
         }
-        AutoMarkerBadge {
+        Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.isAutomatic
+            width: badge.implicitWidth + 16
+            height: badge.implicitHeight + 8
+            CristalGlassModifier { anchors.fill: parent; capsule: true }
+            AutoMarkerBadge { id: badge; anchors.centerIn: parent }
         }
     }
 }
