@@ -37,9 +37,11 @@ if(TESSARO_BUILD_TESTS)
   tessaro_add_tests(tessaro_meetings_tabs1_tests
     SCREEN "[./]DetailTabsScreenTest\\."
     tests/DetailTabModelsTest.cpp
+    tests/DetailTabsScreenTest.cpp
     tests/EditorSheetsTest.cpp
     tests/SpeakerActionsTest.cpp
     tests/TranscriptRowsTest.cpp
   )
-  target_link_libraries(tessaro_meetings_tabs1_tests PRIVATE tessaro_meetings_qml Qt6::Test)
+  target_link_libraries(tessaro_meetings_tabs1_tests PRIVATE tessaro_meetings_qml tessaro_meetings_qmlplugin
+                        tessaro_speakers_qmlplugin tessaro_designsystem_qmlplugin tessaro_screen_testing Qt6::Test)
 endif()

@@ -16,7 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDateTime past = QDateTime(QDate(2026, 1, 5), QTime(9, 0), QTimeZone::UTC);
+const QDateTime past = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
 
 /// A stored, ready meeting with three lines, a summary and a translated line.
 class DetailTabModelsTest : public testing::StoreFixture {

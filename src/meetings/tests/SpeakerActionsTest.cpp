@@ -16,7 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDateTime past = QDateTime(QDate(2026, 1, 5), QTime(9, 0), QTimeZone::UTC);
+const QDateTime beforeRenames = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
 
 /// A stored meeting with speakers 1–3, the speaker-recognition service over a voice-profile
 /// store in the test's folder, and the screen's speaker actions.
@@ -34,7 +34,7 @@ protected:
         for (qint64 speaker : {1, 2, 3})
             m_meeting->segmentsStorage.append(std::make_shared<TranscriptSegment>(
                 QUuid::createUuid(), u"Line"_s, double(speaker), speaker + 1.0, Speaker::unknown, speaker, false));
-        m_meeting->updatedAt = past;
+        m_meeting->updatedAt = beforeRenames;
         store().context().insert(m_meeting);
         ASSERT_TRUE(store().save());
         m_actions = std::make_unique<MeetingSpeakerActions>(m_meeting, store(), m_recognition.get());
@@ -55,7 +55,9 @@ protected:
     QStringList profileNames()
     {
         QStringList names;
-        for (const auto& profile : m_profiles->loadProfiles().value())
+        const auto profiles = m_profiles->loadProfiles();
+        EXPECT_TRUE(profiles.has_value());
+        for (const auto& profile : profiles.value_or(std::vector<VoiceProfile>{}))
             names.append(profile.name);
         return names;
     }
@@ -99,7 +101,7 @@ TEST_F(SpeakerActionsTest, Rename_StoresTheTrimmedNameAndTeachesTheVoice)
     EXPECT_EQ(failures.count(), 0);
     const auto stored = storedMeeting();
     EXPECT_EQ(stored->speakerNames().at(2), u"Ana Ruiz"_s);
-    EXPECT_GT(stored->updatedAt, past);
+    EXPECT_GT(stored->updatedAt, beforeRenames);
 }
 
 TEST_F(SpeakerActionsTest, Rename_WithoutAVoiceprintKeepsTheNameQuietly)
@@ -129,7 +131,7 @@ TEST_F(SpeakerActionsTest, Rename_ABlankNameRemovesTheNameButLeavesMeAndSuggesti
     EXPECT_FALSE(stored->speakerNames().contains(2));
     EXPECT_EQ(stored->meSpeakerIndex, 2);
     EXPECT_TRUE(stored->speakerSuggestions().contains(2));
-    EXPECT_GT(stored->updatedAt, past);
+    EXPECT_GT(stored->updatedAt, beforeRenames);
     EXPECT_TRUE(profileNames().isEmpty());
 }
 
@@ -152,7 +154,7 @@ TEST_F(SpeakerActionsTest, Cancel_ChangesNothing)
     m_actions->cancelRenaming();
     EXPECT_EQ(m_actions->speakerBeingRenamed(), 0);
     EXPECT_TRUE(m_meeting->speakerNames().empty());
-    EXPECT_EQ(m_meeting->updatedAt, past);
+    EXPECT_EQ(m_meeting->updatedAt, beforeRenames);
     EXPECT_FALSE(store().context().hasChanges());
 }
 

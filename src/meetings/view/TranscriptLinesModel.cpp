@@ -15,6 +15,8 @@ namespace {
 QVariant emptyValue(int role)
 {
     using R = TranscriptLinesModel::Roles;
+    if (role < Qt::UserRole)
+        return {};
     switch (role) {
     case R::StartTimeRole: return 0.0;
     case R::SpeakerIndexRole: return 0;

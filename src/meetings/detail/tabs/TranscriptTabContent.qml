@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Layouts
-import Qt.labs.qmlmodels
 import Tessaro.DesignSystem
 import Tessaro.Meetings
 
@@ -103,109 +102,104 @@ ListView {
         }
     }
 
-    delegate: DelegateChooser {
-        role: "isMarker"
+    delegate: Item {
+        id: line
 
-        DelegateChoice {
-            roleValue: true
-            delegate: RowLayout {
-                id: markerRow
-                required property string markerKind
-                required property string markerTitle
-                required property string markerTimeText
-                required property bool markerAutomatic
+        required property int index
+        required property bool isMarker
+        required property string segmentId
+        required property string text
+        required property string startTimeText
+        required property string speakerLabel
+        required property bool isMe
+        required property string detectedSpeaker
+        required property color speakerLightColor
+        required property color speakerDarkColor
+        required property bool showsSpeaker
+        required property bool edited
+        required property bool possibleNoise
+        required property string translation
+        required property string interviewRole
+        required property bool canRename
+        required property bool canMarkAsMe
+        required property bool focused
+        required property int speakerIndex
+        required property string markerKind
+        required property string markerTitle
+        required property string markerTimeText
+        required property bool markerAutomatic
 
-                objectName: "meeting.transcript.marker"
-                width: ListView.view.width - root.leftMargin - root.rightMargin
-                spacing: 8
-                Tag {
-                    text: markerRow.markerTitle + "  " + markerRow.markerTimeText
-                    systemImage: markerRow.markerAutomatic ? "sparkles" : "signpost.right"
-                    color: Theme.colors.accentText
-                }
-                Item { Layout.fillWidth: true }
-            }
+        objectName: isMarker ? "meeting.transcript.marker" : "meeting.transcript.line"
+        width: ListView.view.width - root.leftMargin - root.rightMargin
+        implicitHeight: isMarker ? markerTag.implicitHeight : bubble.implicitHeight + (focused ? 8 : 0)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: isMarker ? markerTitle + ", " + markerTimeText
+                                  : (detectedSpeaker !== "" ? detectedSpeaker : speakerLabel) + ", " + startTimeText + ": " + text
+        Accessible.description: !isMarker && root.tab.canPlay ? qsTr("Play from this moment") : ""
+        Accessible.onPressAction: root.tab.play(line.index)
+
+        CristalGlassModifier {
+            visible: line.isMarker
+            width: markerTag.width
+            height: markerTag.height
+            capsule: true
+        }
+        Tag {
+            id: markerTag
+            visible: line.isMarker
+            text: line.markerTitle + "  " + line.markerTimeText
+            systemImage: line.markerAutomatic ? "sparkles" : "signpost.right"
+            color: Theme.colors.accentText
         }
 
-        DelegateChoice {
-            roleValue: false
-            delegate: Item {
-                id: line
+        Rectangle {
+            anchors.fill: parent
+            visible: !line.isMarker && line.focused
+            radius: 14
+            color: Qt.alpha(Theme.colors.accent, 0.12)
+        }
 
-                required property int index
-                required property string segmentId
-                required property string text
-                required property string startTimeText
-                required property string speakerLabel
-                required property bool isMe
-                required property string detectedSpeaker
-                required property color speakerLightColor
-                required property color speakerDarkColor
-                required property bool showsSpeaker
-                required property bool edited
-                required property bool possibleNoise
-                required property string translation
-                required property string interviewRole
-                required property bool canRename
-                required property bool canMarkAsMe
-                required property bool focused
-                required property int speakerIndex
+        SpeakerBubble {
+            id: bubble
+            visible: !line.isMarker
+            x: line.focused ? 4 : 0
+            y: line.focused ? 4 : 0
+            width: line.width - (line.focused ? 8 : 0)
+            text: line.text
+            translation: line.translation
+            speakerLabel: line.speakerLabel
+            detectedSpeaker: line.detectedSpeaker
+            speakerColor: Theme.dark ? line.speakerDarkColor : line.speakerLightColor
+            startTimeText: line.startTimeText
+            isMe: line.isMe
+            showsSpeaker: line.showsSpeaker
+            edited: line.edited
+            possibleNoise: line.possibleNoise
+            interviewRole: line.interviewRole
+        }
 
-                objectName: "meeting.transcript.line"
-                width: ListView.view.width - root.leftMargin - root.rightMargin
-                implicitHeight: bubble.implicitHeight + (focused ? 8 : 0)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: (detectedSpeaker !== "" ? detectedSpeaker : speakerLabel) + ", " + startTimeText + ": " + text
-                Accessible.description: root.tab.canPlay ? qsTr("Play from this moment") : ""
-                Accessible.onPressAction: root.tab.play(line.index)
-
-                Rectangle {
-                    anchors.fill: parent
-                    visible: line.focused
-                    radius: 14
-                    color: Qt.alpha(Theme.colors.accent, 0.12)
-                }
-
-                SpeakerBubble {
-                    id: bubble
-                    x: line.focused ? 4 : 0
-                    y: line.focused ? 4 : 0
-                    width: line.width - (line.focused ? 8 : 0)
-                    text: line.text
-                    translation: line.translation
-                    speakerLabel: line.speakerLabel
-                    detectedSpeaker: line.detectedSpeaker
-                    speakerColor: Theme.dark ? line.speakerDarkColor : line.speakerLightColor
-                    startTimeText: line.startTimeText
-                    isMe: line.isMe
-                    showsSpeaker: line.showsSpeaker
-                    edited: line.edited
-                    possibleNoise: line.possibleNoise
-                    interviewRole: line.interviewRole
-                }
-
-                // A second click within the double-click time edits instead of playing.
-                Timer {
-                    id: singleClick
-                    interval: Qt.styleHints.mouseDoubleClickInterval
-                    onTriggered: root.tab.play(line.index)
-                }
-                TapHandler {
-                    acceptedButtons: Qt.LeftButton
-                    onTapped: (eventPoint, button) => {
-                        if (tapCount >= 2) {
-                            singleClick.stop()
-                            root.tab.editSegment(line.index)
-                        } else if (root.tab.canPlay) {
-                            singleClick.restart()
-                        }
-                    }
-                }
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: lineMenu.openFor(line)
+        // A second click within the double-click time edits instead of playing.
+        Timer {
+            id: singleClick
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: root.tab.play(line.index)
+        }
+        TapHandler {
+            enabled: !line.isMarker
+            acceptedButtons: Qt.LeftButton
+            onTapped: (eventPoint, button) => {
+                if (tapCount >= 2) {
+                    singleClick.stop()
+                    root.tab.editSegment(line.index)
+                } else if (root.tab.canPlay) {
+                    singleClick.restart()
                 }
             }
+        }
+        TapHandler {
+            enabled: !line.isMarker
+            acceptedButtons: Qt.RightButton
+            onTapped: lineMenu.openFor(line)
         }
     }
 
