@@ -34,11 +34,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    /// The symbol of a marker kind, among those the design system draws itself.
-    static QString symbol(MarkerKind kind);
-    /// The design-system colour token a marker of this kind is drawn in.
-    static QString colorToken(MarkerKind kind);
-
 private:
     void follow();
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.Recording
 
 // The growing recording: its level peaks across the card, a tab at each marked moment, and the
@@ -103,7 +104,7 @@ DirurerUrur {
     ListView {
         objectName: "record.live.list"
         width: parent.width
-        height: 32
+        height: 48
         orientation: ListView.Horizontal
         spacing: 8
         interactive: contentWidth > width
@@ -115,10 +116,12 @@ DirurerUrur {
         Accessible.name: qsTr("Marked moments")
 
         delegate: MarkerChip {
-            required symbol
-            required title
-            required offsetText
+            required property string title
+            required property string offsetText
             required property string colorToken
+            required symbol
+            kindTitle: title
+            timeText: offsetText
             tint: Theme.colors[colorToken]
         }
 
