@@ -69,28 +69,11 @@ Flickable {
                 spacing: 8
                 Repeater {
                     model: root.tab.bullets
-                    delegate: RowLayout {
-                        id: bullet
+                    delegate: BulletRow {
                         required property string modelData
+                        objectName: "meeting.summary.bullet"
                         Layout.fillWidth: true
-                        spacing: 8
-                        Rectangle {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: Theme.fonts.body.pixelSize * 0.55
-                            width: 6
-                            height: 6
-                            radius: 3
-                            color: Theme.colors.accent
-                        }
-                        Text {
-                            objectName: "meeting.summary.bullet"
-                            Layout.fillWidth: true
-                            text: bullet.modelData
-                            textFormat: Text.PlainText
-                            font: Theme.fonts.body
-                            color: Theme.colors.textPrimary
-                            wrapMode: Text.Wrap
-                        }
+                        text: modelData
                     }
                 }
             }
