@@ -6,6 +6,9 @@
 #include "meetings/MeetingStatusContent.h"
 #include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
+#include "processing/view/MeetingProcessingStages.h"
+#include "processing/view/ProcessingCompletionAnnouncer.h"
+#include "transcription/view/RetranscribeSheetModel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -15,17 +18,9 @@
 #include <memory>
 #include <optional>
 
-// The types of the view model's pointer properties, complete where the meta-object is compiled.
-Q_MOC_INCLUDE("processing/view/MeetingProcessingStages.h")
-Q_MOC_INCLUDE("processing/view/ProcessingCompletionAnnouncer.h")
-Q_MOC_INCLUDE("transcription/view/RetranscribeSheetModel.h")
-
 namespace tessaro {
 
 class Meeting;
-class MeetingProcessingStages;
-class ProcessingCompletionAnnouncer;
-class RetranscribeSheetModel;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the
