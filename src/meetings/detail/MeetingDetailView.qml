@@ -122,6 +122,11 @@ Item {
         }
     }
 
+    // Opened from the edit menu over whichever section is shown.
+    SummaryEditorSheet {
+        editor: root.detail.tabs.summary.summaryBeingEdited
+    }
+
     // An alert with one "OK" button, shown while `wanted`.
     component Alert: DSDialog {
         id: alert

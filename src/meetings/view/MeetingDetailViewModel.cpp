@@ -22,6 +22,13 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
 {
     Q_ASSERT(m_meeting);
     const QUuid id = m_meeting->id;
+    m_tabs = std::make_unique<MeetingDetailTabs>(m_meeting, m_services.store, m_services.processing,
+                                                 m_services.memory);
+    connect(m_tabs.get(), &MeetingDetailTabs::actionFailed, this, &MeetingDetailViewModel::reportActionError);
+    connect(m_tabs.get(), &MeetingDetailTabs::playRequested, this, &MeetingDetailViewModel::playRequested);
+    connect(m_tabs.get(), &MeetingDetailTabs::translateRequested, this, [this] { setShowingTranslate(true); });
+    connect(this, &MeetingDetailViewModel::focusedSegmentIDChanged, m_tabs.get(),
+            [this] { m_tabs->transcript()->focusSegment(focusedSegmentID()); });
     connect(&m_services.store.context(), &ModelContext::meetingChanged, this, [this, id](const QUuid& changed) {
         if (changed == id)
             refresh();

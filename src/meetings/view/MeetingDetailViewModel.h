@@ -4,6 +4,7 @@
 #include "meetings/MeetingHeaderTexts.h"
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
+#include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
 #include "processing/view/MeetingProcessingStages.h"
 #include "processing/view/ProcessingCompletionAnnouncer.h"
@@ -75,6 +76,9 @@ class MeetingDetailViewModel final : public QObject {
     Q_PROPERTY(QString focusedSegmentID READ focusedSegmentID NOTIFY focusedSegmentIDChanged)
     /// The pending voice suggestions of the suggestions banner.
     Q_PROPERTY(PendingSpeakerSuggestionsModel* speakerSuggestions READ speakerSuggestions CONSTANT)
+    /// The summary and transcript sections with the speaker actions, suggestion rows and the
+    /// minutes language notice they share.
+    Q_PROPERTY(tessaro::MeetingDetailTabs* tabs READ tabs CONSTANT)
     /// The suggestions banner shows: a finished meeting with pending suggestions.
     Q_PROPERTY(bool showsSpeakerSuggestions READ showsSpeakerSuggestions NOTIFY meetingUpdated)
 
@@ -167,6 +171,7 @@ public:
     QString focusedSegmentID() const;
     std::optional<QUuid> focusedSegment() const { return m_focusedSegment; }
     PendingSpeakerSuggestionsModel* speakerSuggestions() { return &m_speakerSuggestions; }
+    MeetingDetailTabs* tabs() { return m_tabs.get(); }
     bool showsSpeakerSuggestions() const;
 
     MeetingStatusContent statusContent() const;
@@ -309,6 +314,7 @@ private:
     std::optional<QUuid> m_focusedSegment;
     MeetingHeaderTexts m_header;
     PendingSpeakerSuggestionsModel m_speakerSuggestions;
+    std::unique_ptr<MeetingDetailTabs> m_tabs;
     std::unique_ptr<MeetingProcessingStages> m_stages;
     std::unique_ptr<ProcessingCompletionAnnouncer> m_completion;
     std::optional<QString> m_errorDetailSeen;

@@ -26,10 +26,10 @@ Item {
         spacing: 8
 
         Repeater {
-            model: banner.detail.speakerSuggestions
+            model: banner.detail.tabs.speakerSuggestions
             delegate: SpeakerSuggestionRow {
                 Layout.fillWidth: true
-                detail: banner.detail
+                actions: banner.detail.tabs.speakerActions
             }
         }
     }

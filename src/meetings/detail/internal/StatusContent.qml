@@ -48,7 +48,10 @@ Item {
             spacing: 0
             MinutesLanguageNotice {
                 Layout.fillWidth: true
-                detail: area.detail
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: visible ? 16 : 0
+                notice: area.detail.tabs.minutesLanguageNotice
             }
             TabBody {
                 Layout.fillWidth: true

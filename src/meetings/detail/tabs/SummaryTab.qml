@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The summary section of a meeting's detail screen, below the section picker.
-Item {
+SummaryTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.summary"
-    implicitHeight: 240
+    tab: detail.tabs.summary
 }

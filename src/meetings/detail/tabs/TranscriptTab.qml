@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The transcript section of a meeting's detail screen, below the section picker.
-Item {
+TranscriptTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.transcript"
-    implicitHeight: 240
+    tab: detail.tabs.transcript
 }

@@ -1,0 +1,45 @@
+#include "meetings/view/MinutesTabModel.h"
+
+#include "meetings/view/DeliverableText.h"
+#include "meetings/view/MeetingDeliverableTabs.h"
+#include "store/Meeting.h"
+
+namespace tessaro {
+
+TopicRowsModel::TopicRowsModel(QObject* parent)
+    : KeyedRowsModel({"topicID", "title", "points"}, parent)
+{
+}
+
+MinutesTabModel::MinutesTabModel(MeetingDeliverableTabs& tabs)
+    : QObject(&tabs)
+    , m_tabs(tabs)
+    , m_topics(new TopicRowsModel(this))
+{
+}
+
+void MinutesTabModel::refresh()
+{
+    const auto minutes = m_tabs.meeting()->minutes.get();
+    const MeetingTranslation* translation = m_tabs.translation();
+    m_participants = minutes ? DeliverableText::joinedNames(minutes->participants) : QString();
+
+    std::optional<QString> notes = minutes ? minutes->notes : std::nullopt;
+    if (translation && translation->minutes && translation->minutes->notes)
+        notes = translation->minutes->notes;
+    m_notes = notes.value_or(QString());
+
+    std::vector<KeyedRowsModel::Row> rows;
+    if (minutes) {
+        for (const auto& topic : minutes->orderedTopics()) {
+            const auto* translated = translation ? translation->topic(topic->id) : nullptr;
+            const QString id = topic->id.toString(QUuid::WithoutBraces);
+            rows.push_back({id, {id, translated ? translated->title : topic->title,
+                                 translated ? translated->points : topic->points}});
+        }
+    }
+    m_topics->setRows(std::move(rows));
+    Q_EMIT changed();
+}
+
+} // namespace tessaro
