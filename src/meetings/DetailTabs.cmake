@@ -1,6 +1,3 @@
-# The detail screen's summary and transcript tabs, their editor sheets, speaker renaming and
-# suggestions, related meetings and the minutes language notice.
-
 target_sources(tessaro_meetings_qml PRIVATE
   view/DetailTabsLogging.cpp view/DetailTabsLogging.h
   view/EditorText.cpp view/EditorText.h
@@ -19,10 +16,8 @@ target_sources(tessaro_meetings_qml PRIVATE
 )
 qt_target_qml_sources(tessaro_meetings_qml QML_FILES
   detail/EditorTextArea.qml
-  detail/MinutesLanguageNotice.qml
   detail/RenameSpeakerDialog.qml
   detail/SegmentEditorSheet.qml
-  detail/SpeakerSuggestionRow.qml
   detail/SummaryEditorSheet.qml
   detail/tabs/RelatedMeetingsSection.qml
   detail/tabs/SpeakerBubble.qml
@@ -30,8 +25,7 @@ qt_target_qml_sources(tessaro_meetings_qml QML_FILES
   detail/tabs/SummaryTabContent.qml
   detail/tabs/TranscriptTabContent.qml
 )
-target_link_libraries(tessaro_meetings_qml PUBLIC tessaro_speakers_qml tessaro_memory tessaro_processing
-                      tessaro_transcription QCoro6::Core PRIVATE ICU::uc)
+target_link_libraries(tessaro_meetings_qml PUBLIC tessaro_speakers_qml QCoro6::Core PRIVATE ICU::uc)
 
 if(TESSARO_BUILD_TESTS)
   tessaro_add_tests(tessaro_meetings_tabs1_tests

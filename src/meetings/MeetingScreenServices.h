@@ -1,0 +1,52 @@
+#pragma once
+
+#include "processing/PipelineErrorDetail.h"
+#include "store/FileStore.h"
+#include "store/PersistenceStore.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace tessaro {
+
+class LanguageCapabilities;
+class MeetingMemoryService;
+class ProcessingCoordinator;
+
+/// The one-shot request, kept by the application, to open the questions of one meeting.
+struct MeetingAskRequest {
+    /// The meeting whose questions should open; none when nothing was asked.
+    std::function<std::optional<QUuid>()> pending = [] { return std::optional<QUuid>(); };
+    /// The request was acted on.
+    std::function<void()> clear = [] {};
+};
+
+/// What the meeting screens work with, handed over by the application when it builds a screen.
+/// The services outlive every screen.
+struct MeetingScreenServices {
+    /// The store and files; every other service is set afterwards where the build has it.
+    MeetingScreenServices(PersistenceStore& store, FileStore fileStore)
+        : store(store)
+        , fileStore(std::move(fileStore))
+    {
+    }
+
+    PersistenceStore& store;
+    FileStore fileStore;
+    /// The processing pipeline; none in builds without it.
+    ProcessingCoordinator* processing = nullptr;
+    /// The memory across meetings (related meetings, search); none until the application has one.
+    MeetingMemoryService* memory = nullptr;
+    /// What this computer can transcribe, for the re-transcription sheet; none in builds without it.
+    LanguageCapabilities* languageCapabilities = nullptr;
+    /// The program and system named in copied error reports.
+    DiagnosticEnvironment diagnostics;
+    MeetingAskRequest askRequest;
+    /// The clock that stamps edits.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+};
+
+} // namespace tessaro

@@ -1,0 +1,17 @@
+import QtQuick
+import Tessaro.Meetings
+import Tessaro.Processing
+
+// The stages of the meeting's run (live, or of the failed run) as its processing states show them;
+// nothing while there are none.
+Loader {
+    id: loader
+
+    required property MeetingDetailViewModel detail
+
+    active: detail.stages !== null && detail.stages.hasRows
+    visible: active
+    sourceComponent: ProcessingStagesView {
+        model: loader.detail.stages.stages
+    }
+}

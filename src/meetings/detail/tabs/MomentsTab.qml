@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaro.Meetings
+
+// The moments section of a meeting's detail screen, below the section picker.
+Item {
+    required property MeetingDetailViewModel detail
+
+    objectName: "meeting.tabBody.moments"
+    implicitHeight: 240
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaro.Meetings
+
+// The transcript section of a meeting's detail screen, below the section picker.
+TranscriptTabContent {
+    required property MeetingDetailViewModel detail
+
+    objectName: "meeting.tabBody.transcript"
+    tab: detail.tabs.transcript
+}

@@ -1,0 +1,8 @@
+// The QML modules are static libraries: the test executable imports their plugins itself.
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Tessaro_MeetingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_ProcessingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_TranscriptionPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)
