@@ -7,6 +7,9 @@
 #include "meetings/view/MeetingDeliverableTabs.h"
 #include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
+#include "processing/view/MeetingProcessingStages.h"
+#include "processing/view/ProcessingCompletionAnnouncer.h"
+#include "transcription/view/RetranscribeSheetModel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -24,9 +27,6 @@ Q_MOC_INCLUDE("transcription/view/RetranscribeSheetModel.h")
 namespace tessaro {
 
 class Meeting;
-class MeetingProcessingStages;
-class ProcessingCompletionAnnouncer;
-class RetranscribeSheetModel;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the
