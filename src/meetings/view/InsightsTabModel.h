@@ -14,7 +14,7 @@ class MeetingDeliverableTabs;
 class FollowUpRowsModel final : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Part of the insights section")
+    QML_UNCREATABLE("Made by the insights section")
 
 public:
     /// followUpID, text (translated when shown), kindName, kindSymbol, dateText ("" without a
@@ -27,7 +27,7 @@ public:
 class KeyQuoteRowsModel final : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Part of the insights section")
+    QML_UNCREATABLE("Made by the insights section")
 
 public:
     /// quoteID, text (between typographic quotes), speakerLabel, timeText ("" without a time),

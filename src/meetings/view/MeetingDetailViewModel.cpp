@@ -26,6 +26,12 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
                                                  m_services.memory);
     connect(m_tabs.get(), &MeetingDetailTabs::actionFailed, this, &MeetingDetailViewModel::reportActionError);
     connect(m_tabs.get(), &MeetingDetailTabs::playRequested, this, &MeetingDetailViewModel::playRequested);
+    m_deliverables = std::make_unique<MeetingDeliverableTabs>(m_meeting, m_services.store, m_services.fileStore,
+                                                              m_services.processing, m_services.now);
+    connect(m_deliverables.get(), &MeetingDeliverableTabs::actionFailed, this,
+            &MeetingDetailViewModel::reportActionError);
+    connect(m_deliverables.get(), &MeetingDeliverableTabs::playRequested, this,
+            &MeetingDetailViewModel::playRequested);
     connect(m_tabs.get(), &MeetingDetailTabs::translateRequested, this, [this] { setShowingTranslate(true); });
     connect(this, &MeetingDetailViewModel::focusedSegmentIDChanged, m_tabs.get(),
             [this] { m_tabs->transcript()->focusSegment(focusedSegmentID()); });

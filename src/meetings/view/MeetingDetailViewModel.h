@@ -4,6 +4,7 @@
 #include "meetings/MeetingHeaderTexts.h"
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
+#include "meetings/view/MeetingDeliverableTabs.h"
 #include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
 #include "processing/view/MeetingProcessingStages.h"
@@ -79,6 +80,9 @@ class MeetingDetailViewModel final : public QObject {
     /// The summary and transcript sections with the speaker actions, suggestion rows and the
     /// minutes language notice they share.
     Q_PROPERTY(tessaro::MeetingDetailTabs* tabs READ tabs CONSTANT)
+    /// The deliverable sections (key points, insights, moments, minutes, action items, decisions)
+    /// and the speaker-identification notice.
+    Q_PROPERTY(tessaro::MeetingDeliverableTabs* deliverables READ deliverables CONSTANT)
     /// The suggestions banner shows: a finished meeting with pending suggestions.
     Q_PROPERTY(bool showsSpeakerSuggestions READ showsSpeakerSuggestions NOTIFY meetingUpdated)
 
@@ -172,6 +176,7 @@ public:
     std::optional<QUuid> focusedSegment() const { return m_focusedSegment; }
     PendingSpeakerSuggestionsModel* speakerSuggestions() { return &m_speakerSuggestions; }
     MeetingDetailTabs* tabs() { return m_tabs.get(); }
+    MeetingDeliverableTabs* deliverables() { return m_deliverables.get(); }
     bool showsSpeakerSuggestions() const;
 
     MeetingStatusContent statusContent() const;
@@ -315,6 +320,7 @@ private:
     MeetingHeaderTexts m_header;
     PendingSpeakerSuggestionsModel m_speakerSuggestions;
     std::unique_ptr<MeetingDetailTabs> m_tabs;
+    std::unique_ptr<MeetingDeliverableTabs> m_deliverables;
     std::unique_ptr<MeetingProcessingStages> m_stages;
     std::unique_ptr<ProcessingCompletionAnnouncer> m_completion;
     std::optional<QString> m_errorDetailSeen;

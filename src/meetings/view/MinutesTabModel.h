@@ -13,7 +13,7 @@ class MeetingDeliverableTabs;
 class TopicRowsModel final : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Part of the minutes section")
+    QML_UNCREATABLE("Made by the minutes section")
 
 public:
     /// Roles: topicID, title, points (list of text); translated where the shown translation's

@@ -1,6 +1,6 @@
 import QtQuick
 import Tessaro.Meetings
-import Tessaro.Processing
+// Tessaro.Processing comes with Tessaro.Meetings; importing it again makes Tessaro.MeetingViews ambiguous.
 
 // The stages of the meeting's run (live, or of the failed run) as its processing states show them;
 // nothing while there are none.

@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaro.DesignSystem
-import Tessaro.MeetingViews
-import Tessaro.Meetings
+import Tessaro.Meetings // brings Tessaro.MeetingViews (MarkerChip, MeetingGlassPillButton) through Tessaro.Processing
 
 // The meeting's tasks as glass cards: a done checkbox, the text (struck through when done) and
 // chips for assignee, due date, priority and what was sent to Reminders or Calendar.

@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The decisions section of a meeting's detail screen, below the section picker.
-Item {
+DecisionsTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.decisions"
-    implicitHeight: 240
+    deliverables: detail.deliverables
 }

@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The insights section of a meeting's detail screen, below the section picker.
-Item {
+InsightsTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.insights"
-    implicitHeight: 240
+    deliverables: detail.deliverables
 }

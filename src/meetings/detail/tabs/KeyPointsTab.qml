@@ -1,10 +1,14 @@
 import QtQuick
 import Tessaro.Meetings
 
-// The keyPoints section of a meeting's detail screen, below the section picker.
-Item {
+// The key points section of a meeting's detail screen, below the section picker.
+MeetingKeyPointsPane {
+    id: pane
+
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.keyPoints"
-    implicitHeight: 240
+    keyPoints: detail.deliverables.keyPoints
+    isPlayable: detail.deliverables.isPlayable
+    onPlayed: seconds => pane.detail.deliverables.play(seconds)
 }

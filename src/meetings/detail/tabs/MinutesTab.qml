@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The minutes section of a meeting's detail screen, below the section picker.
-Item {
+MinutesTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.minutes"
-    implicitHeight: 240
+    deliverables: detail.deliverables
 }

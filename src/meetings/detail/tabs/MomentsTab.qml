@@ -2,9 +2,9 @@ import QtQuick
 import Tessaro.Meetings
 
 // The moments section of a meeting's detail screen, below the section picker.
-Item {
+MomentsTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.moments"
-    implicitHeight: 240
+    deliverables: detail.deliverables
 }

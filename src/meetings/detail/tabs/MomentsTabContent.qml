@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Tessaro.DesignSystem
-import Tessaro.MeetingViews
-import Tessaro.Meetings
+import Tessaro.Meetings // brings Tessaro.MeetingViews (MarkerChip, MeetingGlassPillButton) through Tessaro.Processing
 
 // Every marked moment of the meeting, oldest first, as a chip that plays the recording from it;
 // automatic ones carry the "Auto" badge. "Delete moment" removes one at once.
