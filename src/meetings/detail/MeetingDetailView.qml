@@ -122,6 +122,10 @@ Item {
         }
     }
 
+    MeetingDetailSheets {
+        detail: root.detail
+    }
+
     // An alert with one "OK" button, shown while `wanted`.
     component Alert: DSDialog {
         id: alert

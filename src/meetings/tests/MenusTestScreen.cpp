@@ -36,7 +36,7 @@ MenusTestScreen::MenusTestScreen(MeetingActionServices actions, ProcessingCoordi
     store->context().insert(meeting);
     save();
 
-    MeetingScreenServices services{*store, *fileStore};
+    MeetingScreenServices services(*store, *fileStore);
     services.processing = processing;
     services.now = [] { return now; };
     services.actions = std::move(actions);

@@ -37,6 +37,7 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     m_updatedAtSeen = m_meeting->updatedAt;
     m_shownTab = displayedTab();
     m_completion->observe({id, m_meeting->status});
+    m_actions = new MeetingScreenActions(*this, m_services.actions, this);
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "meetings/MeetingHeaderTexts.h"
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
 
 #include <QObject>
@@ -125,6 +126,8 @@ class MeetingDetailViewModel final : public QObject {
     Q_PROPERTY(QString remindersNotice READ remindersNotice NOTIFY remindersNoticeChanged)
     /// "calendar" or "reminders" while access to it was refused, else "".
     Q_PROPERTY(QString deniedAccess READ deniedAccess NOTIFY deniedAccessChanged)
+    /// The menus, sheets and exports acting on the whole meeting.
+    Q_PROPERTY(tessaro::MeetingScreenActions* actions READ actions CONSTANT)
 
 public:
     /// The screen of `meeting`; `initialSeek` (seconds into the recording) opens the transcript there.
@@ -205,6 +208,7 @@ public:
     /// Shows "Added to Reminders" with `notice`.
     void setRemindersNotice(const QString& notice);
     const QString& deniedAccess() const { return m_deniedAccess; }
+    MeetingScreenActions* actions() const { return m_actions; }
     /// Shows that access to "calendar" or "reminders" is off.
     void setDeniedAccess(const QString& target);
 
@@ -328,6 +332,7 @@ private:
     std::optional<QString> m_actionError;
     QString m_remindersNotice;
     QString m_deniedAccess;
+    MeetingScreenActions* m_actions = nullptr;
 };
 
 } // namespace tessaro
