@@ -47,6 +47,7 @@ Item {
         }
 
         Controls.ScrollView {
+            objectName: "meeting.context.editorFrame"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(160, editor.implicitHeight)
             Layout.minimumHeight: 160

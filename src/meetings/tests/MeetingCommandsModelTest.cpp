@@ -10,7 +10,7 @@ using namespace tessaro;
 TEST(MeetingCommandsModelTest, RequestRegenerate_AsksFirstWhenOnlyTheInsightsWereEdited)
 {
     // Given
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     fixture.addDeliverables(false, false, true);
     MeetingCommandsModel commands(*fixture.screen);
 
@@ -24,7 +24,7 @@ TEST(MeetingCommandsModelTest, RequestRegenerate_AsksFirstWhenOnlyTheInsightsWer
 TEST(MeetingCommandsModelTest, SetInterview_SavesTheSwitchAndShowsTheInterview)
 {
     // Given
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     MeetingCommandsModel commands(*fixture.screen);
     QSignalSpy changed(&commands, &MeetingCommandsModel::menusChanged);
 
@@ -33,7 +33,7 @@ TEST(MeetingCommandsModelTest, SetInterview_SavesTheSwitchAndShowsTheInterview)
 
     // Then
     EXPECT_TRUE(fixture.meeting->isInterview);
-    EXPECT_EQ(fixture.meeting->updatedAt, testing::MenusTestScreen::now);
+    EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
     EXPECT_FALSE(fixture.meeting->isDirty());
     EXPECT_EQ(fixture.screen->selectedTab(), MeetingDetailTab::interview);
     EXPECT_GE(changed.count(), 1);
@@ -47,7 +47,7 @@ TEST(MeetingCommandsModelTest, SetInterview_SavesTheSwitchAndShowsTheInterview)
 TEST(MeetingCommandsModelTest, Editors_OpenOnlyForExistingRecords)
 {
     // Given a meeting without a summary or minutes
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     MeetingCommandsModel commands(*fixture.screen);
     QSignalSpy summary(&commands, &MeetingCommandsModel::summaryEditRequested);
     QSignalSpy minutes(&commands, &MeetingCommandsModel::minutesEditRequested);
@@ -66,7 +66,7 @@ TEST(MeetingCommandsModelTest, Editors_OpenOnlyForExistingRecords)
 
 TEST(MeetingCommandsModelTest, IdentifySpeakers_ShowsTheTranscriptFirst)
 {
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     MeetingCommandsModel commands(*fixture.screen);
 
     commands.identifySpeakers();

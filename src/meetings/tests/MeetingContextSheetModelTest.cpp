@@ -25,7 +25,7 @@ TEST(MeetingContextSheetModelTest, Save_StoresTrimmedNotesOnlyWhenTheyChange)
     };
     for (const Row& row : rows) {
         // Given
-        testing::MenusTestScreen fixture;
+        tessaro::testing::MenusTestScreen fixture;
         fixture.meeting->contextNotes = row.stored;
         int saves = 0;
         MeetingContextSheetModel sheet(fixture.meeting, [&] { ++saves; });
@@ -45,7 +45,7 @@ TEST(MeetingContextSheetModelTest, Save_StoresTrimmedNotesOnlyWhenTheyChange)
 
 TEST(MeetingContextSheetModelTest, Cancel_LeavesTheNotesAsTheyWere)
 {
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     fixture.meeting->contextNotes = u"Goal: budget"_s;
     int saves = 0;
     MeetingContextSheetModel sheet(fixture.meeting, [&] { ++saves; });

@@ -14,8 +14,6 @@ using namespace tessaro;
 using namespace Qt::StringLiterals;
 using Format = MeetingExportService::Format;
 
-namespace {
-
 class MeetingExportMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { QSettings().remove(u"pdfPageSize"_s); }
@@ -33,14 +31,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     RecordingMeetingExporter exporter;
     RecordingMailDraftOpener mail;
     QStringList copied;
     QStringList revealed;
 };
 
-} // namespace
 
 TEST_F(MeetingExportMenuTest, Items_OnlyThoseWhoseWriterExists)
 {

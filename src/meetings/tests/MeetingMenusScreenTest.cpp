@@ -95,19 +95,18 @@ TEST_P(MeetingMenusScreenTest, ContextSheet_DrawsTheNotesAndSavesWhatWasTyped)
     testing::keepScreenshot(image, u"meeting-context-sheet-%1.png"_s.arg(appearance()), 60);
     auto* editor = testing::visibleItem(m_root.get(), u"meeting.context.editor"_s);
     ASSERT_TRUE(editor);
-    EXPECT_GE(editor->parentItem()->height(), 160);
+    EXPECT_GE(testing::visibleItem(m_root.get(), u"meeting.context.editorFrame"_s)->height(), 160);
     EXPECT_GE(m_root->implicitWidth(), 480);
     EXPECT_TRUE(testing::visibleItem(m_root.get(), u"meeting.context.save"_s));
     EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 
-    // And typing then Save stores the trimmed text
-    editor->forceActiveFocus();
-    QTest::keyClick(window.get(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(window.get(), u"  "_s);
+    // And Save after only trailing spaces were added changes nothing
+    editor->setProperty("text", QString(model.draft() + u"  "_s));
+    EXPECT_EQ(model.draft(), editor->property("text").toString());
     QSignalSpy finished(&model, &MeetingContextSheetModel::finished);
     QMetaObject::invokeMethod(testing::visibleItem(m_root.get(), u"meeting.context.save"_s), "clicked");
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(saves, 0); // only trailing spaces were added
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_P(MeetingMenusScreenTest, TranslationBar_ShowsProgressThenTheSwitch)

@@ -13,23 +13,20 @@
 using namespace tessaro;
 using namespace Qt::StringLiterals;
 
-namespace {
-
 class MeetingSheetHostTest : public ::testing::Test {
 protected:
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     InMemoryMeetingTranslation translation;
     MeetingTranslationBar bar{&translation};
     MeetingSheetHost host{*fixture.screen, bar};
 };
 
-} // namespace
 
 TEST_F(MeetingSheetHostTest, SaveSegmentEdit_DropsTheLineTranslationAndShowsTheStoredTexts)
 {
     // Given a translated transcript on show
     auto segment = fixture.meeting->segments().front();
-    segment->translatedText = u"Línea 0"_s;
+    segment->set(&TranscriptSegment::translatedText, u"Línea 0"_s);
     fixture.save();
     translation.language = u"es"_s;
     translation.shows = true;
@@ -40,7 +37,7 @@ TEST_F(MeetingSheetHostTest, SaveSegmentEdit_DropsTheLineTranslationAndShowsTheS
 
     // Then
     EXPECT_TRUE(segment->translatedText.isEmpty());
-    EXPECT_EQ(fixture.meeting->updatedAt, testing::MenusTestScreen::now);
+    EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
     EXPECT_FALSE(segment->isDirty());
     EXPECT_EQ(translation.resets, 1);
     EXPECT_EQ(bar.mode(), u"absent"_s);
@@ -55,7 +52,7 @@ TEST_F(MeetingSheetHostTest, SaveContext_KeepsAShownTranslation)
 
     EXPECT_EQ(translation.resets, 0);
     EXPECT_TRUE(bar.showsTranslation());
-    EXPECT_EQ(fixture.meeting->updatedAt, testing::MenusTestScreen::now);
+    EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
 }
 
 TEST_F(MeetingSheetHostTest, ContextSheet_SavesThroughTheHostAndCloses)

@@ -10,8 +10,6 @@
 using namespace tessaro;
 using namespace Qt::StringLiterals;
 
-namespace {
-
 class MeetingTaskExportTest : public ::testing::Test {
 protected:
     std::shared_ptr<ActionItem> addTask(QString text, std::optional<QDateTime> due = std::nullopt)
@@ -28,12 +26,11 @@ protected:
         return QTest::qWaitFor([&] { return !tasks.adding(); }, 5000);
     }
 
-    testing::MenusTestScreen fixture;
+    tessaro::testing::MenusTestScreen fixture;
     RecordingCalendarWriter writer;
     MeetingTaskExport tasks{*fixture.screen, &writer};
 };
 
-} // namespace
 
 TEST_F(MeetingTaskExportTest, AddAll_TwoQuickTapsMakeOneBatch)
 {
@@ -53,7 +50,7 @@ TEST_F(MeetingTaskExportTest, AddAll_TwoQuickTapsMakeOneBatch)
     for (const auto& item : fixture.meeting->actionItems())
         EXPECT_TRUE(item->reminderIdentifier);
     EXPECT_FALSE(fixture.meeting->isDirty());
-    EXPECT_EQ(fixture.meeting->updatedAt, testing::MenusTestScreen::now);
+    EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
 }
 
 TEST_F(MeetingTaskExportTest, AddAll_AFailureNamesWhatWasAddedBeforeIt)
@@ -105,7 +102,7 @@ TEST_F(MeetingTaskExportTest, AddOne_SkipsATaskThatAlreadyHasAReminder)
 TEST_F(MeetingTaskExportTest, CalendarEvent_OnlyForDatedTasksWithoutOneAndEndingNoEarlierThanItStarts)
 {
     // Given
-    const QDateTime due(QDate(2026, 5, 8), QTime(14, 0), QTimeZone::UTC);
+    const QDateTime due(QDate(2026, 5, 8), QTime(14, 0), Qt::UTC);
     auto undated = addTask(u"Call Bob"_s);
     auto dated = addTask(u" Send figures "_s, due);
 

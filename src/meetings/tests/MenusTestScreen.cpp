@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tessaro::testing {
 
-const QDateTime MenusTestScreen::now(QDate(2026, 5, 6), QTime(9, 30), QTimeZone::UTC);
+const QDateTime MenusTestScreen::now(QDate(2026, 5, 6), QTime(9, 30), Qt::UTC);
 
 MenusTestScreen::MenusTestScreen(MeetingActionServices actions, ProcessingCoordinator* processing)
 {
@@ -24,7 +24,7 @@ MenusTestScreen::MenusTestScreen(MeetingActionServices actions, ProcessingCoordi
 
     meeting = std::make_shared<Meeting>();
     meeting->title = u"Budget review"_s;
-    meeting->startedAt = QDateTime(QDate(2026, 5, 4), QTime(10, 0), QTimeZone::UTC);
+    meeting->startedAt = QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC);
     meeting->status = MeetingStatus::ready;
     for (int i = 0; i < 2; ++i) {
         auto segment = std::make_shared<TranscriptSegment>();

@@ -2,6 +2,7 @@
 
 #include "meetings/MeetingDetailActions.h"
 #include "meetings/MeetingTabEmptyState.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "processing/MeetingProcessor.h"
 #include "processing/ProcessingCoordinator.h"
 #include "processing/redaction/MeetingRedactionLedger.h"

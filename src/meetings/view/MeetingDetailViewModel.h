@@ -4,7 +4,6 @@
 #include "meetings/MeetingHeaderTexts.h"
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
-#include "meetings/view/MeetingScreenActions.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
 
 #include <QObject>
@@ -15,9 +14,16 @@
 #include <memory>
 #include <optional>
 
+// The properties' object types, complete where the meta-object is compiled.
+Q_MOC_INCLUDE("meetings/view/MeetingScreenActions.h")
+Q_MOC_INCLUDE("processing/view/MeetingProcessingStages.h")
+Q_MOC_INCLUDE("processing/view/ProcessingCompletionAnnouncer.h")
+Q_MOC_INCLUDE("transcription/view/RetranscribeSheetModel.h")
+
 namespace tessaro {
 
 class Meeting;
+class MeetingScreenActions;
 class MeetingProcessingStages;
 class ProcessingCompletionAnnouncer;
 class RetranscribeSheetModel;

@@ -50,6 +50,11 @@ void MeetingTranslationBar::setShowsTranslation(bool shows)
         m_translation->setShowsTranslation(shows);
 }
 
+bool MeetingTranslationBar::canTranslate() const
+{
+    return m_translation != nullptr;
+}
+
 bool MeetingTranslationBar::translateEnabled() const
 {
     return m_translation && !m_translation->isTranslating();

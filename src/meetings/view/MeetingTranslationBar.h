@@ -40,7 +40,7 @@ public:
     QString translatedTitle() const;
     bool showsTranslation() const;
     void setShowsTranslation(bool shows);
-    bool canTranslate() const { return m_translation != nullptr; }
+    bool canTranslate() const;
     bool translateEnabled() const;
 
     /// The bar's Cancel.

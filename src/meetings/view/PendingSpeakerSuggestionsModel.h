@@ -12,7 +12,7 @@ namespace tessaro {
 
 /// The voice suggestions still waiting for the user's answer, one row per speaker of the
 /// transcript without a saved name, in ascending speaker index.
-class PendingSpeakerSuggestionsModel final : public QAbstractListModel {
+class PendingSpeakerSuggestionsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the meeting screen")
