@@ -31,7 +31,7 @@ struct ScreenCase {
     QStringList shown; ///< object names that must be visible
 };
 
-std::shared_ptr<Summary> summary()
+std::shared_ptr<Summary> plannedSummary()
 {
     return std::make_shared<Summary>(QUuid::createUuid(), u"The release moves to March."_s,
                                      QStringList{u"Budget approved"_s}, false);
@@ -41,7 +41,7 @@ const ScreenCase screenCases[] = {
     {"ready",
      [](Meeting& meeting) {
          meeting.set(&Meeting::status, MeetingStatus::ready);
-         meeting.summary.set(summary());
+         meeting.summary.set(plannedSummary());
          meeting.set(&Meeting::endedAt, std::optional(meeting.startedAt.addSecs(1830)));
          meeting.set(&Meeting::languageSourceRaw, std::optional(u"detected"_s));
          meeting.set(&Meeting::language, std::optional(u"en-US"_s));
@@ -73,14 +73,14 @@ const ScreenCase screenCases[] = {
     {"minutes-incomplete",
      [](Meeting& meeting) {
          meeting.set(&Meeting::status, MeetingStatus::failed);
-         meeting.summary.set(summary());
+         meeting.summary.set(plannedSummary());
          meeting.set(&Meeting::aiPendingReason, std::optional(u"The action items couldn't be written."_s));
      },
      {u"meeting.minutesIncomplete"_s, u"meeting.minutesPending.retry"_s, u"meeting.tabBody.summary"_s}},
     {"speaker-suggestions",
      [](Meeting& meeting) {
          meeting.set(&Meeting::status, MeetingStatus::ready);
-         meeting.summary.set(summary());
+         meeting.summary.set(plannedSummary());
          meeting.setSpeakerSuggestions({{2, SpeakerSuggestion{QUuid::createUuid(), u"Ana Ruiz"_s, 0.91}}});
      },
      {u"meeting.speakerSuggestions"_s, u"meeting.speakerSuggestion.2"_s}},
@@ -187,7 +187,7 @@ TEST_F(MeetingDetailScreenTest, SectionPicker_ShowsTheChosenTabAndItsEmptyState)
     // Given a ready meeting with a summary and no action items
     auto shownMeeting = meeting();
     shownMeeting->set(&Meeting::status, MeetingStatus::ready);
-    shownMeeting->summary.set(summary());
+    shownMeeting->summary.set(plannedSummary());
     ASSERT_TRUE(m_harness.store->save());
     MeetingDetailViewModel screen(services(), shownMeeting);
     ASSERT_TRUE(show(screen, u"light"_s));

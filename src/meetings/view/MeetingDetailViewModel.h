@@ -5,6 +5,9 @@
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
+#include "processing/view/MeetingProcessingStages.h"
+#include "processing/view/ProcessingCompletionAnnouncer.h"
+#include "transcription/view/RetranscribeSheetModel.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,19 +17,13 @@
 #include <memory>
 #include <optional>
 
-// The properties' object types, complete where the meta-object is compiled.
+// The actions' type, complete where the meta-object is compiled (its header includes this one's users).
 Q_MOC_INCLUDE("meetings/view/MeetingScreenActions.h")
-Q_MOC_INCLUDE("processing/view/MeetingProcessingStages.h")
-Q_MOC_INCLUDE("processing/view/ProcessingCompletionAnnouncer.h")
-Q_MOC_INCLUDE("transcription/view/RetranscribeSheetModel.h")
 
 namespace tessaro {
 
 class Meeting;
 class MeetingScreenActions;
-class MeetingProcessingStages;
-class ProcessingCompletionAnnouncer;
-class RetranscribeSheetModel;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the

@@ -42,8 +42,8 @@ ColumnLayout {
         // The buttons' natural width side by side.
         readonly property real rowWidth: {
             let width = -columnSpacing
-            for (const button of visibleChildren)
-                width += button.implicitWidth + columnSpacing
+            for (let i = 0; i < visibleChildren.length; ++i)
+                width += visibleChildren[i].implicitWidth + columnSpacing
             return width
         }
         readonly property bool fitsInRow: card.width >= rowWidth + 48
