@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-// The actions' type, complete where the meta-object is compiled (its header includes this one's users).
+// The actions' type is complete only where the meta-object is compiled: its header needs this one.
 Q_MOC_INCLUDE("meetings/view/MeetingScreenActions.h")
 
 namespace tessaro {
