@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetings/MeetingActionServices.h"
 #include "processing/PipelineErrorDetail.h"
 #include "store/FileStore.h"
 #include "store/PersistenceStore.h"
@@ -45,6 +46,8 @@ struct MeetingScreenServices {
     /// The program and system named in copied error reports.
     DiagnosticEnvironment diagnostics;
     MeetingAskRequest askRequest;
+    /// Exports, translation and calendar writes of the actions on the whole meeting.
+    MeetingActionServices actions;
     /// The clock that stamps edits.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

@@ -1,6 +1,10 @@
 #include "processing/MeetingCalendarExport.h"
 
+#include "recording/CallTitles.h"
+#include "store/Meeting.h"
 #include "transcription/TextFolding.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -41,7 +45,81 @@ std::vector<MatchKey> keys(const std::vector<std::shared_ptr<Item>>& items)
     return result;
 }
 
+QString responsibleName(const std::optional<QString>& person, const NameMap& names)
+{
+    if (!person)
+        return {};
+    const auto known = names.find(keyText(*person));
+    return known != names.end() ? known->second : *person;
+}
+
+constexpr qint64 eventSeconds = 1800;
+
 } // namespace
+
+QString notes(const QString& meetingTitle, const QDateTime& startedAt, const std::optional<QString>& responsible,
+              const QLocale& locale)
+{
+    QString title = meetingTitle.trimmed();
+    if (title.isEmpty())
+        title = QCoreApplication::translate("MeetingCalendarExport", "Untitled meeting");
+    //: The first line of a reminder's notes; %1 is the meeting's title, %2 its date
+    QString text = QCoreApplication::translate("MeetingCalendarExport", "From meeting: %1 (%2)")
+                       .arg(title, abbreviatedDate(startedAt, locale));
+    const QString person = responsible.value_or(QString()).trimmed();
+    if (!person.isEmpty())
+        //: The second line of a reminder's notes; %1 is who is responsible for the task
+        text += u'\n' + QCoreApplication::translate("MeetingCalendarExport", "Responsible: %1").arg(person);
+    return text;
+}
+
+ReminderDraft reminderDraft(const ActionItem& item, const Meeting& meeting, const NameMap& names)
+{
+    return {item.text.trimmed(), item.dueDate,
+            notes(meeting.title, meeting.startedAt, responsibleName(item.assignee, names))};
+}
+
+std::optional<EventDraft> eventDraft(const ActionItem& item, const Meeting& meeting, const NameMap& names)
+{
+    if (!item.dueDate)
+        return std::nullopt;
+    return EventDraft{item.text.trimmed(), *item.dueDate, item.dueDate->addSecs(eventSeconds),
+                      notes(meeting.title, meeting.startedAt, responsibleName(item.assignee, names))};
+}
+
+std::optional<EventDraft> eventDraft(const FollowUp& followUp, const Meeting& meeting, const NameMap& names)
+{
+    if (!followUp.date)
+        return std::nullopt;
+    return EventDraft{followUp.text.trimmed(), *followUp.date, followUp.date->addSecs(eventSeconds),
+                      notes(meeting.title, meeting.startedAt, responsibleName(followUp.owner, names))};
+}
+
+std::vector<std::shared_ptr<ActionItem>> itemsWithoutReminder(const std::vector<std::shared_ptr<ActionItem>>& items)
+{
+    std::vector<std::shared_ptr<ActionItem>> result;
+    std::ranges::copy_if(items, std::back_inserter(result), [](const auto& item) { return !item->reminderIdentifier; });
+    return result;
+}
+
+QCoro::Task<RemindersBatch> addPendingToReminders(std::shared_ptr<Meeting> meeting, NameMap names,
+                                                  CalendarWriter& writer)
+{
+    RemindersBatch batch;
+    for (const auto& item : itemsWithoutReminder(meeting->actionItems())) {
+        if (item->reminderIdentifier)
+            continue;
+        const ReminderDraft draft = reminderDraft(*item, *meeting, names);
+        auto added = co_await writer.addReminder(draft.title, draft.dueDate, draft.notes);
+        if (!added) {
+            batch.failure = added.error();
+            co_return batch;
+        }
+        item->set(&ActionItem::reminderIdentifier, std::optional<QString>(*added));
+        ++batch.added;
+    }
+    co_return batch;
+}
 
 MatchKey matchKey(const QString& text, const std::optional<QDateTime>& date, const std::optional<QString>& person)
 {

@@ -10,21 +10,35 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-QString abbreviatedDateTime(const QDateTime& dateTime, const QLocale& locale)
+namespace {
+
+// Qt has no "abbreviated" date style: take the locale's long pattern, drop the weekday and
+// shorten the month name, which gives "Jan 5, 2024" or "5 ene 2024".
+QString abbreviatedDatePattern(const QLocale& locale)
 {
-    // Qt has no "abbreviated" date style: take the locale's long pattern, drop the weekday and
-    // shorten the month name, which gives "Jan 5, 2024" or "5 ene 2024".
     static const QRegularExpression weekday(uR"(d{4}[\s,.]*)"_s);
-    static const QRegularExpression seconds(uR"([:.]ss?)"_s);
     QString datePattern = locale.dateFormat(QLocale::LongFormat);
     datePattern.remove(weekday);
     datePattern.replace(u"MMMM"_s, u"MMM"_s);
+    return datePattern.trimmed();
+}
+
+} // namespace
+
+QString abbreviatedDate(const QDateTime& dateTime, const QLocale& locale)
+{
+    return locale.toString(dateTime.toLocalTime().date(), abbreviatedDatePattern(locale));
+}
+
+QString abbreviatedDateTime(const QDateTime& dateTime, const QLocale& locale)
+{
+    static const QRegularExpression seconds(uR"([:.]ss?)"_s);
     QString timePattern = locale.timeFormat(QLocale::ShortFormat);
     timePattern.remove(seconds);
     const QDateTime local = dateTime.toLocalTime();
     //: A date and a time in a title, e.g. "Jan 5, 2024, 9:00 AM"
     return QCoreApplication::translate("CallTitles", "%1, %2")
-        .arg(locale.toString(local.date(), datePattern.trimmed()), locale.toString(local.time(), timePattern));
+        .arg(abbreviatedDate(dateTime, locale), locale.toString(local.time(), timePattern));
 }
 
 QString callTitle(const QDateTime& startedAt, const QLocale& locale)

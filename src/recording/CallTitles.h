@@ -6,6 +6,9 @@
 
 namespace tessaro {
 
+/// A date as titles show it: the locale's abbreviated date ("Jan 5, 2024"), in local time.
+QString abbreviatedDate(const QDateTime& dateTime, const QLocale& locale = QLocale());
+
 /// A date and time as titles show them: the locale's abbreviated date ("Jan 5, 2024") and its
 /// short time without seconds, in local time.
 QString abbreviatedDateTime(const QDateTime& dateTime, const QLocale& locale = QLocale());

@@ -127,6 +127,10 @@ Item {
         editor: root.detail.tabs.summary.summaryBeingEdited
     }
 
+    MeetingDetailSheets {
+        detail: root.detail
+    }
+
     // An alert with one "OK" button, shown while `wanted`.
     component Alert: DSDialog {
         id: alert

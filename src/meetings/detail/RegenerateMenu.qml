@@ -1,24 +1,41 @@
 import QtQuick
 import Tessaro.DesignSystem
 import Tessaro.Meetings
+import "internal"
 
-// The Regenerate menu of the toolbar: the deliverables again from the transcript, or the
-// transcript again from the audio.
+// The toolbar's Regenerate menu of a ready meeting: new deliverables (also with a team template),
+// a new transcription from the recorded audio and a new speaker identification.
 DSMenu {
     id: menu
 
+    /// The meeting's screen.
     required property MeetingDetailViewModel detail
+    readonly property MeetingCommandsModel model: detail.actions.commands
 
-    DSMenuItem {
+    objectName: "meeting.regenerate.menu"
+
+    MenuEntry {
         objectName: "meeting.regenerate.deliverables"
-        text: qsTr("Regenerate deliverables")
-        onTriggered: menu.detail.requestRegenerate()
+        label: qsTr("Regenerate deliverables")
+        onTriggered: menu.model.requestRegenerate()
     }
-    DSMenuItem {
+    MenuEntry {
+        objectName: "meeting.regenerate.template"
+        label: qsTr("Regenerate with template…")
+        shown: menu.model.regenerateWithTemplateShown
+        onTriggered: menu.model.regenerateWithTemplate()
+    }
+    MenuEntry {
         objectName: "meeting.regenerate.retranscribe"
-        visible: menu.detail.canRetranscribe
-        height: visible ? implicitHeight : 0
-        text: qsTr("Re-transcribe from audio…")
-        onTriggered: menu.detail.requestRetranscribe()
+        label: qsTr("Re-transcribe from audio…")
+        shown: menu.model.retranscribeShown
+        onTriggered: menu.model.requestRetranscribe()
+    }
+    MenuEntry {
+        objectName: "meeting.regenerate.speakers"
+        label: qsTr("Identify speakers")
+        shown: menu.model.identifySpeakersShown
+        enabled: menu.model.identifySpeakersEnabled
+        onTriggered: menu.model.identifySpeakers()
     }
 }

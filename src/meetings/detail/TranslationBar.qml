@@ -1,10 +1,76 @@
 import QtQuick
+import QtQuick.Layouts
+import Tessaro.DesignSystem
 import Tessaro.Meetings
 
-// The translation's progress, or the switch between the transcript and its translation.
+// Under the recording card: a running translation's progress with Cancel, or, once a translation
+// exists, the switch between the stored and the translated texts. Takes no room otherwise.
 Item {
+    id: bar
+
+    /// The meeting's screen.
     required property MeetingDetailViewModel detail
+    readonly property MeetingTranslationBar model: detail.actions.translation
 
     objectName: "meeting.translationBar"
-    visible: false
+
+    visible: model.mode !== "absent"
+    implicitWidth: model.mode === "progress" ? progressRow.implicitWidth + 24 : toggle.implicitWidth
+    implicitHeight: !visible ? 0 : (model.mode === "progress" ? progressRow.implicitHeight + 24 : toggle.implicitHeight)
+
+    CristalGlassModifier {
+        anchors.fill: parent
+        visible: bar.model.mode === "progress"
+        cornerRadius: 14
+    }
+
+    RowLayout {
+        id: progressRow
+        objectName: "meeting.translation.progress"
+        visible: bar.model.mode === "progress"
+        x: 12
+        y: 12
+        width: bar.width - 24
+        spacing: 8
+        Accessible.name: qsTr("Translating…")
+
+        Rectangle {
+            Layout.preferredWidth: 200
+            Layout.maximumWidth: 200
+            implicitHeight: 4
+            radius: 2
+            color: Theme.colors.border
+
+            Rectangle {
+                width: parent.width * bar.model.progress
+                height: parent.height
+                radius: 2
+                color: Theme.colors.accent
+            }
+        }
+        Text {
+            text: qsTr("Translating…")
+            font: Theme.fonts.callout
+            color: Theme.colors.textSecondary
+        }
+        DSButtonStyle {
+            objectName: "meeting.translation.cancel"
+            variant: "secondary"
+            text: qsTr("Cancel")
+            onClicked: bar.model.cancelTranslation()
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    LiquidSegmentedPicker {
+        id: toggle
+        objectName: "meeting.translation.toggle"
+        visible: bar.model.mode === "toggle"
+        width: implicitWidth
+        options: [false, true]
+        selection: bar.model.showsTranslation
+        labelFor: function (option) { return option ? bar.model.translatedTitle : qsTr("Original") }
+        Accessible.name: qsTr("Shown text")
+        onActivated: option => bar.model.showsTranslation = option
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "meetings/MeetingDetailActions.h"
 #include "meetings/MeetingTabEmptyState.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "processing/MeetingProcessor.h"
 #include "processing/ProcessingCoordinator.h"
 #include "processing/redaction/MeetingRedactionLedger.h"
@@ -50,6 +51,7 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     m_updatedAtSeen = m_meeting->updatedAt;
     m_shownTab = displayedTab();
     m_completion->observe({id, m_meeting->status});
+    m_actions = new MeetingScreenActions(*this, m_services.actions, this);
     refresh();
 }
 

@@ -19,9 +19,13 @@
 #include <memory>
 #include <optional>
 
+// The actions' type is complete only where the meta-object is compiled: its header needs this one.
+Q_MOC_INCLUDE("meetings/view/MeetingScreenActions.h")
+
 namespace tessaro {
 
 class Meeting;
+class MeetingScreenActions;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the
@@ -133,6 +137,8 @@ class MeetingDetailViewModel final : public QObject {
     Q_PROPERTY(QString remindersNotice READ remindersNotice NOTIFY remindersNoticeChanged)
     /// "calendar" or "reminders" while access to it was refused, else "".
     Q_PROPERTY(QString deniedAccess READ deniedAccess NOTIFY deniedAccessChanged)
+    /// The menus, sheets and exports acting on the whole meeting.
+    Q_PROPERTY(tessaro::MeetingScreenActions* actions READ actions CONSTANT)
 
 public:
     /// The screen of `meeting`; `initialSeek` (seconds into the recording) opens the transcript there.
@@ -215,6 +221,7 @@ public:
     /// Shows "Added to Reminders" with `notice`.
     void setRemindersNotice(const QString& notice);
     const QString& deniedAccess() const { return m_deniedAccess; }
+    MeetingScreenActions* actions() const { return m_actions; }
     /// Shows that access to "calendar" or "reminders" is off.
     void setDeniedAccess(const QString& target);
 
@@ -340,6 +347,7 @@ private:
     std::optional<QString> m_actionError;
     QString m_remindersNotice;
     QString m_deniedAccess;
+    MeetingScreenActions* m_actions = nullptr;
 };
 
 } // namespace tessaro

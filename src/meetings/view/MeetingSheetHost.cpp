@@ -1,0 +1,88 @@
+#include "meetings/view/MeetingSheetHost.h"
+
+#include "meetings/view/MeetingContextSheetModel.h"
+#include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingTranslationBar.h"
+#include "store/Meeting.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tessaro {
+
+MeetingSheetHost::MeetingSheetHost(MeetingDetailViewModel& screen, MeetingTranslationBar& translation,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_screen(screen)
+    , m_translation(translation)
+{
+}
+
+void MeetingSheetHost::present(const QString& sheet, QObject* model)
+{
+    if (!m_sheet.isEmpty())
+        dismiss();
+    if (model)
+        model->setParent(this);
+    m_sheet = sheet;
+    m_sheetModel = model;
+    Q_EMIT sheetChanged();
+}
+
+void MeetingSheetHost::dismiss()
+{
+    if (m_sheet.isEmpty())
+        return;
+    m_sheet.clear();
+    QObject* model = m_sheetModel.data();
+    m_sheetModel.clear();
+    Q_EMIT sheetChanged();
+    // The view may still be closing over the model: let it go at the next turn.
+    if (model)
+        model->deleteLater();
+}
+
+void MeetingSheetHost::editContext()
+{
+    auto* model = new MeetingContextSheetModel(m_screen.meeting(), [this] { saveContext(); });
+    connect(model, &MeetingContextSheetModel::finished, this, &MeetingSheetHost::dismiss, Qt::QueuedConnection);
+    present(u"context"_s, model);
+}
+
+void MeetingSheetHost::stampAndSave()
+{
+    m_screen.meeting()->set(&Meeting::updatedAt, m_screen.services().now());
+    // A failed save keeps the edit on the meeting; the next save writes it.
+    if (!m_screen.services().store.save())
+        m_screen.refresh();
+}
+
+void MeetingSheetHost::saveSegmentEdit(TranscriptSegment& segment)
+{
+    segment.set(&TranscriptSegment::translatedText, QString());
+    saveDeliverableEdit();
+}
+
+void MeetingSheetHost::saveDeliverableEdit()
+{
+    stampAndSave();
+    m_translation.reset();
+}
+
+void MeetingSheetHost::saveContext()
+{
+    stampAndSave();
+}
+
+void MeetingSheetHost::openCitedMoment(const QString& meetingID, double seconds)
+{
+    const QUuid id(meetingID);
+    if (id == m_screen.meeting()->id) {
+        if (m_screen.hasLocalAudio())
+            Q_EMIT m_screen.playRequested(seconds);
+        return;
+    }
+    m_screen.setAsking(false);
+    Q_EMIT citedMomentRequested(id, seconds);
+}
+
+} // namespace tessaro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+
+namespace tessaro {
+
+class MeetingDetailViewModel;
+class MeetingTranslationBar;
+class TranscriptSegment;
+
+/// The editor sheets a meeting's screen presents over itself, one at a time (a transcript line, the
+/// summary, the minutes, the context notes), each with its own model, which the host keeps while
+/// the sheet is open. The host also does what the screen does when a sheet reports back: stamping
+/// and saving the meeting after an edit, dropping a translation the edit made stale, and opening a
+/// moment that an answer of the Ask sheet cites.
+class MeetingSheetHost final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built with its meeting screen")
+
+    /// The open sheet: "context", "segmentEditor", "summaryEditor", "minutesEditor"; "" while none
+    /// is open.
+    Q_PROPERTY(QString sheet READ sheet NOTIFY sheetChanged)
+    /// The open sheet's model.
+    Q_PROPERTY(QObject* sheetModel READ sheetModel NOTIFY sheetChanged)
+    /// The Ask sheet can show questions about the meeting (a questions view exists).
+    Q_PROPERTY(bool questionsAvailable READ questionsAvailable CONSTANT)
+
+public:
+    MeetingSheetHost(MeetingDetailViewModel& screen, MeetingTranslationBar& translation, QObject* parent = nullptr);
+
+    QString sheet() const { return m_sheet; }
+    QObject* sheetModel() const { return m_sheetModel; }
+
+    /// Opens `sheet` with `model` (which the host owns from now on), closing any open sheet first.
+    void present(const QString& sheet, QObject* model);
+    /// The sheet was closed (by itself, Escape or a click outside).
+    Q_INVOKABLE void dismiss();
+
+    /// Opens the context notes.
+    Q_INVOKABLE void editContext();
+    /// After the segment editor stored a changed text: the line's old translation goes, the
+    /// meeting is stamped and saved, and the screen shows the stored texts again.
+    void saveSegmentEdit(TranscriptSegment& segment);
+    /// After the summary or minutes editor stored its edits.
+    void saveDeliverableEdit();
+    /// After the context sheet changed the notes; a shown translation stays.
+    void saveContext();
+
+    void setQuestionsAvailable(bool available) { m_questionsAvailable = available; }
+    bool questionsAvailable() const { return m_questionsAvailable; }
+
+    /// An answer cites a moment: of this meeting it plays there when the audio is here, the Ask
+    /// sheet staying open; of another meeting it closes the Ask sheet and asks for that meeting's
+    /// screen at the moment.
+    Q_INVOKABLE void openCitedMoment(const QString& meetingID, double seconds);
+
+Q_SIGNALS:
+    void sheetChanged();
+    /// Open the screen of another meeting, there at `seconds`.
+    void citedMomentRequested(const QUuid& meetingID, double seconds);
+
+private:
+    void stampAndSave();
+
+    MeetingDetailViewModel& m_screen;
+    MeetingTranslationBar& m_translation;
+    QString m_sheet;
+    QPointer<QObject> m_sheetModel;
+    bool m_questionsAvailable = false;
+};
+
+} // namespace tessaro

@@ -1,0 +1,30 @@
+#include "processing/CalendarWriteError.h"
+
+#include <QCoreApplication>
+
+namespace tessaro {
+
+QString CalendarWriteError::message() const
+{
+    const bool reminders = target == CalendarWriteTarget::reminders;
+    switch (code) {
+    case Code::accessDenied:
+        return reminders ? QCoreApplication::translate(
+                               "CalendarWriteError", "Velmora doesn't have access to Reminders. You can allow it in Settings.")
+                         : QCoreApplication::translate(
+                               "CalendarWriteError", "Velmora doesn't have access to Calendar. You can allow it in Settings.");
+    case Code::noDefaultDestination:
+        return reminders ? QCoreApplication::translate(
+                               "CalendarWriteError",
+                               "There is no default Reminders list. Create one in the Reminders app and try again.")
+                         : QCoreApplication::translate(
+                               "CalendarWriteError",
+                               "There is no default calendar. Create one in the Calendar app and try again.");
+    case Code::saveFailed:
+        //: %1 is the reason the calendar files gave
+        return QCoreApplication::translate("CalendarWriteError", "Could not save: %1").arg(detail);
+    }
+    return {};
+}
+
+} // namespace tessaro
