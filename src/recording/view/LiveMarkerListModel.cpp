@@ -1,5 +1,6 @@
 #include "recording/view/LiveMarkerListModel.h"
 
+#include "meetingviews/TimelineMarker.h"
 #include "store/ClockText.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,15 @@ QString LiveMarkerListModel::colorToken(MarkerKind kind)
     return u"textSecondary"_s;
 }
 
+QVariantList LiveMarkerListModel::timelineMarkers() const
+{
+    std::vector<TimelineMarker> markers;
+    markers.reserve(std::size_t(m_markers.size()));
+    for (const RecordingViewModel::LiveMarker& marker : m_markers)
+        markers.push_back({marker.id, marker.kind, marker.offset, std::nullopt});
+    return timelineMarkerValues(markers);
+}
+
 void LiveMarkerListModel::follow()
 {
     const QList<RecordingViewModel::LiveMarker>& current = m_session.liveMarkers();
@@ -95,7 +105,10 @@ void LiveMarkerListModel::follow()
         beginResetModel();
         m_markers = current;
         endResetModel();
+    } else {
+        return;
     }
+    Q_EMIT timelineMarkersChanged();
 }
 
 } // namespace tessaro

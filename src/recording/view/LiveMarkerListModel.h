@@ -14,6 +14,9 @@ class LiveMarkerListModel final : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("LiveMarkerListModel is built by C++ over a recording session")
 
+    /// The markers as the recording timeline takes them (`TimelineMarker` values, oldest first).
+    Q_PROPERTY(QVariantList timelineMarkers READ timelineMarkers NOTIFY timelineMarkersChanged)
+
 public:
     /// What each row tells about its marker.
     enum Roles {
@@ -34,10 +37,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    QVariantList timelineMarkers() const;
+
     /// The symbol of a marker kind, among those the design system draws itself.
     static QString symbol(MarkerKind kind);
     /// The design-system colour token a marker of this kind is drawn in.
     static QString colorToken(MarkerKind kind);
+
+Q_SIGNALS:
+    void timelineMarkersChanged();
 
 private:
     void follow();
