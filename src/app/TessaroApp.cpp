@@ -18,7 +18,7 @@
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
 #include "app/view/DiagnosticsViewModel.h"
-#include "app/view/FirstAppearanceSet.h"
+#include "meetingviews/FirstAppearanceSet.h"
 #include "app/view/HomeViewModel.h"
 #include "app/view/LibraryErrorViewModel.h"
 #include "app/view/RootViewModel.h"

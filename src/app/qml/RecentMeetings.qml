@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.App
 import "internal"
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.App
 import "internal"
 

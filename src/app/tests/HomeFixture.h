@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/tests/doubles/FixedIntelligenceStatus.h"
-#include "app/view/FirstAppearanceSet.h"
+#include "meetingviews/FirstAppearanceSet.h"
 #include "app/view/HomeViewModel.h"
 #include "calendar/IcsFolderCalendarService.h"
 #include "calendar/tests/doubles/CalendarFolder.h"

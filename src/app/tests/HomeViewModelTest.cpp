@@ -2,6 +2,9 @@
 #include "app/internal/LanguageModelIntelligenceStatus.h"
 #include "app/tests/HomeFixture.h"
 #include "app/view/HomeTexts.h"
+#include "app/view/RecentMeetingsModel.h"
+#include "meetingviews/view/MeetingCardData.h"
+#include "store/Meeting.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>
@@ -285,21 +288,20 @@ TEST_F(HomeViewModelTest, RecentMeetings_ShowTheFiveNewestAndFollowTheStore)
     EXPECT_EQ(emptiness.count(), 2);
 }
 
-TEST_F(HomeViewModelTest, RecentMeetings_DurationTextFitsTheLength)
+TEST_F(HomeViewModelTest, RecentMeetings_CardShowsTheLengthInHoursAndMinutes)
 {
     struct Case {
         const char* name;
         qint64 seconds;
-        QString text;
+        QString text; ///< empty: no length shown
     };
     const Case cases[] = {
-        {"nothing recorded", 0, u"0 s"_s},
-        {"a few seconds", 12, u"12 s"_s},
-        {"just under a minute", 59, u"59 s"_s},
+        {"nothing recorded", 0, QString()},
+        {"a few seconds", 12, u"0 min"_s},
         {"one minute", 60, u"1 min"_s},
-        {"rounded to the nearest minute", 150, u"3 min"_s},
+        {"minutes and seconds", 150, u"2 min"_s},
         {"under an hour", 42 * 60, u"42 min"_s},
-        {"hours and minutes", 65 * 60, u"1 h 5 min"_s},
+        {"hours and minutes", 65 * 60, u"1 hr, 5 min"_s},
     };
     QDateTime start = local(1, 8, 0);
     for (const Case& c : cases) {
@@ -310,32 +312,37 @@ TEST_F(HomeViewModelTest, RecentMeetings_DurationTextFitsTheLength)
         const auto home = makeHome();
 
         ASSERT_GE(home->recent()->rowCount(), 1);
-        EXPECT_EQ(cell(*home->recent(), 0, "title").toString(), QString::fromLatin1(c.name));
-        EXPECT_EQ(cell(*home->recent(), 0, "durationText").toString(), c.text) << c.name;
+        const auto card = cell(*home->recent(), 0, "card").value<MeetingCardData>();
+        EXPECT_EQ(card.title(), QString::fromLatin1(c.name));
+        EXPECT_EQ(card.metaParts().size(), c.text.isEmpty() ? 2 : 3) << c.name;
+        if (!c.text.isEmpty())
+            EXPECT_EQ(card.metaParts().last(), c.text) << c.name;
     }
 }
 
-TEST_F(HomeViewModelTest, RecentMeetings_CardShowsTitleStartDurationModeAndStatus)
+TEST_F(HomeViewModelTest, RecentMeetings_CardShowsTitleModeStatusAndMoments)
 {
     const QDateTime start = local(1, 8, 0);
-    addMeeting(u"Budget"_s, start, 65, MeetingMode::inPerson, MeetingStatus::processingTranscription);
+    const auto budget = addMeeting(u"Budget"_s, start, 65, MeetingMode::inPerson, MeetingStatus::processingTranscription);
     addMeeting({}, start.addSecs(-86400), 42, MeetingMode::videoCall, MeetingStatus::failed);
+    budget->markersStorage.append(std::make_shared<MeetingMarker>());
+    ASSERT_TRUE(store().save().has_value());
 
     const auto home = makeHome();
     const RecentMeetingsModel& recent = *home->recent();
 
     ASSERT_EQ(recent.rowCount(), 2);
+    const auto first = cell(recent, 0, "card").value<MeetingCardData>();
     EXPECT_EQ(cell(recent, 0, "title").toString(), u"Budget"_s);
-    EXPECT_EQ(cell(recent, 0, "startText").toString(), shortDateTime(start));
-    EXPECT_EQ(cell(recent, 0, "durationText").toString(), u"1 h 5 min"_s);
-    EXPECT_EQ(cell(recent, 0, "modeText").toString(), u"In person"_s);
-    EXPECT_EQ(cell(recent, 0, "modeSymbol").toString(), u"person.2"_s);
-    EXPECT_EQ(cell(recent, 0, "statusText").toString(), u"Transcribing…"_s);
-    EXPECT_EQ(cell(recent, 0, "statusTone").toString(), u"working"_s);
-    EXPECT_EQ(cell(recent, 1, "title").toString(), u"Untitled meeting"_s);
-    EXPECT_EQ(cell(recent, 1, "durationText").toString(), u"42 min"_s);
-    EXPECT_EQ(cell(recent, 1, "modeText").toString(), u"Video call"_s);
-    EXPECT_EQ(cell(recent, 1, "statusTone").toString(), u"failed"_s);
+    EXPECT_EQ(first.modeSymbol(), u"person.2"_s);
+    EXPECT_EQ(first.statusText(), u"Transcribing"_s);
+    EXPECT_EQ(first.statusToken(), u"warning"_s);
+    EXPECT_EQ(first.momentsText(), u"1 moment"_s);
+    const auto second = cell(recent, 1, "card").value<MeetingCardData>();
+    EXPECT_EQ(second.title(), u"Untitled meeting"_s);
+    EXPECT_EQ(second.modeSymbol(), u"video"_s);
+    EXPECT_EQ(second.statusText(), u"Failed"_s);
+    EXPECT_EQ(second.markerCount(), 0);
 }
 
 TEST_F(HomeViewModelTest, RecentMeetings_OpeningACardOpensItFromTheMeetingsRoot)

@@ -1,7 +1,7 @@
 #include "app/view/HomeViewModel.h"
 
 #include "app/AppState.h"
-#include "app/view/FirstAppearanceSet.h"
+#include "meetingviews/FirstAppearanceSet.h"
 #include "app/view/HomeRecordingRequest.h"
 #include "app/view/HomeTexts.h"
 

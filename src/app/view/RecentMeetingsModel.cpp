@@ -2,70 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/internal/AppLogging.h"
-#include "app/view/HomeTexts.h"
+#include "processing/MeetingProcessor.h"
+#include "store/Meeting.h"
 
 namespace tessaro {
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QString durationText(std::optional<double> seconds)
-{
-    if (!seconds)
-        return {};
-    const qint64 wholeSeconds = qMax<qint64>(0, qRound64(*seconds));
-    if (wholeSeconds < 60)
-        //: A meeting's length under a minute, e.g. "12 s"
-        return RecentMeetingsModel::tr("%1 s").arg(wholeSeconds);
-    const qint64 minutes = qRound64(*seconds / 60.0);
-    if (minutes < 60)
-        //: A meeting's length under an hour, e.g. "42 min"
-        return RecentMeetingsModel::tr("%1 min").arg(minutes);
-    //: A meeting's length in hours and minutes, e.g. "1 h 5 min"
-    return RecentMeetingsModel::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
-}
-
-QString statusText(MeetingStatus status)
-{
-    switch (status) {
-    case MeetingStatus::scheduled:
-        return RecentMeetingsModel::tr("Scheduled");
-    case MeetingStatus::recording:
-        return RecentMeetingsModel::tr("Recording");
-    case MeetingStatus::paused:
-        return RecentMeetingsModel::tr("Paused");
-    case MeetingStatus::processingTranscription:
-        return RecentMeetingsModel::tr("Transcribing…");
-    case MeetingStatus::processingAI:
-        return RecentMeetingsModel::tr("Writing minutes…");
-    case MeetingStatus::ready:
-        return RecentMeetingsModel::tr("Ready");
-    case MeetingStatus::failed:
-        return RecentMeetingsModel::tr("Failed");
-    }
-    return {};
-}
-
-QString statusTone(MeetingStatus status)
-{
-    switch (status) {
-    case MeetingStatus::ready:
-        return u"ready"_s;
-    case MeetingStatus::recording:
-    case MeetingStatus::paused:
-        return u"recording"_s;
-    case MeetingStatus::failed:
-        return u"failed"_s;
-    case MeetingStatus::scheduled:
-    case MeetingStatus::processingTranscription:
-    case MeetingStatus::processingAI:
-        return u"working"_s;
-    }
-    return {};
-}
-
-} // namespace
 
 RecentMeetingsModel::RecentMeetingsModel(AppState& appState, QObject* parent)
     : QAbstractListModel(parent)
@@ -75,19 +15,12 @@ RecentMeetingsModel::RecentMeetingsModel(AppState& appState, QObject* parent)
     reload();
 }
 
-RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const MeetingListItem& meeting)
+RecentMeetingsModel::Row RecentMeetingsModel::rowFor(const Meeting& meeting) const
 {
-    const bool videoCall = meeting.mode == MeetingMode::videoCall;
-    return Row{
-        meeting.id,
-        meeting.title.isEmpty() ? tr("Untitled meeting") : meeting.title,
-        shortDateTime(meeting.startedAt.toLocalTime()),
-        durationText(meeting.duration()),
-        videoCall ? tr("Video call") : tr("In person"),
-        videoCall ? u"bubble.left"_s : u"person.2"_s,
-        statusText(meeting.status),
-        statusTone(meeting.status),
-    };
+    MeetingCardContent content = MeetingCardContent::of(meeting, hasLocalAudio(meeting, m_appState.fileStore()));
+    if (content.title.isEmpty())
+        content.title = tr("Untitled meeting");
+    return Row{meeting.id, MeetingCardData(content)};
 }
 
 void RecentMeetingsModel::reload()
@@ -102,8 +35,16 @@ void RecentMeetingsModel::reload()
     setErrorMessage({});
     std::vector<Row> rows;
     rows.reserve(meetings->size());
-    for (const MeetingListItem& meeting : *meetings)
-        rows.push_back(rowFor(meeting));
+    for (const MeetingListItem& item : *meetings) {
+        // The card counts markers and reads the transcript: the few meetings shown are opened.
+        auto meeting = m_appState.store().meeting(item.id);
+        if (!meeting) {
+            qCWarning(lcApp) << "No se pudo leer una reunión reciente:" << meeting.error().description();
+            setErrorMessage(meeting.error().message());
+            return;
+        }
+        rows.push_back(rowFor(**meeting));
+    }
     if (rows == m_rows)
         return;
     const bool wasEmpty = isEmpty();
@@ -144,19 +85,9 @@ QVariant RecentMeetingsModel::data(const QModelIndex& index, int role) const
         return row.id.toString(QUuid::WithoutBraces).toUpper();
     case Qt::DisplayRole:
     case TitleRole:
-        return row.title;
-    case StartTextRole:
-        return row.startText;
-    case DurationTextRole:
-        return row.durationText;
-    case ModeTextRole:
-        return row.modeText;
-    case ModeSymbolRole:
-        return row.modeSymbol;
-    case StatusTextRole:
-        return row.statusText;
-    case StatusToneRole:
-        return row.statusTone;
+        return row.card.title();
+    case CardRole:
+        return QVariant::fromValue(row.card);
     default:
         return {};
     }
@@ -164,11 +95,7 @@ QVariant RecentMeetingsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> RecentMeetingsModel::roleNames() const
 {
-    return {
-        {MeetingIdRole, "meetingId"},     {TitleRole, "title"},           {StartTextRole, "startText"},
-        {DurationTextRole, "durationText"}, {ModeTextRole, "modeText"},   {ModeSymbolRole, "modeSymbol"},
-        {StatusTextRole, "statusText"},   {StatusToneRole, "statusTone"},
-    };
+    return {{MeetingIdRole, "meetingId"}, {TitleRole, "title"}, {CardRole, "card"}};
 }
 
 } // namespace tessaro

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "meetingviews/view/MeetingCardData.h"
+
 #include <QAbstractListModel>
-#include <QDateTime>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +11,7 @@
 namespace tessaro {
 
 class AppState;
-struct MeetingListItem;
+class Meeting;
 
 /// The five meetings with the latest start, newest first, as cards of the home screen. Follows
 /// the store: a saved change, a new meeting or a deletion updates the rows.
@@ -31,19 +32,10 @@ public:
     enum Roles {
         /// The meeting's identifier in uppercase hyphenated form.
         MeetingIdRole = Qt::UserRole + 1,
+        /// The title shown, "Untitled meeting" for a meeting without one.
         TitleRole,
-        /// The start as local medium date and short time.
-        StartTextRole,
-        /// "42 min", "1 h 5 min"; empty while the meeting has no end.
-        DurationTextRole,
-        /// "Video call" or "In person".
-        ModeTextRole,
-        /// The symbol of the mode: "bubble.left" or "person.2".
-        ModeSymbolRole,
-        /// Where the meeting stands, for people ("Ready", "Transcribing…").
-        StatusTextRole,
-        /// The status's tone for its colour: "ready", "working", "recording" or "failed".
-        StatusToneRole,
+        /// What the meeting card shows (a meetingCardData).
+        CardRole,
     };
     Q_ENUM(Roles)
 
@@ -67,16 +59,10 @@ Q_SIGNALS:
 private:
     struct Row {
         QUuid id;
-        QString title;
-        QString startText;
-        QString durationText;
-        QString modeText;
-        QString modeSymbol;
-        QString statusText;
-        QString statusTone;
+        MeetingCardData card;
         bool operator==(const Row&) const = default;
     };
-    static Row rowFor(const MeetingListItem& meeting);
+    Row rowFor(const Meeting& meeting) const;
     void reload();
     void setErrorMessage(const QString& message);
 

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.MeetingViews
+import "internal/TextSize.js" as TextSize
 
 // One recording as a row of level bars, the marked moments as brass tabs above them, the
 // elapsed and total time under them, and a status line when the audio can't be played. It owns
@@ -37,8 +38,7 @@ ColumnLayout {
     signal groupSelected(var markers)
 
     readonly property real bandHeight: Math.max(16, tabHeight + 4)
-    // At the largest text sizes the time row stacks its texts.
-    readonly property bool accessibilitySize: Theme.textScale >= 1.5
+    readonly property bool accessibilitySize: TextSize.isAccessibilitySize(Theme.textScale)
 
     spacing: 8
 

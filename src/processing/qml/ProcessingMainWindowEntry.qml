@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.Processing
 
 // The main window's way to the processing panel when the desktop shows no tray icons: the average

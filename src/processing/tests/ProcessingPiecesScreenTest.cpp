@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 const QByteArray piecesContent = R"(
 import QtQuick
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.Processing
 
 Item {

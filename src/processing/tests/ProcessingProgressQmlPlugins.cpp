@@ -2,4 +2,5 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tessaro_ProcessingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaro_MeetingViewsPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaro_DesignSystemPlugin)

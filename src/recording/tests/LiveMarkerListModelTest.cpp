@@ -104,12 +104,12 @@ TEST_P(LiveMarkerListModelKindTest, LiveMarkerListModel_Roles_DescribeTheKindAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LiveMarkerListModelKindTest,
-                         ::testing::Values(KindCase{MarkerKind::important, "Important", "sparkles", "brass"},
-                                           KindCase{MarkerKind::task, "Task", "checkmark.square", "ultramarine"},
-                                           KindCase{MarkerKind::decision, "Decision", "checkmark.circle", "done"},
-                                           KindCase{MarkerKind::question, "Question", "questionmark", "warning"},
-                                           KindCase{MarkerKind::followUp, "Follow-up", "arrow.clockwise", "accent"},
-                                           KindCase{MarkerKind::note, "Note", "doc.text", "textSecondary"}),
+                         ::testing::Values(KindCase{MarkerKind::important, "Important", "star.fill", "brass"},
+                                           KindCase{MarkerKind::task, "Task", "checklist", "ultramarine"},
+                                           KindCase{MarkerKind::decision, "Decision", "checkmark.seal", "done"},
+                                           KindCase{MarkerKind::question, "Question", "questionmark.circle", "warning"},
+                                           KindCase{MarkerKind::followUp, "Follow-up", "arrow.uturn.forward", "accent"},
+                                           KindCase{MarkerKind::note, "Note", "note.text", "textSecondary"}),
                          [](const auto& info) { return rawValue(info.param.kind).toStdString(); });
 
 } // namespace

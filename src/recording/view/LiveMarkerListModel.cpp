@@ -1,5 +1,6 @@
 #include "recording/view/LiveMarkerListModel.h"
 
+#include "meetingviews/MarkerKindStyle.h"
 #include "meetingviews/TimelineMarker.h"
 #include "store/ClockText.h"
 
@@ -35,9 +36,9 @@ QVariant LiveMarkerListModel::data(const QModelIndex& index, int role) const
     case TitleRole:
         return title(marker.kind);
     case SymbolRole:
-        return symbol(marker.kind);
+        return MarkerKindStyle::symbol(marker.kind);
     case ColorTokenRole:
-        return colorToken(marker.kind);
+        return MarkerKindStyle::colorToken(marker.kind);
     case OffsetRole:
         return marker.offset;
     case OffsetTextRole:
@@ -52,32 +53,6 @@ QHash<int, QByteArray> LiveMarkerListModel::roleNames() const
     return {{MarkerIdRole, "markerId"},  {KindRole, "kind"},     {TitleRole, "title"},
             {SymbolRole, "symbol"},      {ColorTokenRole, "colorToken"},
             {OffsetRole, "offset"},      {OffsetTextRole, "offsetText"}};
-}
-
-QString LiveMarkerListModel::symbol(MarkerKind kind)
-{
-    switch (kind) {
-    case MarkerKind::important: return u"sparkles"_s;
-    case MarkerKind::task: return u"checkmark.square"_s;
-    case MarkerKind::decision: return u"checkmark.circle"_s;
-    case MarkerKind::question: return u"questionmark"_s;
-    case MarkerKind::followUp: return u"arrow.clockwise"_s;
-    case MarkerKind::note: return u"doc.text"_s;
-    }
-    return u"sparkles"_s;
-}
-
-QString LiveMarkerListModel::colorToken(MarkerKind kind)
-{
-    switch (kind) {
-    case MarkerKind::important: return u"brass"_s;
-    case MarkerKind::task: return u"ultramarine"_s;
-    case MarkerKind::decision: return u"done"_s;
-    case MarkerKind::question: return u"warning"_s;
-    case MarkerKind::followUp: return u"accent"_s;
-    case MarkerKind::note: return u"textSecondary"_s;
-    }
-    return u"textSecondary"_s;
 }
 
 QVariantList LiveMarkerListModel::timelineMarkers() const

@@ -39,11 +39,6 @@ public:
 
     QVariantList timelineMarkers() const;
 
-    /// The symbol of a marker kind, among those the design system draws itself.
-    static QString symbol(MarkerKind kind);
-    /// The design-system colour token a marker of this kind is drawn in.
-    static QString colorToken(MarkerKind kind);
-
 Q_SIGNALS:
     void timelineMarkersChanged();
 

@@ -17,17 +17,11 @@ Item {
 
     Repeater {
         model: strip.tabs
-        Rectangle {
+        BrassTab {
             required property var modelData
             x: modelData.x - 3
             y: strip.height - strip.tabHeight
-            width: 6
             height: strip.tabHeight
-            radius: 2
-            color: Theme.colors.brass
-            border.width: Theme.dark ? 0 : 1
-            border.color: Theme.colors.textPrimary
-            Accessible.ignored: true
             opacity: 0
             scale: Theme.reduceMotion ? 1 : 0.6
             Component.onCompleted: {

@@ -49,7 +49,7 @@ DirurerUrur {
     ListView {
         objectName: "record.live.list"
         width: parent.width
-        height: 32
+        height: 48
         orientation: ListView.Horizontal
         spacing: 8
         interactive: contentWidth > width
@@ -61,10 +61,12 @@ DirurerUrur {
         Accessible.name: qsTr("Marked moments")
 
         delegate: MarkerChip {
-            required symbol
-            required title
-            required offsetText
+            required property string title
+            required property string offsetText
             required property string colorToken
+            required symbol
+            kindTitle: title
+            timeText: offsetText
             tint: Theme.colors[colorToken]
         }
 

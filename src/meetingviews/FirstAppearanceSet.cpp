@@ -1,4 +1,4 @@
-#include "app/view/FirstAppearanceSet.h"
+#include "meetingviews/FirstAppearanceSet.h"
 
 namespace tessaro {
 
