@@ -22,6 +22,24 @@ struct TrackReader::State {
     bool finished = false;
     std::vector<float> pending; // converted samples not handed out yet
     std::size_t pendingAt = 0;
+    std::optional<double> discardBefore; // after a seek: decoded audio before this time is dropped
+
+    double frameStart(const AVFrame* source) const
+    {
+        const AVStream* audio = input->streams[stream];
+        const int64_t pts = source->best_effort_timestamp != AV_NOPTS_VALUE ? source->best_effort_timestamp : source->pts;
+        const int64_t origin = audio->start_time != AV_NOPTS_VALUE ? audio->start_time : 0;
+        return pts == AV_NOPTS_VALUE ? *discardBefore : double(pts - origin) * av_q2d(audio->time_base);
+    }
+
+    // Drops what a seek landed before its target: a demuxer seeks to a packet at or before it.
+    void trimToSeekTarget(double start)
+    {
+        const double target = *discardBefore;
+        discardBefore.reset();
+        const auto lead = std::size_t(std::max(0.0, (target - start) * outputRate));
+        pendingAt = std::min(pending.size(), lead);
+    }
 
     std::expected<void, QString> convert(const AVFrame* source)
     {
@@ -47,13 +65,24 @@ struct TrackReader::State {
         while (!finished) {
             const int received = avcodec_receive_frame(decoder.get(), frame.get());
             if (received == 0) {
+                std::optional<double> start;
+                if (discardBefore) {
+                    start = frameStart(frame.get());
+                    const double end = *start + double(frame->nb_samples) / decoder->sample_rate;
+                    if (end <= *discardBefore) {
+                        av_frame_unref(frame.get());
+                        continue;
+                    }
+                }
                 auto converted = convert(frame.get());
                 av_frame_unref(frame.get());
                 if (!converted)
                     return std::unexpected(converted.error());
-                if (!pending.empty())
-                    return true;
-                continue;
+                if (start)
+                    trimToSeekTarget(*start);
+                if (pendingAt == pending.size())
+                    continue;
+                return true;
             }
             if (received == AVERROR_EOF) {
                 decoderEnded = true;
@@ -193,6 +222,38 @@ std::expected<std::size_t, QString> TrackReader::skip(std::size_t samples)
             break;
     }
     return dropped;
+}
+
+std::expected<void, QString> TrackReader::seek(double seconds)
+{
+    State& s = *m_state;
+    const double target = std::max(0.0, seconds);
+    const AVStream* audio = s.input->streams[s.stream];
+    const int64_t origin = audio->start_time != AV_NOPTS_VALUE ? audio->start_time : 0;
+    const auto timestamp = origin + int64_t(target / av_q2d(audio->time_base));
+    if (const int moved = av_seek_frame(s.input.get(), s.stream, timestamp, AVSEEK_FLAG_BACKWARD); moved < 0)
+        return std::unexpected(ffmpegErrorText(moved));
+    avcodec_flush_buffers(s.decoder.get());
+    // A fresh resampler: the old one still holds samples of the place left behind.
+    if (const int initialised = swr_init(s.resampler.get()); initialised < 0)
+        return std::unexpected(ffmpegErrorText(initialised));
+    s.pending.clear();
+    s.pendingAt = 0;
+    s.inputEnded = false;
+    s.decoderEnded = false;
+    s.finished = false;
+    s.discardBefore = target;
+    return {};
+}
+
+std::optional<double> TrackReader::statedDuration() const
+{
+    const AVStream* audio = m_state->input->streams[m_state->stream];
+    if (audio->duration != AV_NOPTS_VALUE && audio->duration > 0)
+        return double(audio->duration) * av_q2d(audio->time_base);
+    if (m_state->input->duration != AV_NOPTS_VALUE && m_state->input->duration > 0)
+        return double(m_state->input->duration) / AV_TIME_BASE;
+    return std::nullopt;
 }
 
 int TrackReader::sampleRate() const

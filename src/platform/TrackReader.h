@@ -36,6 +36,13 @@ public:
     /// Reads and drops `samples` samples; returns how many were dropped (fewer at the end).
     std::expected<std::size_t, QString> skip(std::size_t samples);
 
+    /// Moves to `seconds` from the start of the audio (clamped at 0), so that the next read
+    /// begins there; past the end, the next read gives nothing.
+    std::expected<void, QString> seek(double seconds);
+
+    /// The length of the audio as the file states it, in seconds; none when it states none.
+    std::optional<double> statedDuration() const;
+
     /// The rate of the samples handed out, Hz.
     int sampleRate() const;
     /// The rate the file is stored at, Hz.

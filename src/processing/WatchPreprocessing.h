@@ -3,7 +3,7 @@
 #include "recording/CaptureRecords.h"
 #include "speakers/SpeakerDiarization.h"
 #include "store/MeetingMarker.h"
-#include "transcription/SilenceTimeMap.h"
+#include "store/SilenceTimeMap.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 
 #include "recording/AudioCaptureService.h"
 #include "recording/CaptureRecords.h"
-#include "recording/LivePeaks.h"
+#include "meetingviews/LivePeaks.h"
 #include "store/FileStore.h"
 #include "store/Meeting.h"
 #include "store/MeetingMarker.h"

@@ -2,7 +2,7 @@
 
 #include "speakers/SpeakerEmbedding.h"
 #include "store/TimeRange.h"
-#include "transcription/SilenceTimeMap.h"
+#include "store/SilenceTimeMap.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 
 #include "store/Recording.h"
 #include "store/TranscriptSegment.h"
-#include "transcription/SilenceTimeMap.h"
+#include "store/SilenceTimeMap.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "recording/view/LiveMarkerListModel.h"
 
 #include "meetingviews/MarkerKindStyle.h"
+#include "meetingviews/TimelineMarker.h"
 #include "store/ClockText.h"
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,15 @@ QHash<int, QByteArray> LiveMarkerListModel::roleNames() const
             {OffsetRole, "offset"},      {OffsetTextRole, "offsetText"}};
 }
 
+QVariantList LiveMarkerListModel::timelineMarkers() const
+{
+    std::vector<TimelineMarker> markers;
+    markers.reserve(std::size_t(m_markers.size()));
+    for (const RecordingViewModel::LiveMarker& marker : m_markers)
+        markers.push_back({marker.id, marker.kind, marker.offset, std::nullopt});
+    return timelineMarkerValues(markers);
+}
+
 void LiveMarkerListModel::follow()
 {
     const QList<RecordingViewModel::LiveMarker>& current = m_session.liveMarkers();
@@ -70,7 +80,10 @@ void LiveMarkerListModel::follow()
         beginResetModel();
         m_markers = current;
         endResetModel();
+    } else {
+        return;
     }
+    Q_EMIT timelineMarkersChanged();
 }
 
 } // namespace tessaro

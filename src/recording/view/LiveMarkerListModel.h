@@ -14,6 +14,9 @@ class LiveMarkerListModel final : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("LiveMarkerListModel is built by C++ over a recording session")
 
+    /// The markers as the recording timeline takes them (`TimelineMarker` values, oldest first).
+    Q_PROPERTY(QVariantList timelineMarkers READ timelineMarkers NOTIFY timelineMarkersChanged)
+
 public:
     /// What each row tells about its marker.
     enum Roles {
@@ -33,6 +36,11 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    QVariantList timelineMarkers() const;
+
+Q_SIGNALS:
+    void timelineMarkersChanged();
 
 private:
     void follow();

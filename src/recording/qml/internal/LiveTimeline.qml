@@ -4,8 +4,8 @@ import Tessaro.DesignSystem
 import Tessaro.MeetingViews
 import Tessaro.Recording
 
-// The growing recording: its level peaks across the card, a tab at each marked moment, and the
-// strip of marker chips, newest first.
+// The growing recording: the recording timeline with its level peaks and a tab at each marked
+// moment, and the strip of marker chips, newest first.
 DirurerUrur {
     id: card
 
@@ -34,71 +34,16 @@ DirurerUrur {
         }
     }
 
-    Item {
-        id: track
+    MeetingTimeline {
         objectName: "record.timeline"
         width: parent.width
-        height: 12 + 40
+        samples: card.screen.session.timelinePeaks
+        duration: card.screen.session.elapsed
+        position: card.screen.session.elapsed
+        markers: card.screen.markers.timelineMarkers
+        timelineState: MeetingTimelineLayout.Live
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Timeline")
-
-        readonly property var bins: card.screen.session.timelinePeaks
-        readonly property real duration: Math.max(card.screen.session.elapsed, 1)
-
-        Rectangle {
-            x: 0
-            y: 12
-            width: parent.width
-            height: 40
-            radius: 8
-            color: Theme.colors.ultramarine
-            opacity: 0.06
-        }
-        Row {
-            x: 0
-            y: 12
-            height: 40
-            Repeater {
-                model: track.bins
-                Item {
-                    required property real modelData
-                    width: track.width / Math.max(track.bins.length, 1)
-                    height: 40
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: Math.max(1, parent.width - 1)
-                        height: Math.max(2, Math.min(1, parent.modelData) * 36)
-                        radius: width / 2
-                        color: Theme.colors.ultramarine
-                        opacity: 0.7
-                    }
-                }
-            }
-        }
-        Repeater {
-            model: card.screen.markers
-            Item {
-                required property real offset
-                required property string colorToken
-                x: Math.min(track.width, track.width * offset / track.duration) - width / 2
-                width: 8
-                height: track.height
-                Rectangle {
-                    width: 8
-                    height: 12
-                    radius: 3
-                    color: Theme.colors[parent.colorToken]
-                }
-                Rectangle {
-                    x: 3
-                    y: 12
-                    width: 2
-                    height: 40
-                    color: Theme.colors[parent.colorToken]
-                    opacity: 0.8
-                }
-            }
-        }
     }
 
     ListView {

@@ -1,4 +1,4 @@
-#include "transcription/SilenceTimeMap.h"
+#include "store/SilenceTimeMap.h"
 
 #include <QJsonDocument>
 

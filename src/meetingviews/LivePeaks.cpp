@@ -1,4 +1,4 @@
-#include "recording/LivePeaks.h"
+#include "meetingviews/LivePeaks.h"
 
 #include <algorithm>
 #include <cmath>

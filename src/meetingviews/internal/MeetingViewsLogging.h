@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace tessaro {
+Q_DECLARE_LOGGING_CATEGORY(lcMeetingViews)
+}
