@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetings/view/MeetingFaces.h"
 #include "memory/MeetingSearch.h"
 #include "meetingviews/view/MeetingCardData.h"
 #include "store/Meeting.h"
@@ -39,11 +40,7 @@ public:
     Q_ENUM(Roles)
 
     /// The faces of a meeting's speakers, in both appearances.
-    struct Faces {
-        QStringList initials;
-        QList<QColor> lightColors;
-        QList<QColor> darkColors;
-    };
+    using Faces = MeetingFaces;
 
     /// One shown meeting and its card, snapshotted when the rows are built.
     struct Row {

@@ -1,11 +1,10 @@
 #include "meetings/list/MeetingsListViewModel.h"
 
 #include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingFaces.h"
 #include "meetingviews/MeetingCardContent.h"
-#include "meetingviews/MeetingSpeakerFaces.h"
 #include "memory/MeetingMemoryService.h"
 #include "processing/MeetingProcessor.h"
-#include "speakers/SpeakerGraph.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -76,19 +75,7 @@ MeetingListModel::Faces MeetingsListViewModel::facesOf(const Meeting& meeting)
     const auto cached = m_faces.constFind(meeting.id);
     if (cached != m_faces.cend() && cached->first == meeting.updatedAt)
         return cached->second;
-    const auto nodes = SpeakerGraph::snapshot(meeting).first;
-    std::vector<MeetingSpeakerFaces::Speaker> speakers;
-    QHash<qint64, QColor> dark;
-    for (const SpeakerGraph::Node& node : nodes) {
-        speakers.push_back({node.id, node.name, node.talkTime, node.color.color(false)});
-        dark.insert(node.id, node.color.color(true));
-    }
-    MeetingListModel::Faces faces;
-    for (const MeetingSpeakerFaces::Face& face : MeetingSpeakerFaces::faces(speakers)) {
-        faces.initials.append(face.initials);
-        faces.lightColors.append(face.color);
-        faces.darkColors.append(dark.value(face.id));
-    }
+    const MeetingListModel::Faces faces = meetingFaces(meeting);
     m_faces.insert(meeting.id, {meeting.updatedAt, faces});
     return faces;
 }

@@ -334,6 +334,37 @@ TEST_F(MeetingDetailViewModelTest, SpeakerSuggestions_ShownForFinishedMeetingsOn
     EXPECT_FALSE(screen.showsSpeakerSuggestions());
 }
 
+TEST_F(MeetingDetailViewModelTest, Header_StatusTagFollowsTheStatusAndFacesTheSpeakers)
+{
+    // Given a meeting being transcribed whose speaker 2 is named
+    auto meeting = m_harness.addRecordedMeeting();
+    TranscriptSegmentDTO first;
+    first.text = u"Hello."_s;
+    first.speakerIndex = 2;
+    first.end = 2;
+    m_harness.setTranscript(*meeting, {first});
+    meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
+    meeting->setSpeakerName(u"Beatriz Ruiz"_s, 2);
+    save();
+    MeetingDetailViewModel screen(services(), meeting);
+
+    // Then the header tags the status and shows the speaker's face in both appearances
+    const auto transcribing = MeetingStatusTag::of(MeetingStatus::processingTranscription, false);
+    ASSERT_TRUE(transcribing);
+    EXPECT_EQ(screen.statusTagText(), transcribing->text);
+    EXPECT_EQ(screen.statusTagToken(), transcribing->token);
+    EXPECT_EQ(screen.speakerInitials(), QStringList{u"BR"_s});
+    EXPECT_EQ(screen.speakerLightColors().size(), 1);
+    EXPECT_EQ(screen.speakerDarkColors().size(), 1);
+
+    // When it is ready without a summary yet, the tag follows to the pending minutes
+    meeting->set(&Meeting::status, MeetingStatus::ready);
+    save();
+    const auto pending = MeetingStatusTag::of(MeetingStatus::ready, true);
+    EXPECT_EQ(screen.statusTagText(), pending ? pending->text : QString());
+    EXPECT_NE(screen.statusTagText(), transcribing->text);
+}
+
 TEST_F(MeetingDetailViewModelTest, DeletedElsewhere_ShowsNothing)
 {
     const auto meeting = readyMeeting({0});

@@ -318,6 +318,8 @@ void MeetingDetailViewModel::refresh()
 {
     if (isAvailable()) {
         m_header = meetingHeaderTexts(*m_meeting, redactedItemCount(*m_meeting));
+        m_statusTag = MeetingStatusTag::of(m_meeting->status, m_meeting->isMinutesPending());
+        m_faces = meetingFaces(*m_meeting);
         m_speakerSuggestions.setSuggestions(m_meeting->pendingSpeakerSuggestions());
         if (m_stages)
             m_stages->refresh();

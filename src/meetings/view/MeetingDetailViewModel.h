@@ -6,7 +6,9 @@
 #include "meetings/MeetingStatusContent.h"
 #include "meetings/view/MeetingDeliverableTabs.h"
 #include "meetings/view/MeetingDetailTabs.h"
+#include "meetings/view/MeetingFaces.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
+#include "meetingviews/MeetingStatusTag.h"
 #include "processing/view/MeetingProcessingStages.h"
 #include "processing/view/ProcessingCompletionAnnouncer.h"
 #include "transcription/view/RetranscribeSheetModel.h"
@@ -62,6 +64,15 @@ class MeetingDetailViewModel final : public QObject {
     Q_PROPERTY(QString aiModelSymbol READ aiModelSymbol NOTIFY meetingUpdated)
     Q_PROPERTY(QString redactionText READ redactionText NOTIFY meetingUpdated)
     Q_PROPERTY(QString participantsText READ participantsText NOTIFY meetingUpdated)
+    /// The status tag beside the title ("Transcribing"); empty text when the status has none.
+    Q_PROPERTY(QString statusTagText READ statusTagText NOTIFY meetingUpdated)
+    Q_PROPERTY(QString statusTagSymbol READ statusTagSymbol NOTIFY meetingUpdated)
+    /// The design-system colour token of the tag.
+    Q_PROPERTY(QString statusTagToken READ statusTagToken NOTIFY meetingUpdated)
+    /// The initials of the people who spoke most, most first, and their colours in each appearance.
+    Q_PROPERTY(QStringList speakerInitials READ speakerInitials NOTIFY meetingUpdated)
+    Q_PROPERTY(QList<QColor> speakerLightColors READ speakerLightColors NOTIFY meetingUpdated)
+    Q_PROPERTY(QList<QColor> speakerDarkColors READ speakerDarkColors NOTIFY meetingUpdated)
 
     // Sections.
     /// Raw values of the tabs the section picker offers, in display order.
@@ -167,6 +178,12 @@ public:
     const QString& aiModelSymbol() const { return m_header.aiModelSymbol; }
     const QString& redactionText() const { return m_header.redactionText; }
     const QString& participantsText() const { return m_header.participantsText; }
+    QString statusTagText() const { return m_statusTag ? m_statusTag->text : QString(); }
+    QString statusTagSymbol() const { return m_statusTag ? m_statusTag->systemImage : QString(); }
+    QString statusTagToken() const { return m_statusTag ? m_statusTag->token : QString(); }
+    const QStringList& speakerInitials() const { return m_faces.initials; }
+    const QList<QColor>& speakerLightColors() const { return m_faces.lightColors; }
+    const QList<QColor>& speakerDarkColors() const { return m_faces.darkColors; }
 
     QStringList availableTabs() const;
     QStringList availableTabTitles() const;
@@ -325,6 +342,8 @@ private:
     MeetingDetailTab m_shownTab = MeetingDetailTab::summary;
     std::optional<QUuid> m_focusedSegment;
     MeetingHeaderTexts m_header;
+    std::optional<MeetingStatusTag> m_statusTag;
+    MeetingFaces m_faces;
     PendingSpeakerSuggestionsModel m_speakerSuggestions;
     std::unique_ptr<MeetingDetailTabs> m_tabs;
     std::unique_ptr<MeetingDeliverableTabs> m_deliverables;

@@ -4,10 +4,10 @@ import QtQuick.Layouts
 import Tessaro.DesignSystem
 import Tessaro.Meetings
 
-// The top of a meeting's detail screen: the title, edited in place; one line of what the meeting is
-// (status, call or in person, platform, start, length, language, where the AI ran, hidden items);
-// the participants; then the photos, the recording, the translation, the speaker suggestions and the
-// section picker.
+// The top of a meeting's detail screen: the title, edited in place, with the faces of who spoke
+// most; one line of what the meeting is (status tag, call or in person, platform, start, length,
+// language, where the AI ran, hidden items); the participants; then the photos, the recording, the
+// translation, the speaker suggestions and the section picker.
 ColumnLayout {
     id: header
 
@@ -15,27 +15,46 @@ ColumnLayout {
 
     spacing: 12
 
-    Controls.TextField {
-        id: titleField
+    RowLayout {
         Layout.fillWidth: true
-        objectName: "meeting.title"
-        text: header.detail.title
-        placeholderText: qsTr("Meeting title")
-        placeholderTextColor: Theme.colors.textSecondary
-        font: Theme.display.title
-        color: Theme.colors.textPrimary
-        selectByMouse: true
-        padding: 0
-        background: null
-        Accessible.name: qsTr("Meeting title")
-        onTextEdited: header.detail.editTitle(text)
-        onEditingFinished: header.detail.commitTitle()
+        spacing: 12
+
+        Controls.TextField {
+            id: titleField
+            Layout.fillWidth: true
+            objectName: "meeting.title"
+            text: header.detail.title
+            placeholderText: qsTr("Meeting title")
+            placeholderTextColor: Theme.colors.textSecondary
+            font: Theme.display.title
+            color: Theme.colors.textPrimary
+            selectByMouse: true
+            padding: 0
+            background: null
+            Accessible.name: qsTr("Meeting title")
+            onTextEdited: header.detail.editTitle(text)
+            onEditingFinished: header.detail.commitTitle()
+        }
+        MeetingSpeakerFaces {
+            Layout.alignment: Qt.AlignVCenter
+            objectName: "meeting.speakerFaces"
+            initials: header.detail.speakerInitials
+            colors: Theme.dark ? header.detail.speakerDarkColors : header.detail.speakerLightColors
+        }
     }
 
     Flow {
         Layout.fillWidth: true
         spacing: 12
 
+        Tag {
+            objectName: "meeting.statusTag"
+            visible: text !== ""
+            text: header.detail.statusTagText
+            systemImage: header.detail.statusTagSymbol
+            color: header.detail.statusTagToken !== "" ? Theme.colors[header.detail.statusTagToken]
+                                                       : Theme.colors.textSecondary
+        }
         MetaLabel {
             text: header.detail.modeText
             symbol: header.detail.modeSymbol
