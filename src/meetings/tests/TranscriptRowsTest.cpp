@@ -150,6 +150,9 @@ TEST(TranscriptLinesModelTest, Model_GivesEveryRoleAndSpeakerColoursOfThePalette
     const QModelIndex markerRow = model.index(3);
     EXPECT_TRUE(model.data(markerRow, TranscriptLinesModel::IsMarkerRole).toBool());
     EXPECT_EQ(model.data(markerRow, TranscriptLinesModel::MarkerKindRole).toString(), u"decision"_s);
+    EXPECT_EQ(model.data(markerRow, TranscriptLinesModel::MarkerSymbolRole).toString(), u"checkmark.seal"_s);
+    EXPECT_EQ(model.data(markerRow, TranscriptLinesModel::MarkerTintTokenRole).toString(), u"done"_s);
+    EXPECT_EQ(model.data(model.index(0), TranscriptLinesModel::MarkerSymbolRole).toString(), QString());
     EXPECT_EQ(model.data(markerRow, TranscriptLinesModel::TextRole).toString(), QString());
     EXPECT_FALSE(model.data(markerRow, TranscriptLinesModel::FocusedRole).toBool());
 

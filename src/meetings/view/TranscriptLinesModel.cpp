@@ -1,5 +1,6 @@
 #include "meetings/view/TranscriptLinesModel.h"
 
+#include "meetingviews/MarkerKindStyle.h"
 #include "speakers/SpeakerColors.h"
 #include "store/ClockText.h"
 #include "store/MeetingMarker.h"
@@ -95,6 +96,8 @@ QVariant TranscriptLinesModel::data(const QModelIndex& index, int role) const
         case MarkerTitleRole: return marker->displayTitle();
         case MarkerTimeTextRole: return clockText(marker->offsetSeconds);
         case MarkerAutomaticRole: return marker->isAutomatic();
+        case MarkerSymbolRole: return MarkerKindStyle::symbol(marker->kind());
+        case MarkerTintTokenRole: return MarkerKindStyle::colorToken(marker->kind());
         case StartTimeRole: return marker->offsetSeconds;
         default: return emptyValue(role);
         }
@@ -151,6 +154,8 @@ QHash<int, QByteArray> TranscriptLinesModel::roleNames() const
         {MarkerTitleRole, "markerTitle"},
         {MarkerTimeTextRole, "markerTimeText"},
         {MarkerAutomaticRole, "markerAutomatic"},
+        {MarkerSymbolRole, "markerSymbol"},
+        {MarkerTintTokenRole, "markerTintToken"},
     };
 }
 

@@ -42,6 +42,8 @@ public:
         MarkerTitleRole,
         MarkerTimeTextRole,
         MarkerAutomaticRole,
+        MarkerSymbolRole,     ///< the kind's symbol, as every meeting view draws it
+        MarkerTintTokenRole,  ///< the kind's design-system colour token
     };
 
     explicit TranscriptLinesModel(QObject* parent = nullptr);

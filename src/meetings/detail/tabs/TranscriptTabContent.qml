@@ -128,6 +128,8 @@ ListView {
         required property string markerTitle
         required property string markerTimeText
         required property bool markerAutomatic
+        required property string markerSymbol
+        required property string markerTintToken
 
         objectName: isMarker ? "meeting.transcript.marker" : "meeting.transcript.line"
         width: ListView.view.width - root.leftMargin - root.rightMargin
@@ -138,18 +140,28 @@ ListView {
         Accessible.description: !isMarker && root.tab.canPlay ? qsTr("Play from this moment") : ""
         Accessible.onPressAction: root.tab.play(line.index)
 
-        CristalGlassModifier {
-            visible: line.isMarker
-            width: markerTag.width
-            height: markerTag.height
-            capsule: true
-        }
-        Tag {
+        Row {
             id: markerTag
             visible: line.isMarker
-            text: line.markerTitle + "  " + line.markerTimeText
-            systemImage: line.markerAutomatic ? "sparkles" : "signpost.right"
-            color: Theme.colors.accentText
+            spacing: 8
+
+            MarkerChip {
+                kindTitle: line.markerTitle
+                symbol: line.markerSymbol
+                timeText: line.markerTimeText
+                tint: line.markerTintToken !== "" ? Theme.colors[line.markerTintToken] : Theme.colors.textSecondary
+                isPlayable: root.tab.canPlay
+                hasPlayAction: true
+                onPlayed: root.tab.play(line.index)
+            }
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: line.markerAutomatic
+                width: autoBadge.implicitWidth + 16
+                height: autoBadge.implicitHeight + 8
+                CristalGlassModifier { anchors.fill: parent; capsule: true }
+                AutoMarkerBadge { id: autoBadge; anchors.centerIn: parent }
+            }
         }
 
         Rectangle {
