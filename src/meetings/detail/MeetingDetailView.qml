@@ -126,6 +126,10 @@ Item {
     SummaryEditorSheet {
         editor: root.detail.tabs.summary.summaryBeingEdited
     }
+    Connections {
+        target: root.detail.actions.commands
+        function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
+    }
 
     MeetingDetailSheets {
         detail: root.detail

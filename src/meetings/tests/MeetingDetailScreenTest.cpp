@@ -1,3 +1,4 @@
+#include "meetings/tests/doubles/InMemoryMeetingTranslation.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "platform/testing/ScreenTesting.h"
 #include "processing/tests/doubles/ProcessingHarness.h"
@@ -51,7 +52,7 @@ const ScreenCase screenCases[] = {
       u"meeting.detectedLanguage"_s, u"meeting.aiModel"_s}},
     {"transcribing",
      [](Meeting& meeting) { meeting.set(&Meeting::status, MeetingStatus::processingTranscription); },
-     {u"meeting.progress"_s, u"meeting.delete"_s}},
+     {u"meeting.progress"_s, u"meeting.delete"_s, u"meeting.statusTag"_s}},
     {"minutes-pending",
      [](Meeting& meeting) { meeting.set(&Meeting::status, MeetingStatus::ready); },
      {u"meeting.minutesPending"_s, u"meeting.minutesPending.retry"_s, u"meeting.minutesPending.copyErrorDetail"_s,
@@ -147,6 +148,12 @@ protected:
     {
         MeetingScreenServices services(*m_harness.store, m_harness.fileStore);
         services.processing = &m_harness.coordinator();
+        // With a translation service, so the toolbar offers "Translate…".
+        services.actions.translation = [](QObject* parent) -> MeetingTranslationState* {
+            auto* translation = new InMemoryMeetingTranslation;
+            translation->setParent(parent);
+            return translation;
+        };
         return services;
     }
 

@@ -30,7 +30,9 @@ RowLayout {
     }
     ToolbarButton {
         objectName: "meeting.translate"
-        visible: toolbar.detail.offersDeliverableCommands
+        // Offered once the application has a translation service; one translation at a time.
+        visible: toolbar.detail.offersDeliverableCommands && toolbar.detail.actions.translation.canTranslate
+        enabled: toolbar.detail.actions.translation.translateEnabled
         text: qsTr("Translate…")
         symbol: "translate"
         help: qsTr("Translate the summary, minutes, tasks and transcript on this computer")
