@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetings/MeetingActionServices.h"
+#include "meetingviews/MixingPlaybackEngine.h"
 #include "processing/PipelineErrorDetail.h"
 #include "store/FileStore.h"
 #include "store/PersistenceStore.h"
@@ -48,6 +49,10 @@ struct MeetingScreenServices {
     MeetingAskRequest askRequest;
     /// Exports, translation and calendar writes of the actions on the whole meeting.
     MeetingActionServices actions;
+    /// Makes the engine a screen's player plays through; the sound device unless a test says otherwise.
+    std::function<std::unique_ptr<PlaybackEngine>()> makePlaybackEngine = [] {
+        return std::make_unique<MixingPlaybackEngine>();
+    };
     /// The clock that stamps edits.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

@@ -2,6 +2,9 @@
 
 #include "meetings/MeetingDetailActions.h"
 #include "meetings/MeetingTabEmptyState.h"
+#include "meetings/view/MeetingCountsRow.h"
+#include "meetings/view/MeetingPlayback.h"
+#include "meetings/view/TimelineTabModel.h"
 #include "meetings/view/MeetingScreenActions.h"
 #include "processing/MeetingProcessor.h"
 #include "processing/ProcessingCoordinator.h"
@@ -47,6 +50,18 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
                 refresh();
         });
     }
+    m_playback = std::make_unique<MeetingPlayback>(m_meeting, m_services.store.context(), m_services.fileStore,
+                                                   m_services.makePlaybackEngine);
+    connect(this, &MeetingDetailViewModel::playRequested, m_playback.get(), &MeetingPlayback::playFrom);
+    connect(this, &MeetingDetailViewModel::playbackStopRequested, m_playback.get(), &MeetingPlayback::discardPlayer);
+    connect(m_playback.get(), &MeetingPlayback::failed, this, &MeetingDetailViewModel::reportActionError);
+    connect(m_playback.get(), &MeetingPlayback::momentsRequested, this, [this] { selectTab(QStringLiteral("moments")); });
+    // Moments and cited lines offer playback only while the recording is here to play.
+    m_deliverables->setPlayable(m_playback->audioAvailable());
+    connect(m_playback.get(), &MeetingPlayback::recordingChanged, this,
+            [this] { m_deliverables->setPlayable(m_playback->audioAvailable()); });
+    m_timeline = std::make_unique<TimelineTabModel>(m_meeting, m_services.store.context(), *m_playback);
+    m_counts = std::make_unique<MeetingCountsRow>(m_meeting, m_services.store.context());
     m_errorDetailSeen = m_meeting->errorDetailStorage;
     m_updatedAtSeen = m_meeting->updatedAt;
     m_shownTab = displayedTab();

@@ -23,11 +23,17 @@
 
 // The actions' type is complete only where the meta-object is compiled: its header needs this one.
 Q_MOC_INCLUDE("meetings/view/MeetingScreenActions.h")
+Q_MOC_INCLUDE("meetings/view/MeetingCountsRow.h")
+Q_MOC_INCLUDE("meetings/view/MeetingPlayback.h")
+Q_MOC_INCLUDE("meetings/view/TimelineTabModel.h")
 
 namespace tessaro {
 
 class Meeting;
+class MeetingCountsRow;
+class MeetingPlayback;
 class MeetingScreenActions;
+class TimelineTabModel;
 
 /// The detail screen of one meeting: what it shows of the meeting, the section it shows, its
 /// commands on the whole meeting, and the state of its dialogs and alerts. It keeps nothing of the
@@ -117,6 +123,12 @@ class MeetingDetailViewModel final : public QObject {
     Q_PROPERTY(bool canRetranscribe READ canRetranscribe NOTIFY meetingUpdated)
     /// The stages of the run, or of the failed run; null in builds without the pipeline.
     Q_PROPERTY(MeetingProcessingStages* stages READ stages CONSTANT)
+    /// The recording of the meeting and the screen's one player.
+    Q_PROPERTY(tessaro::MeetingPlayback* playback READ playback CONSTANT)
+    /// The rows of the timeline section.
+    Q_PROPERTY(tessaro::TimelineTabModel* timeline READ timeline CONSTANT)
+    /// The counts at the top of the summary section.
+    Q_PROPERTY(tessaro::MeetingCountsRow* counts READ counts CONSTANT)
     /// Says "Minutes ready" when the meeting's processing finishes.
     Q_PROPERTY(ProcessingCompletionAnnouncer* completion READ completion CONSTANT)
     /// The error report was copied since the stored error detail last changed.
@@ -210,6 +222,9 @@ public:
     bool hasLocalAudio() const;
     bool canRetranscribe() const;
     MeetingProcessingStages* stages() const { return m_stages.get(); }
+    MeetingPlayback* playback() const { return m_playback.get(); }
+    TimelineTabModel* timeline() const { return m_timeline.get(); }
+    MeetingCountsRow* counts() const { return m_counts.get(); }
     ProcessingCompletionAnnouncer* completion() const { return m_completion.get(); }
     bool copiedErrorDetail() const { return m_copiedErrorDetail; }
 
@@ -348,6 +363,9 @@ private:
     std::unique_ptr<MeetingDetailTabs> m_tabs;
     std::unique_ptr<MeetingDeliverableTabs> m_deliverables;
     std::unique_ptr<MeetingProcessingStages> m_stages;
+    std::unique_ptr<MeetingPlayback> m_playback;
+    std::unique_ptr<TimelineTabModel> m_timeline;
+    std::unique_ptr<MeetingCountsRow> m_counts;
     std::unique_ptr<ProcessingCompletionAnnouncer> m_completion;
     std::optional<QString> m_errorDetailSeen;
     QDateTime m_updatedAtSeen;

@@ -2,9 +2,10 @@ import QtQuick
 import Tessaro.Meetings
 
 // The timeline section of a meeting's detail screen, below the section picker.
-Item {
+TimelineTabContent {
     required property MeetingDetailViewModel detail
 
     objectName: "meeting.tabBody.timeline"
-    implicitHeight: 240
+    rows: detail.timeline
+    playback: detail.playback
 }
