@@ -15,7 +15,7 @@ RowLayout {
     required property color lightColor
     required property color darkColor
 
-    objectName: "meeting.suggestion"
+    objectName: "meeting.speakerSuggestion." + speakerIndex
     spacing: 12
     Accessible.role: Accessible.Grouping
     Accessible.name: speakerName + " " + question

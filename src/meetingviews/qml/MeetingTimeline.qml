@@ -201,7 +201,7 @@ ColumnLayout {
         }
         Text {
             text: qsTr("Can't play the audio")
-            font: Theme.fonts.footnote
+            font: Theme.fonts.caption
             color: Theme.colors.textPrimary
         }
     }
@@ -211,7 +211,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         //: The name of the device that holds the recording's audio
         text: qsTr("The audio is on %1").arg(root.deviceName)
-        font: Theme.fonts.footnote
+        font: Theme.fonts.caption
         color: Theme.colors.textSecondary
     }
 
