@@ -71,7 +71,7 @@ protected:
     std::unique_ptr<ModelContainerStore> store;
     std::shared_ptr<Meeting> meeting;
     std::shared_ptr<RecordingPlaybackEngine::Log> log = std::make_shared<RecordingPlaybackEngine::Log>();
-    const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::UTC);
+    const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
 };
 
 TEST_F(MeetingPlaybackTest, LocalAudioURLs_NewestRecordingWithoutItsMixdown)

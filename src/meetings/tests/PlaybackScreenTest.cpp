@@ -39,7 +39,7 @@ TEST(PlaybackScreen, TimelineTabAndRecordingCard_LightAndDark)
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/"_s);
         MeetingScreenServices services(fixture.store(), fixture.fileStore());
-        services.makePlaybackEngine = [] { return std::make_unique<RecordingPlaybackEngine>(); };
+        services.makePlaybackEngine = [] { return std::make_unique<RecordingPlaybackEngine>(std::make_shared<RecordingPlaybackEngine::Log>()); };
         MeetingDetailViewModel screen(services, meeting);
         screen.selectTab(u"timeline"_s);
 

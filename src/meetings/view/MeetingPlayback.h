@@ -18,6 +18,7 @@ namespace tessaro {
 
 class Meeting;
 class ModelContext;
+class Recording;
 
 /// The recording of the meeting a detail screen shows: which of its files are on this computer,
 /// what the timeline can show, the level outline, and the screen's one player, made on first use
