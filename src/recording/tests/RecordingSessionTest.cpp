@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,40 @@ struct SessionCase {
     const char* name;
     MeetingMode mode;
     std::vector<TrackKind> tracks; ///< the kinds of the stored tracks, in order
+};
+
+// What the live consumer heard of each track kind, as a running loudness; fed from the capture
+// threads.
+class LiveLevels {
+public:
+    void add(std::span<const float> samples, TrackKind kind)
+    {
+        double squares = 0;
+        for (float sample : samples)
+            squares += double(sample) * sample;
+        std::lock_guard lock(m_mutex);
+        Level& level = m_levels[std::size_t(kind)];
+        level.squares += squares;
+        level.count += samples.size();
+    }
+
+    // Whether every one of the kinds is as loud overall as the stored tracks must be.
+    bool allAudible(const std::vector<TrackKind>& kinds) const
+    {
+        std::lock_guard lock(m_mutex);
+        return std::ranges::all_of(kinds, [&](TrackKind kind) {
+            const Level& level = m_levels[std::size_t(kind)];
+            return level.count > 0 && std::sqrt(level.squares / double(level.count)) > 0.02;
+        });
+    }
+
+private:
+    struct Level {
+        double squares = 0;
+        std::size_t count = 0;
+    };
+    mutable std::mutex m_mutex;
+    std::array<Level, 3> m_levels;
 };
 
 class RecordingSessionTest : public testing::SoundServerFixture<::testing::TestWithParam<SessionCase>> {
@@ -83,17 +120,19 @@ TEST_P(RecordingSessionTest, RecordsAFewSecondsAndStoresTheMeetingWithItsTracks)
                              RecordingSession::Environment::system([] { return std::optional<QString>(u"en"_s); }));
     std::vector<std::shared_ptr<Meeting>> finished;
     session.setOnFinished([&](const std::shared_ptr<Meeting>& meeting) { finished.push_back(meeting); });
-    std::atomic<int> consumedBuffers = 0;
-    session.setLiveAudioConsumer([&](std::span<const float>, TrackKind) { ++consumedBuffers; });
+    LiveLevels live;
+    session.setLiveAudioConsumer([&](std::span<const float> samples, TrackKind kind) { live.add(samples, kind); });
     auto microphoneSound = soundServer().play(speech, u"micsink"_s);
     auto outputSound = soundServer().play(speech, u"tsink"_s);
 
-    // When it records for two seconds of beats, then stops
+    // When it records for at least two seconds of beats, and until the speech has reached every
+    // track (a busy machine can start the players late), then stops
     session.start(u"Design review"_s);
     ASSERT_EQ(session.phase(), Phase::recording) << session.failureMessage().toStdString();
     const QUuid id = session.meetingID();
     ASSERT_FALSE(id.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.elapsed() >= 2.0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.elapsed() >= 2.0 && live.allAudible(row.tracks); }, 20000))
+        << "the speech never reached every track";
     const double recordedSeconds = session.elapsed();
     session.stop();
 
@@ -102,7 +141,6 @@ TEST_P(RecordingSessionTest, RecordsAFewSecondsAndStoresTheMeetingWithItsTracks)
     ASSERT_EQ(session.phase(), Phase::finished) << session.failureMessage().toStdString();
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished.front()->id, id);
-    EXPECT_GT(consumedBuffers.load(), 0);
 
     const auto meetings = storedMeetings();
     ASSERT_EQ(meetings.size(), 1u);
