@@ -17,7 +17,8 @@ Item {
     property Component questionsView: null
     /// The view of each editor sheet by name; sheets of other screen parts add theirs here.
     property var sheetSources: ({
-        "context": Qt.resolvedUrl("MeetingContextSheet.qml")
+        "context": Qt.resolvedUrl("MeetingContextSheet.qml"),
+        "documents": Qt.resolvedUrl("MeetingDocumentsSheet.qml")
     })
 
     function load() {

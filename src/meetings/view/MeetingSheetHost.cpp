@@ -2,6 +2,7 @@
 
 #include "meetings/view/MeetingContextSheetModel.h"
 #include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingDocumentsSheetModel.h"
 #include "meetings/view/MeetingTranslationBar.h"
 #include "store/Meeting.h"
 
@@ -32,6 +33,7 @@ void MeetingSheetHost::dismiss()
 {
     if (m_sheet.isEmpty())
         return;
+    const bool documents = m_sheet == u"documents"_s;
     m_sheet.clear();
     QObject* model = m_sheetModel.data();
     m_sheetModel.clear();
@@ -39,6 +41,8 @@ void MeetingSheetHost::dismiss()
     // The view may still be closing over the model: let it go at the next turn.
     if (model)
         model->deleteLater();
+    if (documents)
+        m_screen.documentsClosed();
 }
 
 void MeetingSheetHost::editContext()
@@ -46,6 +50,19 @@ void MeetingSheetHost::editContext()
     auto* model = new MeetingContextSheetModel(m_screen.meeting(), [this] { saveContext(); });
     connect(model, &MeetingContextSheetModel::finished, this, &MeetingSheetHost::dismiss, Qt::QueuedConnection);
     present(u"context"_s, model);
+}
+
+void MeetingSheetHost::manageDocuments()
+{
+    const MeetingScreenServices& services = m_screen.services();
+    auto* model = new MeetingDocumentsSheetModel(m_screen.meeting(), services.store, services.fileStore,
+                                                 m_screen.canRegenerate());
+    connect(model, &MeetingDocumentsSheetModel::regenerateRequested, &m_screen,
+            &MeetingDetailViewModel::regenerateAfterDocuments);
+    connect(model, &MeetingDocumentsSheetModel::closeRequested, this, &MeetingSheetHost::dismiss,
+            Qt::QueuedConnection);
+    present(u"documents"_s, model);
+    m_screen.showDocuments();
 }
 
 void MeetingSheetHost::stampAndSave()

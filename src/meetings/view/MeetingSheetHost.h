@@ -23,7 +23,7 @@ class MeetingSheetHost final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Built with its meeting screen")
 
-    /// The open sheet: "context", "segmentEditor", "summaryEditor", "minutesEditor"; "" while none
+    /// The open sheet: "context", "documents", "segmentEditor", "summaryEditor", "minutesEditor"; "" while none
     /// is open.
     Q_PROPERTY(QString sheet READ sheet NOTIFY sheetChanged)
     /// The open sheet's model.
@@ -44,6 +44,8 @@ public:
 
     /// Opens the context notes.
     Q_INVOKABLE void editContext();
+    /// Opens the meeting's documents; closing it runs the regeneration the sheet asked for.
+    Q_INVOKABLE void manageDocuments();
     /// After the segment editor stored a changed text: the line's old translation goes, the
     /// meeting is stamped and saved, and the screen shows the stored texts again.
     void saveSegmentEdit(TranscriptSegment& segment);
