@@ -66,6 +66,11 @@ Item {
         target: root.detail.completion
         function onAnnounced() { spoken.speak(root.detail.completion.announcement) }
     }
+    // The Edit menu's "Edit summary" opens the same editor as the summary tab.
+    Connections {
+        target: root.detail.actions.commands
+        function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
+    }
 
     // A dialog or sheet shown while its flag of the view model is set; closing it clears the flag.
     component FlagDialog: DSConfirmationDialog {
