@@ -34,7 +34,7 @@ void click(QQuickWindow& window, QQuickItem* target)
 QQuickItem* shown(QQuickWindow& window, const QString& name, int timeoutMs = 10000)
 {
     QQuickItem* found = nullptr;
-    QTest::qWaitFor([&] { return (found = tessaro::testing::visibleItem(window.contentItem(), name)) != nullptr; },
+    (void)QTest::qWaitFor([&] { return (found = tessaro::testing::visibleItem(window.contentItem(), name)) != nullptr; },
                     timeoutMs);
     return found;
 }

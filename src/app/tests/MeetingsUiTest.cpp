@@ -64,7 +64,9 @@ protected:
     {
         click(name);
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(m_window, text);
+        // Key clicks on a window take one character at a time; the test types plain ASCII.
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
     }
 
     /// The visible row of the meetings list that shows `title`.
