@@ -42,8 +42,6 @@ const QHash<QString, QString>& freedesktopNames()
         {u"video"_s, u"camera-video-symbolic"_s},
         {u"clock"_s, u"document-open-recent-symbolic"_s},
         {u"paperclip"_s, u"mail-attachment-symbolic"_s},
-        {u"doc.richtext"_s, u"x-office-document-symbolic"_s},
-        {u"doc.plaintext"_s, u"text-x-generic-symbolic"_s},
     };
     return names;
 }
