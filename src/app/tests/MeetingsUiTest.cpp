@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -35,6 +36,19 @@ protected:
         ASSERT_TRUE(fixture.isOpen()) << fixture.error().toStdString();
         fixture.meetings().addLibrary();
         m_folder = folder;
+        m_tasksDone = tasksDone(fixture);
+    }
+
+    /// Whether each task of the processed meeting is done, by the task's id.
+    static QHash<QUuid, bool> tasksDone(testing::FixtureStore& store)
+    {
+        QHash<QUuid, bool> done;
+        const auto meetings = store.store().fetchMeetings().value();
+        for (const auto& meeting : meetings)
+            if (meeting->title == FixtureMeetings::processedTitle())
+                for (const auto& task : meeting->actionItems())
+                    done.insert(task->id, task->done);
+        return done;
     }
 
     void TearDown() override { m_app.reset(); }
@@ -83,6 +97,7 @@ protected:
     std::unique_ptr<TessaroApp> m_app;
     QQuickWindow* m_window = nullptr;
     QString m_folder;
+    QHash<QUuid, bool> m_tasksDone; ///< the fixture's tasks before the user ticks one
 };
 
 TEST_F(MeetingsUiTest, EditsMadeOnTheDetailScreen_AreFoundInTheStoreAfterReopening)
@@ -114,9 +129,7 @@ TEST_F(MeetingsUiTest, EditsMadeOnTheDetailScreen_AreFoundInTheStoreAfterReopeni
     // And the first task is ticked done
     click(u"meeting.tab.actionItems"_s);
     ASSERT_TRUE(waitFor(u"meeting.actionItem.done"_s));
-    QQuickItem* box = item(u"meeting.actionItem.done"_s);
-    const bool wasDone = box->property("checked").toBool();
-    click(box);
+    click(u"meeting.actionItem.done"_s);
 
     // And a transcript segment is edited from its context menu
     click(u"meeting.tab.transcript"_s);
@@ -147,8 +160,8 @@ TEST_F(MeetingsUiTest, EditsMadeOnTheDetailScreen_AreFoundInTheStoreAfterReopeni
     EXPECT_EQ(std::ranges::count_if(meeting.segments(), [](const auto& s) { return s->text == u"We agreed to ship in May"_s; }),
               1);
     EXPECT_EQ(meeting.speakerName(FixtureSpeakers::unnamed), std::optional(u"Marta Gil"_s));
-    const auto ticked = std::ranges::count_if(meeting.actionItems(), [&](const auto& a) { return a->done != wasDone; });
-    EXPECT_EQ(ticked, 1);
+    const auto changed = tasksDone(reopened);
+    EXPECT_EQ(std::ranges::count_if(changed.keys(), [&](const QUuid& id) { return changed[id] != m_tasksDone[id]; }), 1);
 }
 
 } // namespace
