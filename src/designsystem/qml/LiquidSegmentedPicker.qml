@@ -5,8 +5,9 @@ import "internal"
 
 // The segmented control: one segment per option on a glass track; the selected one sits on an
 // ultramarine capsule that slides to a newly selected segment with the liquid-indicator motion.
-// Fitting layout (scrolls false): the segments share the width, or stack in a rounded column when
-// their labels do not fit side by side. Scrolling layout: natural widths in a horizontal strip that
+// Fitting layout (scrolls false): the segments share the width equally; when the widest label
+// does not allow that, each keeps its natural width plus an even share of the rest; only when the
+// labels do not fit side by side at all do they stack in a rounded column. Scrolling layout: natural widths in a horizontal strip that
 // keeps the selected segment centred. The picker never writes `selection`: a click emits
 // activated(option) and the screen updates its state, so the selection stays the screen's.
 Item {
@@ -37,8 +38,17 @@ Item {
             widest = Math.max(widest, measure.itemAt(i) ? measure.itemAt(i).implicitWidth : 0)
         return widest
     }
+    /// All natural segments side by side.
+    readonly property real naturalSegments: {
+        let total = 0
+        for (let i = 0; i < measure.count; ++i)
+            total += measure.itemAt(i) ? measure.itemAt(i).implicitWidth : 0
+        return total
+    }
+    /// True when the fitting layout cannot give every segment the widest one's width.
+    readonly property bool unequal: !scrolls && options.length > 0 && widestSegment * options.length + 6 > width
     /// True when the fitting layout shows the stacked column.
-    readonly property bool stacked: !scrolls && options.length > 0 && widestSegment * options.length + 6 > width
+    readonly property bool stacked: unequal && naturalSegments + 6 > width
 
     implicitWidth: scrolls ? row.width : widestSegment * options.length + 6
     implicitHeight: stacked ? column.height : row.height
@@ -212,7 +222,9 @@ Item {
                     delegate: Segment {
                         required property var modelData
                         option: modelData
-                        width: root.scrolls ? implicitWidth : (row.width - 6) / Math.max(1, root.options.length)
+                        width: root.scrolls ? implicitWidth
+                             : root.unequal ? implicitWidth + (row.width - 6 - root.naturalSegments) / root.options.length
+                             : (row.width - 6) / Math.max(1, root.options.length)
                     }
                 }
             }

@@ -42,7 +42,7 @@ TEST_F(SegmentedPickerTest, LiquidSegmentedPicker_Selection_PicksTheMatchingSegm
     }
 }
 
-TEST_F(SegmentedPickerTest, LiquidSegmentedPicker_Width_StacksOnlyWhenTheRowDoesNotFit)
+TEST_F(SegmentedPickerTest, LiquidSegmentedPicker_Width_StacksOnlyWhenTheLabelsDoNotFitSideBySide)
 {
     // Given a fitting picker
     auto picker = makePicker("width: 600; selection: \"Meeting\"");
@@ -52,10 +52,20 @@ TEST_F(SegmentedPickerTest, LiquidSegmentedPicker_Width_StacksOnlyWhenTheRowDoes
     EXPECT_FALSE(picker->property("stacked").toBool());
     const double natural = item->implicitWidth();
     EXPECT_GT(natural, 6);
-    // When it is exactly as wide as the row needs, Then still one row; one pixel less, the column
+    // When it is exactly as wide as equal segments need, Then one row of equal segments
     item->setWidth(natural);
     EXPECT_FALSE(picker->property("stacked").toBool());
+    EXPECT_FALSE(picker->property("unequal").toBool());
+    // When narrower, Then still one row while the labels' natural widths fit, each segment keeping
+    // its own width; one pixel less than those, the column
+    const double sideBySide = picker->property("naturalSegments").toDouble() + 6;
+    ASSERT_LT(sideBySide, natural) << "the labels differ in width";
     item->setWidth(natural - 1);
+    EXPECT_TRUE(picker->property("unequal").toBool());
+    EXPECT_FALSE(picker->property("stacked").toBool());
+    item->setWidth(sideBySide);
+    EXPECT_FALSE(picker->property("stacked").toBool());
+    item->setWidth(sideBySide - 1);
     EXPECT_TRUE(picker->property("stacked").toBool());
     // And a scrolling picker never stacks
     auto scrolling = makePicker("width: 60; scrolls: true; selection: \"Meeting\"");
