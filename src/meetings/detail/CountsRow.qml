@@ -30,4 +30,8 @@ RowLayout {
         text: row.counts.questionsText
         onClicked: row.tabRequested("insights")
     }
+    // The pills keep to the leading edge however wide the column is.
+    Item {
+        Layout.fillWidth: true
+    }
 }
