@@ -10,13 +10,13 @@ QString CalendarWriteError::message() const
     switch (code) {
     case Code::accessDenied:
         return reminders ? QCoreApplication::translate(
-                               "CalendarWriteError", "Velmora doesn't have access to Reminders. You can allow it in Settings.")
+                               "CalendarWriteError", "Velmora doesn't have access to your to-dos. You can allow it in Settings.")
                          : QCoreApplication::translate(
                                "CalendarWriteError", "Velmora doesn't have access to Calendar. You can allow it in Settings.");
     case Code::noDefaultDestination:
         return reminders ? QCoreApplication::translate(
                                "CalendarWriteError",
-                               "There is no default Reminders list. Create one in the Reminders app and try again.")
+                               "There is no default to-do list. Create one in your calendar app and try again.")
                          : QCoreApplication::translate(
                                "CalendarWriteError",
                                "There is no default calendar. Create one in the Calendar app and try again.");

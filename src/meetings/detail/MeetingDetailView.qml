@@ -171,10 +171,10 @@ Item {
         property string target
         readonly property bool wanted: root.detail.deniedAccess !== ""
         objectName: "meeting.accessOff"
-        title: target === "calendar" ? qsTr("Calendar access is off") : qsTr("Reminders access is off")
+        title: target === "calendar" ? qsTr("Calendar access is off") : qsTr("To-do access is off")
         message: target === "calendar"
                  ? qsTr("Velmora doesn't have access to Calendar. You can allow it in Settings.")
-                 : qsTr("Velmora doesn't have access to Reminders. You can allow it in Settings.")
+                 : qsTr("Velmora doesn't have access to your to-dos. You can allow it in Settings.")
         confirmTitle: qsTr("Open Settings")
         confirmObjectName: "meeting.accessOff.openSettings"
         onWantedChanged: {
@@ -191,7 +191,7 @@ Item {
     Alert {
         objectName: "meeting.remindersNotice"
         wanted: root.detail.remindersNotice !== ""
-        title: qsTr("Added to Reminders")
+        title: qsTr("Added as a to-do")
         message: root.detail.remindersNotice
         onDismissed: root.detail.dismissRemindersNotice()
     }

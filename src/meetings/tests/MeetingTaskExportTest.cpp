@@ -46,7 +46,7 @@ TEST_F(MeetingTaskExportTest, AddAll_TwoQuickTapsMakeOneBatch)
 
     // Then
     EXPECT_EQ(writer.reminders.size(), 3u);
-    EXPECT_EQ(fixture.screen->remindersNotice(), u"Added 3 tasks to Reminders."_s);
+    EXPECT_EQ(fixture.screen->remindersNotice(), u"Added 3 tasks to your to-do list."_s);
     for (const auto& item : fixture.meeting->actionItems())
         EXPECT_TRUE(item->reminderIdentifier);
     EXPECT_FALSE(fixture.meeting->isDirty());
@@ -65,7 +65,7 @@ TEST_F(MeetingTaskExportTest, AddAll_AFailureNamesWhatWasAddedBeforeIt)
     ASSERT_TRUE(waitUntilIdle());
 
     // Then
-    EXPECT_EQ(fixture.screen->actionError(), u"Added 2 tasks to Reminders. Could not save: read-only folder"_s);
+    EXPECT_EQ(fixture.screen->actionError(), u"Added 2 tasks to your to-do list. Could not save: read-only folder"_s);
     EXPECT_TRUE(fixture.screen->remindersNotice().isEmpty());
     EXPECT_EQ(fixture.meeting->actionItems()[1]->reminderIdentifier, u"b"_s);
     EXPECT_FALSE(fixture.meeting->actionItems()[2]->reminderIdentifier);

@@ -250,7 +250,7 @@ public:
     /// messages with a line feed).
     void reportActionError(const QString& message);
     const QString& remindersNotice() const { return m_remindersNotice; }
-    /// Shows "Added to Reminders" with `notice`.
+    /// Shows "Added as a to-do" with `notice`.
     void setRemindersNotice(const QString& notice);
     const QString& deniedAccess() const { return m_deniedAccess; }
     MeetingScreenActions* actions() const { return m_actions; }

@@ -23,7 +23,7 @@ std::shared_ptr<Item> findByID(const std::vector<std::shared_ptr<Item>>& items, 
 QString addedText(int count)
 {
     //: The notice after sending tasks to the reminders; %1 is how many were added
-    return MeetingTaskExport::tr("Added %1 tasks to Reminders.").arg(count);
+    return MeetingTaskExport::tr("Added %1 tasks to your to-do list.").arg(count);
 }
 
 } // namespace

@@ -127,6 +127,6 @@ TEST(MeetingCalendarDraftsTest, CalendarWriteError_MessagesNameTheirTarget)
     EXPECT_EQ(CalendarWriteError::accessDenied(CalendarWriteTarget::calendar).message(),
               u"Velmora doesn't have access to Calendar. You can allow it in Settings."_s);
     EXPECT_EQ(CalendarWriteError::noDefaultDestination(CalendarWriteTarget::reminders).message(),
-              u"There is no default Reminders list. Create one in the Reminders app and try again."_s);
+              u"There is no default to-do list. Create one in your calendar app and try again."_s);
     EXPECT_EQ(CalendarWriteError::saveFailed(u"read-only"_s).message(), u"Could not save: read-only"_s);
 }

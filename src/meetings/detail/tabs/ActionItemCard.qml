@@ -83,7 +83,7 @@ Item {
                 }
                 Tag {
                     visible: card.addedToReminders
-                    text: qsTr("Added to Reminders")
+                    text: qsTr("Added as a to-do")
                     systemImage: "checkmark"
                     color: card.exportedInk
                 }
@@ -105,7 +105,7 @@ Item {
     DSMenu {
         id: menu
         DSMenuItem {
-            text: card.addedToReminders ? qsTr("Added to Reminders") : qsTr("Add to Reminders")
+            text: card.addedToReminders ? qsTr("Added as a to-do") : qsTr("Add as a to-do")
             enabled: !card.addedToReminders && card.deliverables.canSendToCalendar
                      && !card.deliverables.isSendingToCalendar
             onTriggered: card.deliverables.actionItems.addToReminders(card.itemID)

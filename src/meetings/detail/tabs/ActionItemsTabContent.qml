@@ -29,10 +29,10 @@ ListView {
             objectName: "meeting.actionItems.addAllToReminders"
             anchors.right: parent.right
             visible: tab.deliverables.canSendToCalendar && tab.deliverables.actionItems.hasPendingReminders
-            text: qsTr("Add all to Reminders")
+            text: qsTr("Add all as to-dos")
             enabled: !tab.deliverables.isSendingToCalendar
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Add the tasks not yet added to the Reminders app")
+            ToolTip.text: qsTr("Add the tasks not yet added to your to-do list")
             onClicked: tab.deliverables.actionItems.addAllPendingToReminders()
         }
     }
