@@ -11,10 +11,16 @@ Row {
     property font font: Theme.fonts.subheadline
 
     spacing: 4
+    // As tall as a line of the meta line's usual text, so that a smaller font sits on its middle.
+    height: Math.max(implicitHeight, lineMetrics.height)
     visible: text !== ""
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
+    FontMetrics {
+        id: lineMetrics
+        font: Theme.fonts.subheadline
+    }
     SymbolImage {
         anchors.verticalCenter: parent.verticalCenter
         visible: label.symbol !== ""
