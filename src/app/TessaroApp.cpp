@@ -19,7 +19,6 @@
 #include "app/view/AboutViewModel.h"
 #include "app/view/CompatibilityViewModel.h"
 #include "app/view/DiagnosticsViewModel.h"
-#include "meetingviews/FirstAppearanceSet.h"
 #include "app/view/HomeViewModel.h"
 #include "app/view/LibraryErrorViewModel.h"
 #include "app/view/RootViewModel.h"
@@ -28,6 +27,8 @@
 #include "designsystem/view/ControlsStyle.h"
 #include "designsystem/view/Theme.h"
 #include "mcp/view/ConnectAISectionModel.h"
+#include "meetingviews/FirstAppearanceSet.h"
+#include "meetingviews/view/MeetingPhotoImageProvider.h"
 #include "memory/MeetingMemoryService.h"
 #include "processing/view/ProcessingPanelController.h"
 #include "processing/view/ProcessingTrayIcon.h"
@@ -275,6 +276,8 @@ bool TessaroApp::showMainWindow()
         m_engine.load(QUrl(u"qrc:/Tessaro/App/qml/LibraryErrorWindow.qml"_s));
         return !m_engine.rootObjects().isEmpty();
     }
+    // Meeting photos in the detail screen and its sheets, decoded off the GUI thread.
+    MeetingPhotoImageProvider::install(m_engine, *m_fileStore);
     m_engine.setInitialProperties({
         {u"compatibility"_s, QVariant::fromValue(m_compatibility.get())},
         {u"rootViewModel"_s, QVariant::fromValue(m_root.get())},

@@ -18,7 +18,8 @@ Item {
     /// The view of each editor sheet by name; sheets of other screen parts add theirs here.
     property var sheetSources: ({
         "context": Qt.resolvedUrl("MeetingContextSheet.qml"),
-        "documents": Qt.resolvedUrl("MeetingDocumentsSheet.qml")
+        "documents": Qt.resolvedUrl("MeetingDocumentsSheet.qml"),
+        "photos": Qt.resolvedUrl("MeetingPhotosSheet.qml")
     })
 
     function load() {

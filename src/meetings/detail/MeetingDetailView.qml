@@ -55,6 +55,63 @@ Item {
         }
     }
 
+    // Photos dragged onto the screen are attached to the meeting.
+    DropArea {
+        id: photoDrop
+        objectName: "meeting.photoDrop"
+        anchors.fill: parent
+        enabled: root.detail.isAvailable
+        onDropped: drop => {
+            root.detail.actions.attachments.attachDroppedPhotos(drop.urls)
+            drop.accept(Qt.CopyAction)
+        }
+    }
+    Rectangle {
+        objectName: "meeting.photoDrop.overlay"
+        anchors.fill: parent
+        anchors.margins: 12
+        visible: photoDrop.containsDrag || root.detail.actions.attachments.attachingPhotos
+        radius: 18
+        color: Qt.alpha(Theme.colors.accent, 0.1)
+        border.color: Theme.colors.accent
+        border.width: 2
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: !root.detail.actions.attachments.attachingPhotos
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "photo.badge.plus"
+                color: Theme.colors.accent
+                size: 22
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Drop to attach the photo to this meeting")
+                font: Theme.fonts.title3Medium
+                color: Theme.colors.accent
+            }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: root.detail.actions.attachments.attachingPhotos
+            Controls.BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                running: parent.visible
+                implicitWidth: 22
+                implicitHeight: 22
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Reading photo…")
+                font: Theme.fonts.headline
+                color: Theme.colors.textPrimary
+            }
+        }
+    }
+
     SpokenAnnouncement {
         id: spoken
     }

@@ -13,6 +13,7 @@ MeetingScreenActions::MeetingScreenActions(MeetingDetailViewModel& screen, const
     , m_translation(new MeetingTranslationBar(services.translation ? services.translation(this) : nullptr, this))
     , m_sheets(new MeetingSheetHost(screen, *m_translation, this))
     , m_tasks(new MeetingTaskExport(screen, services.calendar, this))
+    , m_attachments(new MeetingAttachmentControls(screen, *m_sheets, this))
 {
 }
 

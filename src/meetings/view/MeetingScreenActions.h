@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetings/MeetingActionServices.h"
+#include "meetings/view/MeetingAttachmentControls.h"
 #include "meetings/view/MeetingCommandsModel.h"
 #include "meetings/view/MeetingExportMenu.h"
 #include "meetings/view/MeetingSheetHost.h"
@@ -16,7 +17,8 @@ namespace tessaro {
 class MeetingDetailViewModel;
 
 /// The actions a meeting's screen offers on the whole meeting, gathered for its view: the command
-/// menus, the Share menu, the translation bar, the sheets and sending tasks to the calendar.
+/// menus, the Share menu, the translation bar, the sheets, the reference material and sending
+/// tasks to the calendar.
 class MeetingScreenActions final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +29,7 @@ class MeetingScreenActions final : public QObject {
     Q_PROPERTY(tessaro::MeetingTranslationBar* translation READ translation CONSTANT)
     Q_PROPERTY(tessaro::MeetingSheetHost* sheets READ sheets CONSTANT)
     Q_PROPERTY(tessaro::MeetingTaskExport* tasks READ tasks CONSTANT)
+    Q_PROPERTY(tessaro::MeetingAttachmentControls* attachments READ attachments CONSTANT)
 
 public:
     MeetingScreenActions(MeetingDetailViewModel& screen, const MeetingActionServices& services,
@@ -38,6 +41,7 @@ public:
     MeetingTranslationBar* translation() const { return m_translation; }
     MeetingSheetHost* sheets() const { return m_sheets; }
     MeetingTaskExport* tasks() const { return m_tasks; }
+    MeetingAttachmentControls* attachments() const { return m_attachments; }
 
 private:
     MeetingCommandsModel* m_commands;
@@ -45,6 +49,7 @@ private:
     MeetingTranslationBar* m_translation;
     MeetingSheetHost* m_sheets;
     MeetingTaskExport* m_tasks;
+    MeetingAttachmentControls* m_attachments;
 };
 
 } // namespace tessaro

@@ -3,6 +3,7 @@
 #include "meetings/view/MeetingContextSheetModel.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "meetings/view/MeetingDocumentsSheetModel.h"
+#include "meetings/view/MeetingPhotosSheetModel.h"
 #include "meetings/view/MeetingTranslationBar.h"
 #include "store/Meeting.h"
 
@@ -33,7 +34,7 @@ void MeetingSheetHost::dismiss()
 {
     if (m_sheet.isEmpty())
         return;
-    const bool documents = m_sheet == u"documents"_s;
+    const QString closed = m_sheet;
     m_sheet.clear();
     QObject* model = m_sheetModel.data();
     m_sheetModel.clear();
@@ -41,8 +42,10 @@ void MeetingSheetHost::dismiss()
     // The view may still be closing over the model: let it go at the next turn.
     if (model)
         model->deleteLater();
-    if (documents)
+    if (closed == u"documents"_s)
         m_screen.documentsClosed();
+    else if (closed == u"photos"_s)
+        m_screen.photosClosed();
 }
 
 void MeetingSheetHost::editContext()
@@ -63,6 +66,19 @@ void MeetingSheetHost::manageDocuments()
             Qt::QueuedConnection);
     present(u"documents"_s, model);
     m_screen.showDocuments();
+}
+
+void MeetingSheetHost::managePhotos()
+{
+    const MeetingScreenServices& services = m_screen.services();
+    auto* model = new MeetingPhotosSheetModel(m_screen.meeting(), services.store, services.fileStore,
+                                              m_screen.canRegenerate());
+    connect(model, &MeetingPhotosSheetModel::regenerateRequested, &m_screen,
+            &MeetingDetailViewModel::regenerateAfterPhotos);
+    connect(model, &MeetingPhotosSheetModel::closeRequested, this, &MeetingSheetHost::dismiss,
+            Qt::QueuedConnection);
+    present(u"photos"_s, model);
+    m_screen.showPhotos();
 }
 
 void MeetingSheetHost::stampAndSave()

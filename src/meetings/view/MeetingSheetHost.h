@@ -23,7 +23,7 @@ class MeetingSheetHost final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Built with its meeting screen")
 
-    /// The open sheet: "context", "documents", "segmentEditor", "summaryEditor", "minutesEditor"; "" while none
+    /// The open sheet: "context", "documents", "photos", "segmentEditor", "summaryEditor", "minutesEditor"; "" while none
     /// is open.
     Q_PROPERTY(QString sheet READ sheet NOTIFY sheetChanged)
     /// The open sheet's model.
@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void editContext();
     /// Opens the meeting's documents; closing it runs the regeneration the sheet asked for.
     Q_INVOKABLE void manageDocuments();
+    /// Opens the meeting's photos; closing it runs the regeneration the sheet asked for.
+    Q_INVOKABLE void managePhotos();
     /// After the segment editor stored a changed text: the line's old translation goes, the
     /// meeting is stamped and saved, and the screen shows the stored texts again.
     void saveSegmentEdit(TranscriptSegment& segment);

@@ -9,6 +9,8 @@ T.Button {
 
     /// Filled with the brand colour instead of glass.
     property bool prominent: false
+    /// A symbol before the text; none when empty.
+    property string symbol
 
     readonly property color ink: prominent ? Theme.colors.onUltramarine
                                            : (Theme.dark ? Theme.colors.textPrimary : Theme.colors.ultramarine)
@@ -23,12 +25,22 @@ T.Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Text {
-        text: pill.text
-        font: Theme.fonts.subheadlineSemibold
-        color: pill.ink
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Row {
+        spacing: 6
+
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pill.symbol !== ""
+            name: pill.symbol
+            color: pill.ink
+            size: 15
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: pill.text
+            font: Theme.fonts.subheadlineSemibold
+            color: pill.ink
+        }
     }
 
     background: Item {

@@ -104,6 +104,9 @@ ColumnLayout {
     RecordingCard {
         Layout.fillWidth: true
         detail: header.detail
+        attachmentControls: AttachmentButtons {
+            controls: header.detail.actions.attachments
+        }
     }
     TranslationBar {
         Layout.fillWidth: true
