@@ -6,6 +6,7 @@ target_sources(tessaro_meetings_qml PRIVATE
   view/MeetingDocumentListModel.cpp view/MeetingDocumentListModel.h
   view/MeetingDocumentsSheetModel.cpp view/MeetingDocumentsSheetModel.h
   view/MeetingAttachmentControls.cpp view/MeetingAttachmentControls.h
+  view/MeetingAttachmentSheetModel.cpp view/MeetingAttachmentSheetModel.h
   view/MeetingPhotoListModel.cpp view/MeetingPhotoListModel.h
   view/MeetingPhotosSheetModel.cpp view/MeetingPhotosSheetModel.h
   view/PhotoAttachment.cpp view/PhotoAttachment.h

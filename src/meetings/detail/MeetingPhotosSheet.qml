@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.MeetingViews
 import Tessaro.Meetings
@@ -124,7 +125,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         Accessible.name: qsTr("Open photo")
                         Controls.ToolTip.text: qsTr("Open photo")
-                        Controls.ToolTip.visible: hovered
+                        Controls.ToolTip.visible: hovered && !viewer.visible
                         Controls.ToolTip.delay: 600
                         contentItem: MeetingPhotoThumbnail {
                             side: 112
@@ -215,6 +216,8 @@ Item {
 
     MeetingPhotoViewer {
         id: viewer
+        // As large as the window allows, not the sheet.
+        parent: T.Overlay.overlay
         relativePath: sheet.photoBeingViewed ? sheet.photoBeingViewed.relativePath : ""
         recognizedText: sheet.photoBeingViewed ? sheet.photoBeingViewed.recognizedText : ""
         onDeleteRequested: {

@@ -2,6 +2,7 @@
 #include "meetings/testing/FixtureStore.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "meetingviews/tests/doubles/RecordingPlaybackEngine.h"
+#include "meetingviews/view/MeetingPhotoImageProvider.h"
 #include "platform/testing/ScreenTesting.h"
 
 #include <QQmlEngine>
@@ -38,6 +39,7 @@ TEST(PlaybackScreen, TimelineTabAndRecordingCard_LightAndDark)
         testing::WarningRecorder warnings;
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/"_s);
+        MeetingPhotoImageProvider::install(engine, fixture.fileStore());
         MeetingScreenServices services(fixture.store(), fixture.fileStore());
         services.makePlaybackEngine = [] { return std::make_unique<RecordingPlaybackEngine>(std::make_shared<RecordingPlaybackEngine::Log>()); };
         MeetingDetailViewModel screen(services, meeting);

@@ -10,17 +10,9 @@ namespace tessaro {
 
 MeetingDocumentsSheetModel::MeetingDocumentsSheetModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
                                                        FileStore fileStore, bool canRegenerate, QObject* parent)
-    : QObject(parent)
-    , m_meeting(std::move(meeting))
-    , m_store(store)
-    , m_fileStore(std::move(fileStore))
-    , m_canRegenerate(canRegenerate)
+    : MeetingAttachmentSheetModel(std::move(meeting), store, std::move(fileStore), canRegenerate, parent)
     , m_documents(this)
 {
-    connect(&m_store.context(), &ModelContext::meetingChanged, this, [this](const QUuid& id) {
-        if (id == m_meeting->id)
-            refresh();
-    });
     refresh();
 }
 
@@ -49,11 +41,6 @@ void MeetingDocumentsSheetModel::attach(const QList<QUrl>& files)
     });
 }
 
-void MeetingDocumentsSheetModel::pickFailed(const QString& message)
-{
-    setErrorMessage(message);
-}
-
 void MeetingDocumentsSheetModel::remove(int row)
 {
     const auto& documents = m_documents.documents();
@@ -63,22 +50,6 @@ void MeetingDocumentsSheetModel::remove(int row)
     if (auto removed = MeetingDocumentText::remove(document, *m_meeting, m_store, m_fileStore); !removed)
         setErrorMessage(removed.error());
     refresh();
-}
-
-void MeetingDocumentsSheetModel::regenerate()
-{
-    Q_EMIT regenerateRequested();
-    Q_EMIT closeRequested();
-}
-
-void MeetingDocumentsSheetModel::done()
-{
-    Q_EMIT closeRequested();
-}
-
-void MeetingDocumentsSheetModel::clearError()
-{
-    setErrorMessage({});
 }
 
 void MeetingDocumentsSheetModel::refresh()
@@ -103,14 +74,6 @@ void MeetingDocumentsSheetModel::setAttaching(bool attaching)
         return;
     m_attaching = attaching;
     Q_EMIT attachingChanged();
-}
-
-void MeetingDocumentsSheetModel::setErrorMessage(const QString& message)
-{
-    if (message == m_errorMessage)
-        return;
-    m_errorMessage = message;
-    Q_EMIT errorMessageChanged();
 }
 
 } // namespace tessaro

@@ -9,17 +9,9 @@ namespace tessaro {
 
 MeetingPhotosSheetModel::MeetingPhotosSheetModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
                                                  FileStore fileStore, bool canRegenerate, QObject* parent)
-    : QObject(parent)
-    , m_meeting(std::move(meeting))
-    , m_store(store)
-    , m_fileStore(std::move(fileStore))
-    , m_canRegenerate(canRegenerate)
+    : MeetingAttachmentSheetModel(std::move(meeting), store, std::move(fileStore), canRegenerate, parent)
     , m_photos(this)
 {
-    connect(&m_store.context(), &ModelContext::meetingChanged, this, [this](const QUuid& id) {
-        if (id == m_meeting->id)
-            refresh();
-    });
     refresh();
 }
 
@@ -44,11 +36,6 @@ void MeetingPhotosSheetModel::attachDropped(const QList<QUrl>& items)
                    [this](const QStringList& messages) { runFinished(messages); });
 }
 
-void MeetingPhotosSheetModel::pickFailed(const QString& message)
-{
-    setErrorMessage(message);
-}
-
 void MeetingPhotosSheetModel::remove(const QString& photoID)
 {
     const auto photo = m_photos.photo(photoID);
@@ -57,22 +44,6 @@ void MeetingPhotosSheetModel::remove(const QString& photoID)
     if (auto removed = MeetingPhotos::remove(photo, *m_meeting, m_store, m_fileStore); !removed)
         setErrorMessage(removed.error());
     refresh();
-}
-
-void MeetingPhotosSheetModel::regenerate()
-{
-    Q_EMIT regenerateRequested();
-    Q_EMIT closeRequested();
-}
-
-void MeetingPhotosSheetModel::done()
-{
-    Q_EMIT closeRequested();
-}
-
-void MeetingPhotosSheetModel::clearError()
-{
-    setErrorMessage({});
 }
 
 void MeetingPhotosSheetModel::refresh()
@@ -98,14 +69,6 @@ void MeetingPhotosSheetModel::runFinished(const QStringList& messages)
     refresh();
     if (!messages.isEmpty())
         setErrorMessage(messages.join(u'\n'));
-}
-
-void MeetingPhotosSheetModel::setErrorMessage(const QString& message)
-{
-    if (message == m_errorMessage)
-        return;
-    m_errorMessage = message;
-    Q_EMIT errorMessageChanged();
 }
 
 } // namespace tessaro

@@ -1,26 +1,19 @@
 #pragma once
 
+#include "meetings/view/MeetingAttachmentSheetModel.h"
 #include "meetings/view/MeetingPhotoListModel.h"
-#include "store/FileStore.h"
 
 #include <QList>
-#include <QObject>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 namespace tessaro {
-
-class Meeting;
-class PersistenceStore;
 
 /// The state and verbs of the photos sheet of one meeting: its photos (following every change of
 /// the meeting), attaching picked or dropped images one after another, removing one, and the offer
 /// to regenerate the deliverables with the photos as a reference. Closing the sheet lets a running
 /// attachment finish.
-class MeetingPhotosSheetModel : public QObject {
+class MeetingPhotosSheetModel : public MeetingAttachmentSheetModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the detail screen")
@@ -31,8 +24,6 @@ class MeetingPhotosSheetModel : public QObject {
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     /// True while images are being read and attached; the add button waits meanwhile.
     Q_PROPERTY(bool attaching READ attaching NOTIFY attachingChanged)
-    /// The text of the error alert; "" while none is shown.
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     /// Whether "Regenerate with photos" is offered: the caller allows it and there is a photo.
     Q_PROPERTY(bool showsRegenerate READ showsRegenerate NOTIFY isEmptyChanged)
     /// The file-name patterns the picker offers.
@@ -45,7 +36,6 @@ public:
     MeetingPhotoListModel* photos() { return &m_photos; }
     bool isEmpty() const { return m_photos.photos().empty(); }
     bool attaching() const { return m_runs > 0; }
-    const QString& errorMessage() const { return m_errorMessage; }
     bool showsRegenerate() const { return m_canRegenerate && !isEmpty(); }
     QStringList nameFilters() const;
 
@@ -53,39 +43,20 @@ public:
     Q_INVOKABLE void attach(const QList<QUrl>& files);
     /// Attaches the dropped items in their order.
     Q_INVOKABLE void attachDropped(const QList<QUrl>& items);
-    /// Reports a pick that failed.
-    Q_INVOKABLE void pickFailed(const QString& message);
     /// Removes the photo at once, without confirmation.
     Q_INVOKABLE void remove(const QString& photoID);
-    /// Asks the caller to regenerate, then closes the sheet.
-    Q_INVOKABLE void regenerate();
-    /// Closes the sheet.
-    Q_INVOKABLE void done();
-    /// The alert was dismissed.
-    Q_INVOKABLE void clearError();
 
 Q_SIGNALS:
     void isEmptyChanged();
     void attachingChanged();
-    void errorMessageChanged();
-    /// The user wants the deliverables generated again with the photos.
-    void regenerateRequested();
-    /// The sheet should close.
-    void closeRequested();
 
 private:
-    void refresh();
+    void refresh() override;
     void runStarted();
     void runFinished(const QStringList& messages);
-    void setErrorMessage(const QString& message);
 
-    std::shared_ptr<Meeting> m_meeting;
-    PersistenceStore& m_store;
-    const FileStore m_fileStore;
-    const bool m_canRegenerate;
     MeetingPhotoListModel m_photos;
     int m_runs = 0;
-    QString m_errorMessage;
 };
 
 } // namespace tessaro
