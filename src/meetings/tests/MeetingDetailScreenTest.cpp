@@ -1,4 +1,5 @@
 #include "meetings/tests/doubles/InMemoryMeetingTranslation.h"
+#include "meetings/tests/doubles/RecordingMeetingExporter.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "platform/testing/ScreenTesting.h"
 #include "processing/tests/doubles/ProcessingHarness.h"
@@ -154,10 +155,14 @@ protected:
             translation->setParent(parent);
             return translation;
         };
+        // With an exporter, so the toolbar offers "Share".
+        m_exporter.formats = {MeetingExportService::Format::pdf};
+        services.actions.exporter = &m_exporter;
         return services;
     }
 
     ProcessingHarness m_harness;
+    RecordingMeetingExporter m_exporter;
     std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;

@@ -22,7 +22,8 @@ RowLayout {
     ToolbarButton {
         id: shareButton
         objectName: "meeting.share"
-        visible: toolbar.detail.offersDeliverableCommands
+        // Left out while nothing can be exported, mailed or copied.
+        visible: toolbar.detail.offersDeliverableCommands && toolbar.detail.actions.exportMenu.hasItems
         text: qsTr("Share")
         symbol: "square.and.arrow.up"
         help: qsTr("Export, email or copy the minutes")
