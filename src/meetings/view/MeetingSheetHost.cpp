@@ -3,18 +3,15 @@
 #include "meetings/view/MeetingContextSheetModel.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "meetings/view/MeetingDocumentsSheetModel.h"
-#include "meetings/view/MeetingTranslationBar.h"
 #include "store/Meeting.h"
 
 using namespace Qt::StringLiterals;
 
 namespace tessaro {
 
-MeetingSheetHost::MeetingSheetHost(MeetingDetailViewModel& screen, MeetingTranslationBar& translation,
-                                   QObject* parent)
+MeetingSheetHost::MeetingSheetHost(MeetingDetailViewModel& screen, QObject* parent)
     : QObject(parent)
     , m_screen(screen)
-    , m_translation(translation)
 {
 }
 
@@ -71,18 +68,6 @@ void MeetingSheetHost::stampAndSave()
     // A failed save keeps the edit on the meeting; the next save writes it.
     if (!m_screen.services().store.save())
         m_screen.refresh();
-}
-
-void MeetingSheetHost::saveSegmentEdit(TranscriptSegment& segment)
-{
-    segment.set(&TranscriptSegment::translatedText, QString());
-    saveDeliverableEdit();
-}
-
-void MeetingSheetHost::saveDeliverableEdit()
-{
-    stampAndSave();
-    m_translation.reset();
 }
 
 void MeetingSheetHost::saveContext()

@@ -9,10 +9,11 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 SummaryTabModel::SummaryTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
-                                 MeetingMemoryService* memory, QObject* parent)
+                                 MeetingMemoryService* memory, std::function<QDateTime()> now, QObject* parent)
     : QObject(parent)
     , m_meeting(std::move(meeting))
     , m_store(store)
+    , m_now(std::move(now))
     , m_related(m_meeting, store, memory)
 {
     connect(&m_store.context(), &ModelContext::meetingChanged, this, [this](const QUuid& id) {
@@ -59,7 +60,7 @@ void SummaryTabModel::editSummary()
 
 void SummaryTabModel::saveSummaryEdit()
 {
-    m_meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+    m_meeting->set(&Meeting::updatedAt, m_now());
     // The change stays on the meeting and goes with the next successful save.
     if (const auto saved = m_store.save(); !saved)
         qCWarning(lcDetailTabs) << u"No se pudo guardar la reunión: %1"_s.arg(saved.error().description());

@@ -4,11 +4,13 @@
 #include "meetings/view/SummaryEditorModel.h"
 #include "speakers/view/WhoSpokeModel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tessaro {
@@ -38,9 +40,9 @@ class SummaryTabModel : public QObject {
     Q_PROPERTY(tessaro::SummaryEditorModel* summaryBeingEdited READ summaryBeingEdited NOTIFY summaryBeingEditedChanged)
 
 public:
-    /// `memory` may be null (no related meetings).
+    /// `memory` may be null (no related meetings); `now` stamps the edits.
     SummaryTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store, MeetingMemoryService* memory,
-                    QObject* parent = nullptr);
+                    std::function<QDateTime()> now, QObject* parent = nullptr);
 
     bool hasSummary() const { return m_hasSummary; }
     QString tldr() const { return m_tldr; }
@@ -66,6 +68,7 @@ private:
 
     std::shared_ptr<Meeting> m_meeting;
     PersistenceStore& m_store;
+    const std::function<QDateTime()> m_now;
     WhoSpokeModel m_whoSpoke;
     RelatedMeetingsModel m_related;
     bool m_hasSummary = false;
