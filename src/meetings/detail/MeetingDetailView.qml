@@ -18,58 +18,166 @@ Item {
 
     objectName: "meeting.detail"
     Component.onCompleted: detail.appear()
-    Component.onDestruction: detail.disappear()
-
-    CristalAurora {
+    // The view model may be gone first when its owner lets it go before the view.
+    Component.onDestruction: if (detail) detail.disappear()
+    // The view of the view model's parts exists only while they do: when the view model goes
+    // first, its `closing` tears the content down before any part is gone, so that no binding
+    // reads a part that no longer exists.
+    Loader {
+        id: content
+        property bool live: true
         anchors.fill: parent
-        visible: root.detail.isAvailable
-        intensity: 0.75
-        drifts: false
-        frozen: root.detail.status === "recording"
-    }
+        active: live && root.detail !== null
+        sourceComponent: Item {
+            CristalAurora {
+                anchors.fill: parent
+                visible: root.detail.isAvailable
+                intensity: 0.75
+                drifts: false
+                frozen: root.detail.status === "recording"
+            }
 
-    ColumnLayout {
-        anchors.fill: parent
-        visible: root.detail.isAvailable
-        spacing: 0
+            ColumnLayout {
+                anchors.fill: parent
+                visible: root.detail.isAvailable
+                spacing: 0
 
-        DetailToolbar {
-            Layout.alignment: Qt.AlignRight
-            Layout.topMargin: 12
-            Layout.rightMargin: 24
-            Layout.leftMargin: 24
-            detail: root.detail
-        }
-        MeetingHeader {
-            Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.topMargin: 16
-            Layout.bottomMargin: 8
-            detail: root.detail
-        }
-        StatusContent {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            detail: root.detail
-        }
-    }
+                DetailToolbar {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.topMargin: 12
+                    Layout.rightMargin: 24
+                    Layout.leftMargin: 24
+                    detail: root.detail
+                }
+                MeetingHeader {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.topMargin: 16
+                    Layout.bottomMargin: 8
+                    detail: root.detail
+                }
+                StatusContent {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    detail: root.detail
+                }
+            }
 
-    SpokenAnnouncement {
-        id: spoken
+            SpokenAnnouncement {
+                id: spoken
+            }
+            Connections {
+                target: root.detail
+                function onAnnounced(text) { spoken.speak(text) }
+            }
+            Connections {
+                target: root.detail.completion
+                function onAnnounced() { spoken.speak(root.detail.completion.announcement) }
+            }
+            // The Edit menu's "Edit summary" opens the same editor as the summary tab.
+            Connections {
+                target: root.detail.actions.commands
+                function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
+            }
+
+            FlagDialog {
+                objectName: "meeting.deleteConfirmation"
+                wanted: root.detail.confirmDelete
+                title: qsTr("Delete this meeting?")
+                message: qsTr("The recording, transcript and minutes will be permanently deleted.")
+                confirmTitle: qsTr("Delete")
+                confirmObjectName: "meeting.deleteConfirmation.delete"
+                onAccepted: root.detail.deleteMeeting()
+                onClosed: root.detail.confirmDelete = false
+            }
+            FlagDialog {
+                objectName: "meeting.regenerateConfirmation"
+                wanted: root.detail.confirmRegenerate
+                title: qsTr("Regenerate deliverables?")
+                message: qsTr("You edited the summary or minutes by hand. Regenerating will overwrite those edits. The transcript is never affected.")
+                confirmTitle: qsTr("Regenerate and overwrite edits")
+                confirmObjectName: "meeting.regenerateConfirmation.confirm"
+                onAccepted: root.detail.regenerateOverwritingEdits()
+                onClosed: root.detail.confirmRegenerate = false
+            }
+
+            Controls.Popup {
+                id: retranscribePopup
+                readonly property bool wanted: root.detail.retranscribeSheet !== null
+                objectName: "meeting.retranscribe"
+                parent: T.Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                focus: true
+                padding: 0
+                closePolicy: Controls.Popup.CloseOnEscape
+                T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
+                background: Rectangle {
+                    radius: 18
+                    color: Theme.colors.auroraBackground
+                }
+                onWantedChanged: wanted ? open() : close()
+                onClosed: root.detail.dismissRetranscribe()
+                contentItem: Loader {
+                    active: retranscribePopup.wanted
+                    sourceComponent: RetranscribeSheet {
+                        model: root.detail.retranscribeSheet
+                    }
+                }
+            }
+
+            // Opened from the edit menu over whichever section is shown.
+            SummaryEditorSheet {
+                editor: root.detail.tabs.summary.summaryBeingEdited
+            }
+
+            MeetingDetailSheets {
+                detail: root.detail
+            }
+
+            DSConfirmationDialog {
+                id: accessOff
+                // The target it was opened for: closing clears the view model's.
+                property string target
+                readonly property bool wanted: root.detail.deniedAccess !== ""
+                objectName: "meeting.accessOff"
+                title: target === "calendar" ? qsTr("Calendar access is off") : qsTr("To-do access is off")
+                message: target === "calendar"
+                         ? qsTr("Velmora doesn't have access to Calendar. You can allow it in Settings.")
+                         : qsTr("Velmora doesn't have access to your to-dos. You can allow it in Settings.")
+                confirmTitle: qsTr("Open Settings")
+                confirmObjectName: "meeting.accessOff.openSettings"
+                onWantedChanged: {
+                    if (wanted) {
+                        target = root.detail.deniedAccess
+                        open()
+                    } else {
+                        close()
+                    }
+                }
+                onAccepted: root.detail.openAccessSettings(target)
+                onClosed: root.detail.dismissDeniedAccess()
+            }
+            Alert {
+                objectName: "meeting.remindersNotice"
+                wanted: root.detail.remindersNotice !== ""
+                title: qsTr("Added as a to-do")
+                message: root.detail.remindersNotice
+                onDismissed: root.detail.dismissRemindersNotice()
+            }
+            Alert {
+                objectName: "meeting.actionError"
+                wanted: root.detail.hasActionError
+                title: qsTr("Something went wrong")
+                message: root.detail.actionError
+                onDismissed: root.detail.dismissActionError()
+            }
+        }
     }
     Connections {
         target: root.detail
-        function onAnnounced(text) { spoken.speak(text) }
-    }
-    Connections {
-        target: root.detail.completion
-        function onAnnounced() { spoken.speak(root.detail.completion.announcement) }
-    }
-    // The Edit menu's "Edit summary" opens the same editor as the summary tab.
-    Connections {
-        target: root.detail.actions.commands
-        function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
+        function onClosing() { content.live = false }
     }
 
     // A dialog or sheet shown while its flag of the view model is set; closing it clears the flag.
@@ -80,66 +188,6 @@ Item {
         onWantedChanged: wanted ? open() : close()
         Component.onCompleted: if (wanted) open()
     }
-
-    FlagDialog {
-        objectName: "meeting.deleteConfirmation"
-        wanted: root.detail.confirmDelete
-        title: qsTr("Delete this meeting?")
-        message: qsTr("The recording, transcript and minutes will be permanently deleted.")
-        confirmTitle: qsTr("Delete")
-        confirmObjectName: "meeting.deleteConfirmation.delete"
-        onAccepted: root.detail.deleteMeeting()
-        onClosed: root.detail.confirmDelete = false
-    }
-    FlagDialog {
-        objectName: "meeting.regenerateConfirmation"
-        wanted: root.detail.confirmRegenerate
-        title: qsTr("Regenerate deliverables?")
-        message: qsTr("You edited the summary or minutes by hand. Regenerating will overwrite those edits. The transcript is never affected.")
-        confirmTitle: qsTr("Regenerate and overwrite edits")
-        confirmObjectName: "meeting.regenerateConfirmation.confirm"
-        onAccepted: root.detail.regenerateOverwritingEdits()
-        onClosed: root.detail.confirmRegenerate = false
-    }
-
-    Controls.Popup {
-        id: retranscribePopup
-        readonly property bool wanted: root.detail.retranscribeSheet !== null
-        objectName: "meeting.retranscribe"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        focus: true
-        padding: 0
-        closePolicy: Controls.Popup.CloseOnEscape
-        T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
-        background: Rectangle {
-            radius: 18
-            color: Theme.colors.auroraBackground
-        }
-        onWantedChanged: wanted ? open() : close()
-        onClosed: root.detail.dismissRetranscribe()
-        contentItem: Loader {
-            active: retranscribePopup.wanted
-            sourceComponent: RetranscribeSheet {
-                model: root.detail.retranscribeSheet
-            }
-        }
-    }
-
-    // Opened from the edit menu over whichever section is shown.
-    SummaryEditorSheet {
-        editor: root.detail.tabs.summary.summaryBeingEdited
-    }
-    Connections {
-        target: root.detail.actions.commands
-        function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
-    }
-
-    MeetingDetailSheets {
-        detail: root.detail
-    }
-
     // An alert with one "OK" button, shown while `wanted`.
     component Alert: DSDialog {
         id: alert
@@ -163,43 +211,5 @@ Item {
             confirmTitle: qsTr("OK")
             confirmObjectName: alert.objectName + ".ok"
         }
-    }
-
-    DSConfirmationDialog {
-        id: accessOff
-        // The target it was opened for: closing clears the view model's.
-        property string target
-        readonly property bool wanted: root.detail.deniedAccess !== ""
-        objectName: "meeting.accessOff"
-        title: target === "calendar" ? qsTr("Calendar access is off") : qsTr("To-do access is off")
-        message: target === "calendar"
-                 ? qsTr("Velmora doesn't have access to Calendar. You can allow it in Settings.")
-                 : qsTr("Velmora doesn't have access to your to-dos. You can allow it in Settings.")
-        confirmTitle: qsTr("Open Settings")
-        confirmObjectName: "meeting.accessOff.openSettings"
-        onWantedChanged: {
-            if (wanted) {
-                target = root.detail.deniedAccess
-                open()
-            } else {
-                close()
-            }
-        }
-        onAccepted: root.detail.openAccessSettings(target)
-        onClosed: root.detail.dismissDeniedAccess()
-    }
-    Alert {
-        objectName: "meeting.remindersNotice"
-        wanted: root.detail.remindersNotice !== ""
-        title: qsTr("Added as a to-do")
-        message: root.detail.remindersNotice
-        onDismissed: root.detail.dismissRemindersNotice()
-    }
-    Alert {
-        objectName: "meeting.actionError"
-        wanted: root.detail.hasActionError
-        title: qsTr("Something went wrong")
-        message: root.detail.actionError
-        onDismissed: root.detail.dismissActionError()
     }
 }
