@@ -212,6 +212,30 @@ TEST_P(DetailTabsAppearanceTest, TranscriptTab_ShowsSpeakersLinesAndMarkers)
     expectNoWarnings();
 }
 
+TEST_P(DetailTabsAppearanceTest, TranscriptTab_LineTranslationsFollowTheSwitch)
+{
+    // Given a transcript whose lines carry their own translations
+    m_meeting->set(&Meeting::transcriptTranslationLanguage, std::optional(u"en"_s));
+    for (const auto& segment : m_meeting->orderedSegments())
+        segment->set(&TranscriptSegment::translatedText, u"(en) "_s + segment->text);
+    ASSERT_TRUE(store().save());
+    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr, screenClock);
+    show(transcriptPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
+    QQuickItem* toggle = testing::visibleItem(m_root.get(), u"meeting.transcript.showsTranslation"_s);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+
+    // When the switch is clicked
+    const QPointF centre = toggle->mapToScene(QPointF(toggle->width() - 12, toggle->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+
+    // Then the choice is kept and the lines lose their translations
+    EXPECT_FALSE(tab.showsLineTranslations());
+    EXPECT_FALSE(QSettings().value(u"transcript.showsTranslation"_s, true).toBool());
+    EXPECT_EQ(tab.lines()->data(tab.lines()->index(0), TranscriptLinesModel::TranslationRole).toString(), QString());
+    expectNoWarnings();
+}
+
 TEST_P(DetailTabsAppearanceTest, SegmentEditor_OpensOnTheLineAndSavesIt)
 {
     // Given the transcript tab
