@@ -211,6 +211,42 @@ TEST_F(DetailTabModelsTest, Summary_EditorWritesStampsAndSaves)
     EXPECT_EQ(stored->updatedAt, tabEditTime);
 }
 
+TEST_F(DetailTabModelsTest, Summary_AShownTranslationReplacesItWholeOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        std::optional<MeetingTranslation::Summary> translated;
+        QString tldr;
+        QStringList bullets;
+    };
+    const Case cases[] = {
+        {"a translated summary with fewer bullets", MeetingTranslation::Summary{u"Corto"_s, {u"Uno"_s}}, u"Corto"_s,
+         {u"Uno"_s}},
+        {"a translation without a summary", std::nullopt, u"Short"_s, {u"One"_s, u"Two"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Given the summary tab
+        SummaryTabModel tab(m_meeting, store(), nullptr, tabClock);
+        QSignalSpy changed(&tab, &SummaryTabModel::summaryChanged);
+
+        // When a translation of the meeting shows
+        MeetingTranslation translation;
+        translation.summary = c.translated;
+        tab.setDisplayedTranslation(translation);
+
+        // Then
+        EXPECT_EQ(tab.tldr(), c.tldr);
+        EXPECT_EQ(tab.bullets(), c.bullets);
+
+        // When the stored texts show again, Then so does the stored summary
+        tab.setDisplayedTranslation(std::nullopt);
+        EXPECT_EQ(tab.tldr(), u"Short"_s);
+        EXPECT_EQ(tab.bullets(), (QStringList{u"One"_s, u"Two"_s}));
+        EXPECT_EQ(changed.count(), c.translated ? 2 : 0);
+    }
+}
+
 TEST_F(DetailTabModelsTest, Summary_WithoutARecordTheTabIsEmptyAndNoEditorOpens)
 {
     auto other = makeMeeting(u"Empty"_s);

@@ -38,6 +38,7 @@ protected:
         translation->language = u"es"_s;
         translation->texts.targetLanguage = u"es"_s;
         translation->texts.minutes = MeetingTranslation::Minutes{u"Acta"_s, {}, u"Notas traducidas"_s};
+        translation->texts.summary = MeetingTranslation::Summary{u"Acordamos el presupuesto."_s, {}};
         Q_EMIT translation->changed();
     }
 
@@ -78,11 +79,13 @@ TEST_F(MeetingScreenActionsTest, Translation_TheSectionsShowWhatTheSwitchShows)
     ASSERT_NE(deliverables().translation(), nullptr);
     EXPECT_EQ(deliverables().translation()->targetLanguage, u"es"_s);
     EXPECT_EQ(deliverables().minutes()->notes(), u"Notas traducidas"_s);
+    EXPECT_EQ(fixture.screen->tabs()->summary()->tldr(), u"Acordamos el presupuesto."_s);
 
     // When switched back, the stored texts return
     bar().setShowsTranslation(false);
     EXPECT_EQ(deliverables().translation(), nullptr);
     EXPECT_EQ(deliverables().minutes()->notes(), u"Stored notes"_s);
+    EXPECT_EQ(fixture.screen->tabs()->summary()->tldr(), u"We agreed on the budget."_s);
 }
 
 TEST_F(MeetingScreenActionsTest, Translation_ProgressAloneLeavesTheSectionsAlone)

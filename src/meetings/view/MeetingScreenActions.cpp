@@ -27,10 +27,14 @@ MeetingScreenActions::MeetingScreenActions(MeetingDetailViewModel& screen, const
     const auto showInTranscript = [this, transcript] {
         transcript->setDisplayedTranslation(m_translation->displayedTranslation());
     };
+    SummaryTabModel* summary = screen.tabs()->summary();
+    const auto showInSummary = [this, summary] { summary->setDisplayedTranslation(m_translation->displayedTranslation()); };
     showInSections();
     showInTranscript();
+    showInSummary();
     connect(m_translation, &MeetingTranslationBar::changed, deliverables, showInSections);
     connect(m_translation, &MeetingTranslationBar::changed, transcript, showInTranscript);
+    connect(m_translation, &MeetingTranslationBar::changed, summary, showInSummary);
     // An edited line or summary no longer says what its translation says.
     connect(screen.tabs(), &MeetingDetailTabs::translationOutdated, m_translation, &MeetingTranslationBar::reset);
 

@@ -28,8 +28,10 @@ void SummaryTabModel::reload()
 {
     const auto summary = m_meeting->summary.get();
     const bool hasSummary = summary != nullptr;
-    const QString tldr = summary ? summary->tldr : QString();
-    const QStringList bullets = summary ? summary->bullets : QStringList();
+    // A translated summary replaces the stored one whole: its text and its bullets never mix.
+    const auto* translated = summary && m_translatedSummary ? &*m_translatedSummary : nullptr;
+    const QString tldr = translated ? translated->tldr : summary ? summary->tldr : QString();
+    const QStringList bullets = translated ? translated->bullets : summary ? summary->bullets : QStringList();
     m_whoSpoke.show(*m_meeting);
     if (hasSummary == m_hasSummary && tldr == m_tldr && bullets == m_bullets)
         return;
@@ -37,6 +39,15 @@ void SummaryTabModel::reload()
     m_tldr = tldr;
     m_bullets = bullets;
     Q_EMIT summaryChanged();
+}
+
+void SummaryTabModel::setDisplayedTranslation(const std::optional<MeetingTranslation>& translation)
+{
+    auto summary = translation ? translation->summary : std::nullopt;
+    if (summary == m_translatedSummary)
+        return;
+    m_translatedSummary = std::move(summary);
+    reload();
 }
 
 void SummaryTabModel::editSummary()

@@ -3,6 +3,7 @@
 #include "meetings/view/RelatedMeetingsModel.h"
 #include "meetings/view/SummaryEditorModel.h"
 #include "speakers/view/WhoSpokeModel.h"
+#include "store/MeetingTranslation.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaro {
 
@@ -53,6 +55,9 @@ public:
 
     /// Reads the meeting again (the store's saves do it on their own).
     void reload();
+    /// The translation of the whole meeting the screen shows in place of the stored texts; none
+    /// for the stored texts. Its summary, when it has one, stands for the whole stored summary.
+    void setDisplayedTranslation(const std::optional<MeetingTranslation>& translation);
 
     /// Opens the summary editor; nothing without a summary.
     Q_INVOKABLE void editSummary();
@@ -75,6 +80,7 @@ private:
     QString m_tldr;
     QStringList m_bullets;
     QPointer<SummaryEditorModel> m_summaryBeingEdited;
+    std::optional<MeetingTranslation::Summary> m_translatedSummary;
 };
 
 } // namespace tessaro
