@@ -217,9 +217,9 @@ TEST_P(MinutesLinkScreen, ATopicLinksToTheOtherMeetingAndOpensIt)
     RelatedMeetingsModel related(m_meeting, store(), nullptr);
     tabs().setRelated(&related);
     MeetingMemoryResult memory;
+    const QDateTime discussed(QDate(2026, 4, 20), QTime(12, 0), Qt::UTC);
     memory.topicMatches.insert(m_meeting->minutes->orderedTopics().front()->id,
-                               TopicMatch{planning->id, u"Planning"_s, QDateTime(QDate(2026, 4, 20), QTime(12, 0), Qt::UTC),
-                                          0.8});
+                               TopicMatch{planning->id, u"Planning"_s, discussed, 0.8});
     related.show(memory);
     QSignalSpy opened(&related, &RelatedMeetingsModel::openMeetingRequested);
     const QString appearance = QString::fromLatin1(GetParam().appearance);

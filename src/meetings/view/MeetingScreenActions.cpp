@@ -28,7 +28,9 @@ MeetingScreenActions::MeetingScreenActions(MeetingDetailViewModel& screen, const
         transcript->setDisplayedTranslation(m_translation->displayedTranslation());
     };
     SummaryTabModel* summary = screen.tabs()->summary();
-    const auto showInSummary = [this, summary] { summary->setDisplayedTranslation(m_translation->displayedTranslation()); };
+    const auto showInSummary = [this, summary] {
+        summary->setDisplayedTranslation(m_translation->displayedTranslation());
+    };
     showInSections();
     showInTranscript();
     showInSummary();

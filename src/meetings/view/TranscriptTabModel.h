@@ -50,7 +50,8 @@ class TranscriptTabModel : public QObject {
     Q_PROPERTY(bool offersLineTranslations READ offersLineTranslations NOTIFY contentChanged)
     /// The user's choice to show the lines' stored translations (the preference
     /// "transcript.showsTranslation", on unless turned off); shared by every meeting.
-    Q_PROPERTY(bool showsLineTranslations READ showsLineTranslations WRITE setShowsLineTranslations NOTIFY contentChanged)
+    Q_PROPERTY(bool showsLineTranslations READ showsLineTranslations WRITE setShowsLineTranslations
+                   NOTIFY contentChanged)
     /// The segment editor while a line is edited; null otherwise.
     Q_PROPERTY(tessaro::SegmentEditorModel* segmentBeingEdited READ segmentBeingEdited NOTIFY segmentBeingEditedChanged)
 
