@@ -44,7 +44,7 @@ target_link_libraries(tessaro_meetings_qml PUBLIC tessaro_processing tessaro_mee
 
 if(TESSARO_BUILD_TESTS)
   tessaro_add_tests(tessaro_meetings_tabs2_tests
-    SCREEN "[./](DeliverableTabsScreen|SpeakersNoticeScreen)\\."
+    SCREEN "[./](DeliverableTabsScreen|SpeakersNoticeScreen|MinutesLinkScreen)\\."
     tests/DeliverableTabsFixture.h
     tests/DeliverableTabsQmlPlugins.cpp
     tests/DeliverableTabsScreenTest.cpp

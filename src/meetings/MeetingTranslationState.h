@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/MeetingTranslation.h"
+
 #include <QObject>
 #include <QString>
 
@@ -23,9 +25,19 @@ public:
     virtual bool hasTranslation() const = 0;
     /// The language code of the finished translation ("es", "pt-BR"); empty without one.
     virtual QString targetLanguage() const = 0;
+    /// The finished translation; null without one. Valid until the next `changed`.
+    virtual const MeetingTranslation* current() const = 0;
     /// The screen shows the translated texts instead of the stored ones.
     virtual bool showsTranslation() const = 0;
     virtual void setShowsTranslation(bool shows) = 0;
+
+    /// The translation the screen shows in place of the stored texts: the finished one while the
+    /// screen shows translated texts; none otherwise.
+    std::optional<MeetingTranslation> displayed() const
+    {
+        const MeetingTranslation* translation = showsTranslation() ? current() : nullptr;
+        return translation ? std::optional(*translation) : std::nullopt;
+    }
 
     /// Cancels the running translation and ignores its late results; a finished translation from
     /// an earlier run stays.

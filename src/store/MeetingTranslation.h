@@ -24,31 +24,43 @@ struct MeetingTranslation {
     struct Summary {
         QString tldr;
         QStringList bullets;
+
+        bool operator==(const Summary&) const = default;
     };
     struct Segment {
         QUuid id;
         QString text;
+
+        bool operator==(const Segment&) const = default;
     };
     struct Marker {
         std::optional<QString> title;
         std::optional<QString> said;
         std::optional<QString> why;
         std::optional<QString> note;
+
+        bool operator==(const Marker&) const = default;
     };
     struct Topic {
         QUuid id;
         QString title;
         QStringList points;
+
+        bool operator==(const Topic&) const = default;
     };
     struct Minutes {
         QString title;
         std::vector<Topic> topics;
         std::optional<QString> notes;
+
+        bool operator==(const Minutes&) const = default;
     };
     struct Decision {
         QUuid id;
         QString statement;
         std::optional<QString> rationale;
+
+        bool operator==(const Decision&) const = default;
     };
     struct ActionItem {
         QUuid id;
@@ -56,6 +68,8 @@ struct MeetingTranslation {
         std::optional<QString> assignee;
         std::optional<QDateTime> dueDate;
         Priority priority = Priority::medium;
+
+        bool operator==(const ActionItem&) const = default;
     };
 
     QString targetLanguage; ///< language identifier, e.g. "es"
@@ -74,6 +88,8 @@ struct MeetingTranslation {
     std::optional<Minutes> minutes;
     std::vector<Decision> decisions;
     std::vector<ActionItem> actionItems;
+
+    bool operator==(const MeetingTranslation&) const = default;
 
     /// The text of the first translated segment with this id.
     std::optional<QString> segmentText(const QUuid& segmentID) const;

@@ -12,7 +12,8 @@ Item {
 
     /// The meeting's screen.
     required property MeetingDetailViewModel detail
-    readonly property MeetingSheetHost host: detail.actions.sheets
+    // Null once the screen's view model is gone, while the view is torn down.
+    readonly property MeetingSheetHost host: detail ? detail.actions.sheets : null
     /// The questions view the Ask sheet hosts; none until the application has one.
     property Component questionsView: null
     /// The view of each editor sheet by name; sheets of other screen parts add theirs here.
@@ -23,7 +24,7 @@ Item {
     })
 
     function load() {
-        if (sheetSources[host.sheet] !== undefined)
+        if (host && sheetSources[host.sheet] !== undefined)
             loader.setSource(sheetSources[host.sheet], { model: host.sheetModel })
         else
             loader.source = ""
@@ -43,7 +44,7 @@ Item {
         focus: true
         padding: 0
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-        visible: root.sheetSources[root.host.sheet] !== undefined
+        visible: root.host ? root.sheetSources[root.host.sheet] !== undefined : false
         width: Math.min(contentItem.implicitWidth, (T.Overlay.overlay ? T.Overlay.overlay.width : 640) - 48)
         height: Math.min(contentItem.implicitHeight, (T.Overlay.overlay ? T.Overlay.overlay.height : 640) - 48)
         T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
@@ -58,7 +59,7 @@ Item {
                 anchors.fill: parent
             }
         }
-        onClosed: root.host.dismiss()
+        onClosed: if (root.host) root.host.dismiss()
     }
 
     T.Popup {
@@ -69,7 +70,7 @@ Item {
         focus: true
         padding: 0
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-        visible: root.detail.asking
+        visible: root.detail ? root.detail.asking : false
         width: Math.min(askSheet.implicitWidth, (T.Overlay.overlay ? T.Overlay.overlay.width : 640) - 48)
         height: Math.min(askSheet.implicitHeight, (T.Overlay.overlay ? T.Overlay.overlay.height : 640) - 48)
         T.Overlay.modal: Rectangle { color: Qt.alpha("black", Theme.dark ? 0.45 : 0.28) }
@@ -79,6 +80,6 @@ Item {
             detail: root.detail
             questionsView: root.questionsView
         }
-        onClosed: root.detail.asking = false
+        onClosed: if (root.detail) root.detail.asking = false
     }
 }

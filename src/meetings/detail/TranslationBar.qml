@@ -10,24 +10,26 @@ Item {
 
     /// The meeting's screen.
     required property MeetingDetailViewModel detail
-    readonly property MeetingTranslationBar model: detail.actions.translation
+    // Null once the screen's view model is gone, while the view is torn down.
+    readonly property MeetingTranslationBar model: detail ? detail.actions.translation : null
+    readonly property string mode: model ? model.mode : "absent"
 
     objectName: "meeting.translationBar"
 
-    visible: model.mode !== "absent"
-    implicitWidth: model.mode === "progress" ? progressRow.implicitWidth + 24 : toggle.implicitWidth
-    implicitHeight: !visible ? 0 : (model.mode === "progress" ? progressRow.implicitHeight + 24 : toggle.implicitHeight)
+    visible: mode !== "absent"
+    implicitWidth: mode === "progress" ? progressRow.implicitWidth + 24 : toggle.implicitWidth
+    implicitHeight: !visible ? 0 : (mode === "progress" ? progressRow.implicitHeight + 24 : toggle.implicitHeight)
 
     CristalGlassModifier {
         anchors.fill: parent
-        visible: bar.model.mode === "progress"
+        visible: bar.mode === "progress"
         cornerRadius: 14
     }
 
     RowLayout {
         id: progressRow
         objectName: "meeting.translation.progress"
-        visible: bar.model.mode === "progress"
+        visible: bar.mode === "progress"
         x: 12
         y: 12
         width: bar.width - 24
@@ -42,7 +44,7 @@ Item {
             color: Theme.colors.border
 
             Rectangle {
-                width: parent.width * bar.model.progress
+                width: parent.width * (bar.model ? bar.model.progress : 0)
                 height: parent.height
                 radius: 2
                 color: Theme.colors.accent
@@ -57,7 +59,7 @@ Item {
             objectName: "meeting.translation.cancel"
             variant: "secondary"
             text: qsTr("Cancel")
-            onClicked: bar.model.cancelTranslation()
+            onClicked: if (bar.model) bar.model.cancelTranslation()
         }
         Item { Layout.fillWidth: true }
     }
@@ -65,12 +67,12 @@ Item {
     LiquidSegmentedPicker {
         id: toggle
         objectName: "meeting.translation.toggle"
-        visible: bar.model.mode === "toggle"
+        visible: bar.mode === "toggle"
         width: implicitWidth
         options: [false, true]
-        selection: bar.model.showsTranslation
-        labelFor: function (option) { return option ? bar.model.translatedTitle : qsTr("Original") }
+        selection: bar.model ? bar.model.showsTranslation : false
+        labelFor: function (option) { return option ? (bar.model ? bar.model.translatedTitle : "") : qsTr("Original") }
         Accessible.name: qsTr("Shown text")
-        onActivated: option => bar.model.showsTranslation = option
+        onActivated: option => { if (bar.model) bar.model.showsTranslation = option }
     }
 }

@@ -1,6 +1,7 @@
 #include "DeliverableTabsFixture.h"
 
 #include "designsystem/view/Theme.h"
+#include "meetings/view/RelatedMeetingsModel.h"
 #include "meetings/view/SpeakersFailureNoticeModel.h"
 #include "platform/testing/ScreenTesting.h"
 
@@ -9,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace tessaro {
 namespace {
@@ -198,6 +201,48 @@ TEST_P(SpeakersNoticeScreen, ShowsReasonAndCopy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SpeakersNoticeScreen,
+                         ::testing::Values(TabScreen{"", "", "light"}, TabScreen{"", "", "dark"}),
+                         [](const auto& info) { return std::string(info.param.appearance); });
+
+class MinutesLinkScreen : public DeliverableTabsScreen {};
+
+TEST_P(MinutesLinkScreen, ATopicLinksToTheOtherMeetingAndOpensIt)
+{
+    // Given the fixture meeting, whose first topic the memory matched with another stored meeting
+    fillMeeting(*m_meeting);
+    auto planning = std::make_shared<Meeting>();
+    planning->title = u"Planning"_s;
+    store().context().insert(planning);
+    openScreen();
+    RelatedMeetingsModel related(m_meeting, store(), nullptr);
+    tabs().setRelated(&related);
+    MeetingMemoryResult memory;
+    const QDateTime discussed(QDate(2026, 4, 20), QTime(12, 0), Qt::UTC);
+    memory.topicMatches.insert(m_meeting->minutes->orderedTopics().front()->id,
+                               TopicMatch{planning->id, u"Planning"_s, discussed, 0.8});
+    related.show(memory);
+    QSignalSpy opened(&related, &RelatedMeetingsModel::openMeetingRequested);
+    const QString appearance = QString::fromLatin1(GetParam().appearance);
+
+    // When the minutes are shown
+    QQuickItem* root = show(QString::fromLatin1(kMinutes), appearance);
+    ASSERT_TRUE(root);
+    const QImage image = testing::grabWhenStill(*m_window);
+
+    // Then one link shows, under that topic, and a click on it opens the other meeting
+    testing::keepScreenshot(image, u"meeting-tab-minutes-topic-link-%1.png"_s.arg(appearance));
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u'\n').toStdString();
+    const QString contrast = testing::lowContrastReport(testing::textContrasts(image, root));
+    EXPECT_TRUE(contrast.isEmpty()) << contrast.toStdString();
+    QQuickItem* link = testing::visibleItem(root, u"meeting.minutes.topicLink"_s);
+    ASSERT_TRUE(link);
+    const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toUuid(), planning->id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, MinutesLinkScreen,
                          ::testing::Values(TabScreen{"", "", "light"}, TabScreen{"", "", "dark"}),
                          [](const auto& info) { return std::string(info.param.appearance); });
 

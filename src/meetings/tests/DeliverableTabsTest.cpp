@@ -5,6 +5,7 @@
 #include "meetings/view/InsightsTabModel.h"
 #include "meetings/view/MinutesTabModel.h"
 #include "meetings/view/MomentsTabModel.h"
+#include "meetings/view/RelatedMeetingsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -231,6 +232,49 @@ TEST_F(DeliverableTabs, MinutesTab_TopicsByOrderTranslatedPerTopic)
     translation.minutes->notes = u"Traer algo"_s;
     tabs().setTranslation(translation);
     EXPECT_EQ(model->notes(), u"Traer algo"_s);
+}
+
+TEST_F(DeliverableTabs, MinutesTab_TopicsLinkToStoredMeetingsThatDiscussedThem)
+{
+    // Given minutes with three topics, another stored meeting and one deleted since the memory looked
+    auto minutes = std::make_shared<Minutes>(QUuid::createUuid(), u"Minutes"_s, QStringList{}, QStringList{},
+                                             std::nullopt);
+    auto budget = std::make_shared<Topic>(QUuid::createUuid(), u"Budget"_s, QStringList{}, 0);
+    auto hiring = std::make_shared<Topic>(QUuid::createUuid(), u"Hiring"_s, QStringList{}, 1);
+    auto travel = std::make_shared<Topic>(QUuid::createUuid(), u"Travel"_s, QStringList{}, 2);
+    for (const auto& topic : {budget, hiring, travel})
+        minutes->topicsStorage.append(topic);
+    m_meeting->minutes.set(minutes);
+    auto planning = std::make_shared<Meeting>();
+    planning->title = u"Planning"_s;
+    store().context().insert(planning);
+    const QUuid goneID = QUuid::createUuid();
+    openScreen();
+    RelatedMeetingsModel related(m_meeting, store(), nullptr);
+    tabs().setRelated(&related);
+    const auto* topics = tabs().minutes()->topics();
+    EXPECT_EQ(column(*topics, "linkText"), (QVariantList{QString(), QString(), QString()}));
+
+    // When the memory matches two topics, one of them with the deleted meeting
+    MeetingMemoryResult result;
+    const QDateTime when(QDate(2026, 1, 5), QTime(12, 0), Qt::UTC);
+    result.topicMatches.insert(budget->id, TopicMatch{planning->id, u"Planning"_s, when, 0.8});
+    result.topicMatches.insert(travel->id, TopicMatch{goneID, u"Gone"_s, when, 0.9});
+    related.show(result);
+
+    // Then only the stored meeting's topic links, and the link opens that meeting
+    EXPECT_EQ(column(*topics, "linkText"),
+              (QVariantList{u"Also discussed on 5 January 2026 (Planning)"_s, QString(), QString()}));
+    EXPECT_EQ(column(*topics, "linkMeetingID"),
+              (QVariantList{planning->id.toString(QUuid::WithoutBraces), QString(), QString()}));
+    QSignalSpy opened(&related, &RelatedMeetingsModel::openMeetingRequested);
+    tabs().minutes()->openTopicLink(planning->id.toString(QUuid::WithoutBraces));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toUuid(), planning->id);
+
+    // When the memory no longer matches (the meeting left the ready state), the links go
+    related.show(MeetingMemoryResult::empty);
+    EXPECT_EQ(column(*topics, "linkText"), (QVariantList{QString(), QString(), QString()}));
 }
 
 TEST_F(DeliverableTabs, DecisionsTab_TranslationReplacesStatementAndPresentRationale)

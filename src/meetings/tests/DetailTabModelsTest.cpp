@@ -17,6 +17,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QDateTime past = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+const QDateTime tabEditTime = QDateTime(QDate(2026, 1, 6), QTime(14, 30), Qt::UTC);
+const auto tabClock = [] { return tabEditTime; };
 
 /// A stored, ready meeting with three lines, a summary and a translated line.
 class DetailTabModelsTest : public testing::StoreFixture {
@@ -62,7 +64,7 @@ TEST_F(DetailTabModelsTest, Transcript_EditingALineStoresItAndDropsItsTranslatio
 {
     // Given the transcript tab of the meeting
     MeetingSpeakerActions actions(m_meeting, store(), nullptr);
-    TranscriptTabModel tab(m_meeting, store(), actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, tabClock);
     QAbstractItemModelTester tester(tab.lines(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(tab.lines()->rowCount(), 3);
     EXPECT_EQ(tab.lines()->data(tab.lines()->index(1), TranscriptLinesModel::TranslationRole).toString(),
@@ -87,21 +89,68 @@ TEST_F(DetailTabModelsTest, Transcript_EditingALineStoresItAndDropsItsTranslatio
     EXPECT_EQ(line->text, u"Corrected line"_s);
     EXPECT_TRUE(line->edited);
     EXPECT_EQ(line->translatedText, QString());
-    EXPECT_GT(stored->updatedAt, past);
+    EXPECT_EQ(stored->updatedAt, tabEditTime);
 }
 
 TEST_F(DetailTabModelsTest, Transcript_InlineTranslationFollowsThePreference)
 {
+    // Given the preference turned off
     QSettings().setValue(u"transcript.showsTranslation"_s, false);
     MeetingSpeakerActions actions(m_meeting, store(), nullptr);
-    TranscriptTabModel tab(m_meeting, store(), actions, nullptr);
-    EXPECT_EQ(tab.lines()->data(tab.lines()->index(0), TranscriptLinesModel::TranslationRole).toString(), QString());
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, tabClock);
+    const auto translationOf = [&tab](int row) -> QString {
+        return tab.lines()->data(tab.lines()->index(row), TranscriptLinesModel::TranslationRole).toString();
+    };
+    EXPECT_TRUE(tab.offersLineTranslations());
+    EXPECT_FALSE(tab.showsLineTranslations());
+    EXPECT_EQ(translationOf(0), QString());
+
+    // When the user turns it on, Then the lines show their translations and the choice is kept
+    tab.setShowsLineTranslations(true);
+    EXPECT_EQ(translationOf(0), u"Translated 0"_s);
+    EXPECT_TRUE(QSettings().value(u"transcript.showsTranslation"_s).toBool());
+    // and without a stored choice it is on
+    QSettings().remove(u"transcript.showsTranslation"_s);
+    EXPECT_TRUE(tab.showsLineTranslations());
+
+    // When off again, Then the choice is kept off
+    tab.setShowsLineTranslations(false);
+    EXPECT_EQ(translationOf(0), QString());
+    EXPECT_FALSE(QSettings().value(u"transcript.showsTranslation"_s, true).toBool());
+}
+
+TEST_F(DetailTabModelsTest, Transcript_TheMeetingsShownTranslationReplacesTheLines)
+{
+    // Given the transcript with its inline translations on
+    MeetingSpeakerActions actions(m_meeting, store(), nullptr);
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, tabClock);
+    const auto role = [&tab](int row, int role) -> QString {
+        return tab.lines()->data(tab.lines()->index(row), role).toString();
+    };
+    ASSERT_EQ(role(0, TranscriptLinesModel::TranslationRole), u"Translated 0"_s);
+
+    // When a translation of the whole meeting holding the first line shows
+    MeetingTranslation translation;
+    translation.segments = {{m_meeting->orderedSegments()[0]->id, u"Línea cero"_s}};
+    tab.setDisplayedTranslation(translation);
+
+    // Then that line shows it, the others their stored text, and no line its own translation
+    EXPECT_EQ(role(0, TranscriptLinesModel::TextRole), u"Línea cero"_s);
+    EXPECT_EQ(role(1, TranscriptLinesModel::TextRole), u"Line 1"_s);
+    EXPECT_EQ(role(0, TranscriptLinesModel::TranslationRole), QString());
+    EXPECT_FALSE(tab.offersLineTranslations());
+
+    // When the stored texts show again, Then so do the inline translations
+    tab.setDisplayedTranslation(std::nullopt);
+    EXPECT_EQ(role(0, TranscriptLinesModel::TextRole), u"Line 0"_s);
+    EXPECT_EQ(role(0, TranscriptLinesModel::TranslationRole), u"Translated 0"_s);
+    EXPECT_TRUE(tab.offersLineTranslations());
 }
 
 TEST_F(DetailTabModelsTest, Transcript_InterviewRolesAreSetClearedAndStored)
 {
     MeetingSpeakerActions actions(m_meeting, store(), nullptr);
-    TranscriptTabModel tab(m_meeting, store(), actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, tabClock);
 
     tab.setInterviewRole(0, u"interviewer"_s);
     tab.setInterviewRole(1, u"interviewee"_s);
@@ -110,16 +159,18 @@ TEST_F(DetailTabModelsTest, Transcript_InterviewRolesAreSetClearedAndStored)
 
     EXPECT_EQ(tab.lines()->data(tab.lines()->index(0), TranscriptLinesModel::InterviewRoleRole).toString(),
               u"interviewer"_s);
-    const auto lines = storedMeeting()->orderedSegments();
+    const auto stored = storedMeeting();
+    const auto lines = stored->orderedSegments();
     EXPECT_EQ(lines[0]->interviewRoleRaw, u"interviewer"_s);
     EXPECT_EQ(lines[1]->interviewRoleRaw, QString());
     EXPECT_EQ(lines[2]->interviewRoleRaw, QString());
+    EXPECT_EQ(stored->updatedAt, tabEditTime);
 }
 
 TEST_F(DetailTabModelsTest, Transcript_FocusFollowsTheSegmentAndPlayNeedsAudio)
 {
     MeetingSpeakerActions actions(m_meeting, store(), nullptr);
-    TranscriptTabModel tab(m_meeting, store(), actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, tabClock);
     QSignalSpy plays(&tab, &TranscriptTabModel::playRequested);
 
     tab.focusSegment(m_meeting->orderedSegments()[2]->id.toString());
@@ -139,7 +190,7 @@ TEST_F(DetailTabModelsTest, Transcript_FocusFollowsTheSegmentAndPlayNeedsAudio)
 TEST_F(DetailTabModelsTest, Summary_EditorWritesStampsAndSaves)
 {
     // Given the summary tab
-    SummaryTabModel tab(m_meeting, store(), nullptr);
+    SummaryTabModel tab(m_meeting, store(), nullptr, tabClock);
     EXPECT_TRUE(tab.hasSummary());
     EXPECT_EQ(tab.bullets(), (QStringList{u"One"_s, u"Two"_s}));
 
@@ -157,14 +208,50 @@ TEST_F(DetailTabModelsTest, Summary_EditorWritesStampsAndSaves)
     const auto stored = storedMeeting();
     EXPECT_EQ(stored->summary->tldr, u"Shorter"_s);
     EXPECT_TRUE(stored->summary->edited);
-    EXPECT_GT(stored->updatedAt, past);
+    EXPECT_EQ(stored->updatedAt, tabEditTime);
+}
+
+TEST_F(DetailTabModelsTest, Summary_AShownTranslationReplacesItWholeOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        std::optional<MeetingTranslation::Summary> translated;
+        QString tldr;
+        QStringList bullets;
+    };
+    const Case cases[] = {
+        {"a translated summary with fewer bullets", MeetingTranslation::Summary{u"Corto"_s, {u"Uno"_s}}, u"Corto"_s,
+         {u"Uno"_s}},
+        {"a translation without a summary", std::nullopt, u"Short"_s, {u"One"_s, u"Two"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Given the summary tab
+        SummaryTabModel tab(m_meeting, store(), nullptr, tabClock);
+        QSignalSpy changed(&tab, &SummaryTabModel::summaryChanged);
+
+        // When a translation of the meeting shows
+        MeetingTranslation translation;
+        translation.summary = c.translated;
+        tab.setDisplayedTranslation(translation);
+
+        // Then
+        EXPECT_EQ(tab.tldr(), c.tldr);
+        EXPECT_EQ(tab.bullets(), c.bullets);
+
+        // When the stored texts show again, Then so does the stored summary
+        tab.setDisplayedTranslation(std::nullopt);
+        EXPECT_EQ(tab.tldr(), u"Short"_s);
+        EXPECT_EQ(tab.bullets(), (QStringList{u"One"_s, u"Two"_s}));
+        EXPECT_EQ(changed.count(), c.translated ? 2 : 0);
+    }
 }
 
 TEST_F(DetailTabModelsTest, Summary_WithoutARecordTheTabIsEmptyAndNoEditorOpens)
 {
     auto other = makeMeeting(u"Empty"_s);
     ASSERT_TRUE(store().save());
-    SummaryTabModel tab(other, store(), nullptr);
+    SummaryTabModel tab(other, store(), nullptr, tabClock);
     EXPECT_FALSE(tab.hasSummary());
     tab.editSummary();
     EXPECT_EQ(tab.summaryBeingEdited(), nullptr);

@@ -26,6 +26,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+const auto screenClock = [] { return QDateTime(QDate(2026, 3, 2), QTime(11, 0), Qt::UTC); };
+
 const char* const transcriptLines[][3] = {
     {"1", "Thanks for joining. Let's go through the budget for the spring campaign.", ""},
     {"1", "We have about forty thousand left after the agency invoice.", ""},
@@ -181,7 +183,7 @@ protected:
 TEST_P(DetailTabsAppearanceTest, SummaryTab_ShowsTheSummaryWhoSpokeAndRelatedMeetings)
 {
     // Given the summary tab, with another stored meeting the memory found related
-    SummaryTabModel tab(m_meeting, store(), nullptr);
+    SummaryTabModel tab(m_meeting, store(), nullptr, screenClock);
     MeetingMemoryResult related;
     related.related = {{m_other->id, m_other->title, QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 0.6,
                         {u"Budget"_s, u"Printing"_s, u"Launch"_s, u"Agency"_s}}};
@@ -199,7 +201,7 @@ TEST_P(DetailTabsAppearanceTest, SummaryTab_ShowsTheSummaryWhoSpokeAndRelatedMee
 TEST_P(DetailTabsAppearanceTest, TranscriptTab_ShowsSpeakersLinesAndMarkers)
 {
     // Given the transcript tab with a focused line
-    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr, screenClock);
     tab.focusSegment(m_meeting->orderedSegments()[4]->id.toString());
 
     show(transcriptPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
@@ -210,10 +212,34 @@ TEST_P(DetailTabsAppearanceTest, TranscriptTab_ShowsSpeakersLinesAndMarkers)
     expectNoWarnings();
 }
 
+TEST_P(DetailTabsAppearanceTest, TranscriptTab_LineTranslationsFollowTheSwitch)
+{
+    // Given a transcript whose lines carry their own translations
+    m_meeting->set(&Meeting::transcriptTranslationLanguage, std::optional(u"en"_s));
+    for (const auto& segment : m_meeting->orderedSegments())
+        segment->set(&TranscriptSegment::translatedText, u"(en) "_s + segment->text);
+    ASSERT_TRUE(store().save());
+    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr, screenClock);
+    show(transcriptPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
+    QQuickItem* toggle = testing::visibleItem(m_root.get(), u"meeting.transcript.showsTranslation"_s);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+
+    // When the switch is clicked
+    const QPointF centre = toggle->mapToScene(QPointF(toggle->width() - 12, toggle->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+
+    // Then the choice is kept and the lines lose their translations
+    EXPECT_FALSE(tab.showsLineTranslations());
+    EXPECT_FALSE(QSettings().value(u"transcript.showsTranslation"_s, true).toBool());
+    EXPECT_EQ(tab.lines()->data(tab.lines()->index(0), TranscriptLinesModel::TranslationRole).toString(), QString());
+    expectNoWarnings();
+}
+
 TEST_P(DetailTabsAppearanceTest, SegmentEditor_OpensOnTheLineAndSavesIt)
 {
     // Given the transcript tab
-    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr, screenClock);
     show(transcriptPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
 
     // When the second line is edited
@@ -233,7 +259,7 @@ TEST_P(DetailTabsAppearanceTest, SegmentEditor_OpensOnTheLineAndSavesIt)
 
 TEST_P(DetailTabsAppearanceTest, SummaryEditor_ShowsTheDrafts)
 {
-    SummaryTabModel tab(m_meeting, store(), nullptr);
+    SummaryTabModel tab(m_meeting, store(), nullptr, screenClock);
     show(summaryPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
 
     tab.editSummary();
@@ -251,7 +277,7 @@ TEST_P(DetailTabsAppearanceTest, SummaryEditor_ShowsTheDrafts)
 
 TEST_P(DetailTabsAppearanceTest, RenameAlert_NamesTheSpeaker)
 {
-    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr);
+    TranscriptTabModel tab(m_meeting, store(), *m_actions, nullptr, screenClock);
     show(transcriptPane, appearance(), {{u"tab"_s, QVariant::fromValue(&tab)}});
 
     m_actions->beginRenaming(3);

@@ -1,10 +1,12 @@
 #include "meetings/tests/doubles/InMemoryMeetingTranslation.h"
 #include "meetings/tests/doubles/RecordingMeetingExporter.h"
 #include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "platform/testing/ScreenTesting.h"
 #include "processing/tests/doubles/ProcessingHarness.h"
 #include "store/Meeting.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -150,10 +152,10 @@ protected:
         MeetingScreenServices services(*m_harness.store, m_harness.fileStore);
         services.processing = &m_harness.coordinator();
         // With a translation service, so the toolbar offers "Translate…".
-        services.actions.translation = [](QObject* parent) -> MeetingTranslationState* {
-            auto* translation = new InMemoryMeetingTranslation;
-            translation->setParent(parent);
-            return translation;
+        services.actions.translation = [this](QObject* parent) -> MeetingTranslationState* {
+            m_translation = new InMemoryMeetingTranslation;
+            m_translation->setParent(parent);
+            return m_translation;
         };
         // With an exporter, so the toolbar offers "Share".
         m_exporter.formats = {MeetingExportService::Format::pdf};
@@ -163,6 +165,8 @@ protected:
 
     ProcessingHarness m_harness;
     RecordingMeetingExporter m_exporter;
+    /// The translation of the screen made last.
+    InMemoryMeetingTranslation* m_translation = nullptr;
     std::unique_ptr<testing::WarningRecorder> m_warnings;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -243,6 +247,47 @@ TEST_F(MeetingDetailScreenTest, DeleteConfirmation_LightAndDark)
         EXPECT_FALSE(screen.confirmDelete());
         m_root.reset();
         m_window.reset();
+    }
+}
+
+TEST_F(MeetingDetailScreenTest, Teardown_IsSilentWhicheverGoesFirst)
+{
+    struct Case {
+        const char* name;
+        bool viewModelFirst;
+    };
+    const Case cases[] = {
+        {"the view model goes before its view", true},
+        {"the view goes before its view model", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Given a ready meeting's screen with a translation on show and a sheet open
+        auto shownMeeting = meeting();
+        shownMeeting->set(&Meeting::status, MeetingStatus::ready);
+        shownMeeting->summary.set(plannedSummary());
+        ASSERT_TRUE(m_harness.store->save());
+        auto screen = std::make_unique<MeetingDetailViewModel>(services(), shownMeeting);
+        ASSERT_TRUE(m_translation);
+        m_translation->language = u"es"_s;
+        m_translation->setShowsTranslation(true);
+        ASSERT_TRUE(show(*screen, u"light"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(u"meeting.translation.toggle"_s) != nullptr; }));
+        screen->actions()->sheets()->editContext();
+        QCoreApplication::processEvents();
+        m_warnings->clear();
+
+        // When both go, in this order
+        if (c.viewModelFirst)
+            screen.reset();
+        QCoreApplication::processEvents();
+        m_root.reset();
+        m_window.reset();
+        screen.reset();
+        QCoreApplication::processEvents();
+
+        // Then nothing was printed
+        EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
     }
 }
 

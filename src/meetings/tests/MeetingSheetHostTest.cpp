@@ -2,8 +2,8 @@
 #include "meetings/tests/doubles/InMemoryMeetingTranslation.h"
 #include "meetings/view/MeetingContextSheetModel.h"
 #include "meetings/view/MeetingSheetHost.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "meetings/view/MeetingTranslationBar.h"
-#include "store/TranscriptSegment.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -15,43 +15,35 @@ using namespace Qt::StringLiterals;
 
 class MeetingSheetHostTest : public ::testing::Test {
 protected:
-    tessaro::testing::MenusTestScreen fixture;
-    InMemoryMeetingTranslation translation;
-    MeetingTranslationBar bar{&translation};
-    MeetingSheetHost host{*fixture.screen, bar};
+    MeetingActionServices translated()
+    {
+        MeetingActionServices services;
+        services.translation = [this](QObject* parent) {
+            translation = new InMemoryMeetingTranslation;
+            translation->setParent(parent);
+            return translation;
+        };
+        return services;
+    }
+
+    InMemoryMeetingTranslation* translation = nullptr;
+    tessaro::testing::MenusTestScreen fixture{translated()};
+    MeetingSheetHost host{*fixture.screen};
 };
 
 
-TEST_F(MeetingSheetHostTest, SaveSegmentEdit_DropsTheLineTranslationAndShowsTheStoredTexts)
-{
-    // Given a translated transcript on show
-    auto segment = fixture.meeting->segments().front();
-    segment->set(&TranscriptSegment::translatedText, u"Línea 0"_s);
-    fixture.save();
-    translation.language = u"es"_s;
-    translation.shows = true;
-    segment->set(&TranscriptSegment::text, u"Edited line"_s);
-
-    // When
-    host.saveSegmentEdit(*segment);
-
-    // Then
-    EXPECT_TRUE(segment->translatedText.isEmpty());
-    EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
-    EXPECT_FALSE(segment->isDirty());
-    EXPECT_EQ(translation.resets, 1);
-    EXPECT_EQ(bar.mode(), u"absent"_s);
-}
-
 TEST_F(MeetingSheetHostTest, SaveContext_KeepsAShownTranslation)
 {
-    translation.language = u"es"_s;
-    translation.shows = true;
+    // Given a translation on show
+    translation->language = u"es"_s;
+    translation->setShowsTranslation(true);
 
+    // When the context notes are saved
     host.saveContext();
 
-    EXPECT_EQ(translation.resets, 0);
-    EXPECT_TRUE(bar.showsTranslation());
+    // Then the translation stays and the meeting carries the screen's time
+    EXPECT_EQ(translation->resets, 0);
+    EXPECT_TRUE(fixture.screen->actions()->translation()->showsTranslation());
     EXPECT_EQ(fixture.meeting->updatedAt, tessaro::testing::MenusTestScreen::now);
 }
 

@@ -47,6 +47,9 @@ MeetingDeliverableTabs::~MeetingDeliverableTabs() = default;
 
 void MeetingDeliverableTabs::setTranslation(std::optional<MeetingTranslation> translation)
 {
+    // A running translation reports its progress often; the sections change only with the texts.
+    if (translation == m_translation)
+        return;
     m_translation = std::move(translation);
     refresh();
 }
@@ -74,6 +77,33 @@ void MeetingDeliverableTabs::setSendingToCalendar(bool sending)
         return;
     m_sendingToCalendar = sending;
     Q_EMIT stateChanged();
+}
+
+void MeetingDeliverableTabs::setRelated(RelatedMeetingsModel* related)
+{
+    if (m_related == related)
+        return;
+    if (m_related)
+        disconnect(m_related, nullptr, this, nullptr);
+    m_related = related;
+    if (m_related) {
+        connect(m_related, &RelatedMeetingsModel::memoryChanged, this, [this] {
+            if (m_meeting->isInContext())
+                m_minutes->refresh();
+        });
+    }
+    refresh();
+}
+
+std::optional<TopicLink> MeetingDeliverableTabs::topicLink(const QUuid& topicID) const
+{
+    return m_related ? m_related->topicLink(topicID) : std::nullopt;
+}
+
+void MeetingDeliverableTabs::openRelatedMeeting(const QString& meetingID)
+{
+    if (m_related)
+        m_related->open(meetingID);
 }
 
 void MeetingDeliverableTabs::saveEdit(const std::vector<std::shared_ptr<Record>>& edited)

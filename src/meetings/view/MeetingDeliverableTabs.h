@@ -6,12 +6,14 @@
 #include "meetings/view/KeyPointsPaneModel.h"
 #include "meetings/view/MinutesTabModel.h"
 #include "meetings/view/MomentsTabModel.h"
+#include "meetings/view/RelatedMeetingsModel.h"
 #include "meetings/view/SpeakersFailureNoticeModel.h"
 #include "store/FileStore.h"
 #include "store/MeetingTranslation.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -83,6 +85,14 @@ public:
     void setPlayable(bool playable);
     void setCanSendToCalendar(bool can);
     void setSendingToCalendar(bool sending);
+    /// The related meetings of the summary section, whose topic matches link the minutes' topics
+    /// to other meetings; none leaves the topics without links.
+    void setRelated(RelatedMeetingsModel* related);
+
+    /// The link under a minutes topic, when another stored meeting discussed it.
+    std::optional<TopicLink> topicLink(const QUuid& topicID) const;
+    /// Opens another meeting's screen from a topic link.
+    void openRelatedMeeting(const QString& meetingID);
 
     /// Stamps the meeting's `updatedAt` and saves an edit of the sections. A failed save gives the
     /// `edited` records (and the meeting) their stored values back and reports the store's message.
@@ -119,6 +129,7 @@ private:
     bool m_playable = false;
     bool m_canSendToCalendar = false;
     bool m_sendingToCalendar = false;
+    QPointer<RelatedMeetingsModel> m_related;
     InsightsTabModel* m_insights;
     MomentsTabModel* m_moments;
     MinutesTabModel* m_minutes;

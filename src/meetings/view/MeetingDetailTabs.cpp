@@ -14,11 +14,12 @@ SpeakerRecognitionService* speakerRecognition(ProcessingCoordinator* processing)
 } // namespace
 
 MeetingDetailTabs::MeetingDetailTabs(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
-                                     ProcessingCoordinator* processing, MeetingMemoryService* memory, QObject* parent)
+                                     ProcessingCoordinator* processing, MeetingMemoryService* memory,
+                                     std::function<QDateTime()> now, QObject* parent)
     : QObject(parent)
     , m_speakerActions(meeting, store, speakerRecognition(processing))
-    , m_summary(meeting, store, memory)
-    , m_transcript(meeting, store, m_speakerActions, processing)
+    , m_summary(meeting, store, memory, now)
+    , m_transcript(meeting, store, m_speakerActions, processing, now)
     , m_speakerSuggestions(meeting, store)
     , m_minutesLanguageNotice(meeting, store)
 {

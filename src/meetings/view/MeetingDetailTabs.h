@@ -6,9 +6,11 @@
 #include "meetings/view/SummaryTabModel.h"
 #include "meetings/view/TranscriptTabModel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace tessaro {
@@ -32,9 +34,9 @@ class MeetingDetailTabs : public QObject {
     Q_PROPERTY(tessaro::MinutesLanguageNoticeModel* minutesLanguageNotice READ minutesLanguageNotice CONSTANT)
 
 public:
-    /// `processing` and `memory` may be null (builds without them).
+    /// `processing` and `memory` may be null (builds without them); `now` stamps the edits.
     MeetingDetailTabs(std::shared_ptr<Meeting> meeting, PersistenceStore& store, ProcessingCoordinator* processing,
-                      MeetingMemoryService* memory, QObject* parent = nullptr);
+                      MeetingMemoryService* memory, std::function<QDateTime()> now, QObject* parent = nullptr);
 
     SummaryTabModel* summary() { return &m_summary; }
     TranscriptTabModel* transcript() { return &m_transcript; }

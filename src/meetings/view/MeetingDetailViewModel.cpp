@@ -27,7 +27,7 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     Q_ASSERT(m_meeting);
     const QUuid id = m_meeting->id;
     m_tabs = std::make_unique<MeetingDetailTabs>(m_meeting, m_services.store, m_services.processing,
-                                                 m_services.memory);
+                                                 m_services.memory, m_services.now);
     connect(m_tabs.get(), &MeetingDetailTabs::actionFailed, this, &MeetingDetailViewModel::reportActionError);
     connect(m_tabs.get(), &MeetingDetailTabs::playRequested, this, &MeetingDetailViewModel::playRequested);
     m_deliverables = std::make_unique<MeetingDeliverableTabs>(m_meeting, m_services.store, m_services.fileStore,
@@ -37,6 +37,8 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     connect(m_deliverables.get(), &MeetingDeliverableTabs::playRequested, this,
             &MeetingDetailViewModel::playRequested);
     connect(m_tabs.get(), &MeetingDetailTabs::translateRequested, this, [this] { setShowingTranslate(true); });
+    // The minutes' topics link to the other meetings the summary's related meetings found.
+    m_deliverables->setRelated(m_tabs->summary()->related());
     connect(this, &MeetingDetailViewModel::focusedSegmentIDChanged, m_tabs.get(),
             [this] { m_tabs->transcript()->focusSegment(focusedSegmentID()); });
     connect(&m_services.store.context(), &ModelContext::meetingChanged, this, [this, id](const QUuid& changed) {
@@ -70,7 +72,11 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     refresh();
 }
 
-MeetingDetailViewModel::~MeetingDetailViewModel() = default;
+MeetingDetailViewModel::~MeetingDetailViewModel()
+{
+    // The parts below die before this object: a view still showing them lets go first.
+    Q_EMIT closing();
+}
 
 bool MeetingDetailViewModel::isAvailable() const
 {

@@ -339,6 +339,8 @@ Q_SIGNALS:
     void playbackStopRequested();
     /// Show the settings where access to "calendar" or "reminders" is allowed.
     void accessSettingsRequested(const QString& target);
+    /// The view model is going away, its parts first: views let go of them now.
+    void closing();
     /// The screen should close: the meeting was deleted. `notice` says what did not go as it
     /// should (a folder that stayed), empty when all went well.
     void closeRequested(const QString& notice);

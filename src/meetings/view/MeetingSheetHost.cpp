@@ -4,18 +4,15 @@
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "meetings/view/MeetingDocumentsSheetModel.h"
 #include "meetings/view/MeetingPhotosSheetModel.h"
-#include "meetings/view/MeetingTranslationBar.h"
 #include "store/Meeting.h"
 
 using namespace Qt::StringLiterals;
 
 namespace tessaro {
 
-MeetingSheetHost::MeetingSheetHost(MeetingDetailViewModel& screen, MeetingTranslationBar& translation,
-                                   QObject* parent)
+MeetingSheetHost::MeetingSheetHost(MeetingDetailViewModel& screen, QObject* parent)
     : QObject(parent)
     , m_screen(screen)
-    , m_translation(translation)
 {
 }
 
@@ -87,18 +84,6 @@ void MeetingSheetHost::stampAndSave()
     // A failed save keeps the edit on the meeting; the next save writes it.
     if (!m_screen.services().store.save())
         m_screen.refresh();
-}
-
-void MeetingSheetHost::saveSegmentEdit(TranscriptSegment& segment)
-{
-    segment.set(&TranscriptSegment::translatedText, QString());
-    saveDeliverableEdit();
-}
-
-void MeetingSheetHost::saveDeliverableEdit()
-{
-    stampAndSave();
-    m_translation.reset();
 }
 
 void MeetingSheetHost::saveContext()

@@ -10,14 +10,12 @@
 namespace tessaro {
 
 class MeetingDetailViewModel;
-class MeetingTranslationBar;
-class TranscriptSegment;
 
 /// The editor sheets a meeting's screen presents over itself, one at a time (a transcript line, the
 /// summary, the minutes, the context notes), each with its own model, which the host keeps while
 /// the sheet is open. The host also does what the screen does when a sheet reports back: stamping
-/// and saving the meeting after an edit, dropping a translation the edit made stale, and opening a
-/// moment that an answer of the Ask sheet cites.
+/// and saving the meeting after the context notes changed, and opening a moment that an answer of
+/// the Ask sheet cites.
 class MeetingSheetHost final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +30,7 @@ class MeetingSheetHost final : public QObject {
     Q_PROPERTY(bool questionsAvailable READ questionsAvailable CONSTANT)
 
 public:
-    MeetingSheetHost(MeetingDetailViewModel& screen, MeetingTranslationBar& translation, QObject* parent = nullptr);
+    explicit MeetingSheetHost(MeetingDetailViewModel& screen, QObject* parent = nullptr);
 
     QString sheet() const { return m_sheet; }
     QObject* sheetModel() const { return m_sheetModel; }
@@ -48,11 +46,6 @@ public:
     Q_INVOKABLE void manageDocuments();
     /// Opens the meeting's photos; closing it runs the regeneration the sheet asked for.
     Q_INVOKABLE void managePhotos();
-    /// After the segment editor stored a changed text: the line's old translation goes, the
-    /// meeting is stamped and saved, and the screen shows the stored texts again.
-    void saveSegmentEdit(TranscriptSegment& segment);
-    /// After the summary or minutes editor stored its edits.
-    void saveDeliverableEdit();
     /// After the context sheet changed the notes; a shown translation stays.
     void saveContext();
 
@@ -73,7 +66,6 @@ private:
     void stampAndSave();
 
     MeetingDetailViewModel& m_screen;
-    MeetingTranslationBar& m_translation;
     QString m_sheet;
     QPointer<QObject> m_sheetModel;
     bool m_questionsAvailable = false;

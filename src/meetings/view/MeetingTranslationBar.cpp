@@ -60,6 +60,11 @@ bool MeetingTranslationBar::translateEnabled() const
     return m_translation && !m_translation->isTranslating();
 }
 
+std::optional<MeetingTranslation> MeetingTranslationBar::displayedTranslation() const
+{
+    return m_translation ? m_translation->displayed() : std::nullopt;
+}
+
 void MeetingTranslationBar::cancelTranslation()
 {
     if (m_translation)

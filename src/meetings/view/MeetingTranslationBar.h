@@ -1,9 +1,13 @@
 #pragma once
 
+#include "store/MeetingTranslation.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace tessaro {
 
@@ -42,6 +46,9 @@ public:
     void setShowsTranslation(bool shows);
     bool canTranslate() const;
     bool translateEnabled() const;
+    /// The translation the screen shows in place of the stored texts (changes with `changed`);
+    /// none while the switch shows the stored texts or no translation exists.
+    std::optional<MeetingTranslation> displayedTranslation() const;
 
     /// The bar's Cancel.
     Q_INVOKABLE void cancelTranslation();

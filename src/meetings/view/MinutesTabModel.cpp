@@ -7,7 +7,7 @@
 namespace tessaro {
 
 TopicRowsModel::TopicRowsModel(QObject* parent)
-    : KeyedRowsModel({"topicID", "title", "points"}, parent)
+    : KeyedRowsModel({"topicID", "title", "points", "linkMeetingID", "linkText"}, parent)
 {
 }
 
@@ -34,12 +34,20 @@ void MinutesTabModel::refresh()
         for (const auto& topic : minutes->orderedTopics()) {
             const auto* translated = translation ? translation->topic(topic->id) : nullptr;
             const QString id = topic->id.toString(QUuid::WithoutBraces);
+            const auto link = m_tabs.topicLink(topic->id);
             rows.push_back({id, {id, translated ? translated->title : topic->title,
-                                 translated ? translated->points : topic->points}});
+                                 translated ? translated->points : topic->points,
+                                 link ? link->meetingID.toString(QUuid::WithoutBraces) : QString(),
+                                 link ? link->text : QString()}});
         }
     }
     m_topics->setRows(std::move(rows));
     Q_EMIT changed();
+}
+
+void MinutesTabModel::openTopicLink(const QString& meetingID)
+{
+    m_tabs.openRelatedMeeting(meetingID);
 }
 
 } // namespace tessaro

@@ -17,7 +17,8 @@ class TopicRowsModel final : public KeyedRowsModel {
 
 public:
     /// Roles: topicID, title, points (list of text); translated where the shown translation's
-    /// minutes hold the topic.
+    /// minutes hold the topic. linkMeetingID and linkText: the other stored meeting where the
+    /// topic was also discussed and "Also discussed on <date> (<title>)"; both "" without one.
     explicit TopicRowsModel(QObject* parent);
     using KeyedRowsModel::setRows;
 };
@@ -42,6 +43,9 @@ public:
     QString notes() const { return m_notes; }
 
     void refresh();
+
+    /// Opens the meeting of a topic's link (its `linkMeetingID`).
+    Q_INVOKABLE void openTopicLink(const QString& meetingID);
 
 Q_SIGNALS:
     void changed();

@@ -51,6 +51,7 @@ void RelatedMeetingsModel::show(MeetingMemoryResult result)
             rows.push_back(related);
     }
     m_memory = std::move(result);
+    Q_EMIT memoryChanged();
     if (rows == m_rows)
         return;
     const bool had = hasRelated();

@@ -63,6 +63,8 @@ public:
 
 Q_SIGNALS:
     void relatedChanged();
+    /// A new answer of the memory is shown: the topic links may have changed.
+    void memoryChanged();
     /// The screen opens this meeting's detail screen.
     void openMeetingRequested(const QUuid& meetingID);
 

@@ -9,10 +9,11 @@ namespace tessaro {
 using namespace Qt::StringLiterals;
 
 SummaryTabModel::SummaryTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
-                                 MeetingMemoryService* memory, QObject* parent)
+                                 MeetingMemoryService* memory, std::function<QDateTime()> now, QObject* parent)
     : QObject(parent)
     , m_meeting(std::move(meeting))
     , m_store(store)
+    , m_now(std::move(now))
     , m_related(m_meeting, store, memory)
 {
     connect(&m_store.context(), &ModelContext::meetingChanged, this, [this](const QUuid& id) {
@@ -27,8 +28,10 @@ void SummaryTabModel::reload()
 {
     const auto summary = m_meeting->summary.get();
     const bool hasSummary = summary != nullptr;
-    const QString tldr = summary ? summary->tldr : QString();
-    const QStringList bullets = summary ? summary->bullets : QStringList();
+    // A translated summary replaces the stored one whole: its text and its bullets never mix.
+    const auto* translated = summary && m_translatedSummary ? &*m_translatedSummary : nullptr;
+    const QString tldr = translated ? translated->tldr : summary ? summary->tldr : QString();
+    const QStringList bullets = translated ? translated->bullets : summary ? summary->bullets : QStringList();
     m_whoSpoke.show(*m_meeting);
     if (hasSummary == m_hasSummary && tldr == m_tldr && bullets == m_bullets)
         return;
@@ -36,6 +39,15 @@ void SummaryTabModel::reload()
     m_tldr = tldr;
     m_bullets = bullets;
     Q_EMIT summaryChanged();
+}
+
+void SummaryTabModel::setDisplayedTranslation(const std::optional<MeetingTranslation>& translation)
+{
+    auto summary = translation ? translation->summary : std::nullopt;
+    if (summary == m_translatedSummary)
+        return;
+    m_translatedSummary = std::move(summary);
+    reload();
 }
 
 void SummaryTabModel::editSummary()
@@ -59,7 +71,7 @@ void SummaryTabModel::editSummary()
 
 void SummaryTabModel::saveSummaryEdit()
 {
-    m_meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+    m_meeting->set(&Meeting::updatedAt, m_now());
     // The change stays on the meeting and goes with the next successful save.
     if (const auto saved = m_store.save(); !saved)
         qCWarning(lcDetailTabs) << u"No se pudo guardar la reunión: %1"_s.arg(saved.error().description());

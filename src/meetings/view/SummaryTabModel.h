@@ -3,13 +3,17 @@
 #include "meetings/view/RelatedMeetingsModel.h"
 #include "meetings/view/SummaryEditorModel.h"
 #include "speakers/view/WhoSpokeModel.h"
+#include "store/MeetingTranslation.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaro {
 
@@ -38,9 +42,9 @@ class SummaryTabModel : public QObject {
     Q_PROPERTY(tessaro::SummaryEditorModel* summaryBeingEdited READ summaryBeingEdited NOTIFY summaryBeingEditedChanged)
 
 public:
-    /// `memory` may be null (no related meetings).
+    /// `memory` may be null (no related meetings); `now` stamps the edits.
     SummaryTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store, MeetingMemoryService* memory,
-                    QObject* parent = nullptr);
+                    std::function<QDateTime()> now, QObject* parent = nullptr);
 
     bool hasSummary() const { return m_hasSummary; }
     QString tldr() const { return m_tldr; }
@@ -51,6 +55,9 @@ public:
 
     /// Reads the meeting again (the store's saves do it on their own).
     void reload();
+    /// The translation of the whole meeting the screen shows in place of the stored texts; none
+    /// for the stored texts. Its summary, when it has one, stands for the whole stored summary.
+    void setDisplayedTranslation(const std::optional<MeetingTranslation>& translation);
 
     /// Opens the summary editor; nothing without a summary.
     Q_INVOKABLE void editSummary();
@@ -66,12 +73,14 @@ private:
 
     std::shared_ptr<Meeting> m_meeting;
     PersistenceStore& m_store;
+    const std::function<QDateTime()> m_now;
     WhoSpokeModel m_whoSpoke;
     RelatedMeetingsModel m_related;
     bool m_hasSummary = false;
     QString m_tldr;
     QStringList m_bullets;
     QPointer<SummaryEditorModel> m_summaryBeingEdited;
+    std::optional<MeetingTranslation::Summary> m_translatedSummary;
 };
 
 } // namespace tessaro

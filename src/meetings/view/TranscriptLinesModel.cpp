@@ -106,7 +106,7 @@ QVariant TranscriptLinesModel::data(const QModelIndex& index, int role) const
     const qint64 speaker = segment.speakerIndex;
     switch (role) {
     case SegmentIdRole: return segment.id.toString(QUuid::WithoutBraces);
-    case TextRole: return segment.text;
+    case TextRole: return row.text;
     case StartTimeRole: return segment.startTime;
     case StartTimeTextRole: return clockText(segment.startTime);
     case SpeakerLabelRole: return speakerLabel(row.showsAsMe ? Speaker::me : segment.speaker);

@@ -1,6 +1,7 @@
 #include "meetings/view/TranscriptRows.h"
 
 #include "store/Meeting.h"
+#include "store/MeetingTranslation.h"
 #include "transcription/TranscriptNoiseFilter.h"
 
 namespace tessaro {
@@ -19,7 +20,7 @@ std::vector<TranscriptRow> transcriptRows(const Meeting& meeting, const Transcri
     rows.reserve(lines.size() + meeting.markers().size());
     const auto addMarkers = [&rows](const std::vector<std::shared_ptr<MeetingMarker>>& markers) {
         for (const auto& marker : markers)
-            rows.push_back(TranscriptRow{TranscriptRow::Kind::marker, marker, {}, false, false, {}, false, {}});
+            rows.push_back(TranscriptRow{TranscriptRow::Kind::marker, marker, {}, false, false, {}, false, {}, {}});
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (const auto it = placement.byRange.find(i); it != placement.byRange.end())
@@ -35,6 +36,8 @@ std::vector<TranscriptRow> transcriptRows(const Meeting& meeting, const Transcri
         row.isPossibleNoise = i < verdicts.size() && !verdicts[i].isSpeech();
         if (options.showsInlineTranslation)
             row.translation = segment->translatedText;
+        const auto translated = options.translation ? options.translation->segmentText(segment->id) : std::nullopt;
+        row.text = translated.value_or(segment->text);
         rows.push_back(std::move(row));
     }
     addMarkers(placement.trailing);

@@ -8,6 +8,7 @@
 
 namespace tessaro {
 
+struct MeetingTranslation;
 class Meeting;
 class MeetingMarker;
 class TranscriptSegment;
@@ -24,12 +25,15 @@ struct TranscriptRow {
     QString detectedSpeaker;    ///< the diarized speaker's name; empty without one
     bool isPossibleNoise = false;
     QString translation;        ///< the inline translation shown under the text; empty for none
+    QString text;               ///< a line's text as shown: translated while the meeting's translation shows
 };
 
 /// How the transcript tab lays a meeting out.
 struct TranscriptLayoutOptions {
     QStringList protectedTerms;     ///< vocabulary terms that are never noise
     bool showsInlineTranslation = false;
+    /// The translation of the whole meeting shown in place of the stored texts; none for those.
+    const MeetingTranslation* translation = nullptr;
 };
 
 /// The lines in time order (stable), each preceded by the markers placed before it (a marker

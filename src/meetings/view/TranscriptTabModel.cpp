@@ -14,6 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The preference that shows the lines' stored translations under them.
+const QString showsTranslationKey = u"transcript.showsTranslation"_s;
+
 /// The user's personal vocabulary: terms that are never judged to be noise.
 QStringList vocabularyTerms(PersistenceStore& store)
 {
@@ -32,10 +35,11 @@ QStringList vocabularyTerms(PersistenceStore& store)
 
 TranscriptTabModel::TranscriptTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store,
                                        MeetingSpeakerActions& speakerActions, ProcessingCoordinator* processing,
-                                       QObject* parent)
+                                       std::function<QDateTime()> now, QObject* parent)
     : QObject(parent)
     , m_meeting(std::move(meeting))
     , m_store(store)
+    , m_now(std::move(now))
     , m_speakerActions(speakerActions)
     , m_processing(processing)
 {
@@ -64,9 +68,10 @@ void TranscriptTabModel::setCanPlay(bool canPlay)
 
 void TranscriptTabModel::reload()
 {
-    const bool preferenceOn = QSettings().value(u"transcript.showsTranslation"_s, true).toBool();
-    const TranscriptLayoutOptions options{vocabularyTerms(m_store),
-                                          showsInlineTranslation(*m_meeting, false, preferenceOn)};
+    const TranscriptLayoutOptions options{
+        vocabularyTerms(m_store),
+        showsInlineTranslation(*m_meeting, m_translation.has_value(), showsLineTranslations()),
+        m_translation ? &*m_translation : nullptr};
     const Meeting& meeting = *m_meeting;
     m_lines.show(transcriptRows(meeting, options),
                  [&meeting](qint64 speaker) { return meeting.canMarkSpeakerAsMe(speaker); });
@@ -79,6 +84,32 @@ void TranscriptTabModel::reload()
         m_focusedRow = row;
         Q_EMIT focusedRowChanged();
     }
+}
+
+bool TranscriptTabModel::offersLineTranslations() const
+{
+    return !m_translation && m_meeting->transcriptTranslationLanguage.has_value();
+}
+
+bool TranscriptTabModel::showsLineTranslations() const
+{
+    return QSettings().value(showsTranslationKey, true).toBool();
+}
+
+void TranscriptTabModel::setShowsLineTranslations(bool shows)
+{
+    if (shows == showsLineTranslations())
+        return;
+    QSettings().setValue(showsTranslationKey, shows);
+    reload();
+}
+
+void TranscriptTabModel::setDisplayedTranslation(std::optional<MeetingTranslation> translation)
+{
+    if (translation == m_translation)
+        return;
+    m_translation = std::move(translation);
+    reload();
 }
 
 void TranscriptTabModel::focusSegment(const QString& segmentID)
@@ -133,7 +164,7 @@ void TranscriptTabModel::saveSegmentEdit(const std::shared_ptr<TranscriptSegment
 {
     // The stored translation no longer says what the line says.
     segment->set(&TranscriptSegment::translatedText, QString());
-    m_meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+    m_meeting->set(&Meeting::updatedAt, m_now());
     saveIgnoringFailure();
     Q_EMIT transcriptEdited();
 }
@@ -144,7 +175,7 @@ void TranscriptTabModel::setInterviewRole(int row, const QString& role)
     if (!segment || (!role.isEmpty() && !fromRawValue<InterviewRole>(role)))
         return;
     segment->set(&TranscriptSegment::interviewRoleRaw, role);
-    m_meeting->set(&Meeting::updatedAt, QDateTime::currentDateTimeUtc());
+    m_meeting->set(&Meeting::updatedAt, m_now());
     saveIgnoringFailure();
 }
 

@@ -4,13 +4,17 @@
 #include "meetings/view/SegmentEditorModel.h"
 #include "meetings/view/TranscriptLinesModel.h"
 #include "meetings/view/TranscriptSpeakersModel.h"
+#include "store/MeetingTranslation.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessaro {
 
@@ -41,13 +45,21 @@ class TranscriptTabModel : public QObject {
     Q_PROPERTY(bool isInterview READ isInterview NOTIFY contentChanged)
     /// The entry of the focused line; -1 for none.
     Q_PROPERTY(int focusedRow READ focusedRow NOTIFY focusedRowChanged)
+    /// The lines' own stored translations can be shown under them: the meeting has a transcript
+    /// translation and no translation of the whole meeting is shown in place of the texts.
+    Q_PROPERTY(bool offersLineTranslations READ offersLineTranslations NOTIFY contentChanged)
+    /// The user's choice to show the lines' stored translations (the preference
+    /// "transcript.showsTranslation", on unless turned off); shared by every meeting.
+    Q_PROPERTY(bool showsLineTranslations READ showsLineTranslations WRITE setShowsLineTranslations
+                   NOTIFY contentChanged)
     /// The segment editor while a line is edited; null otherwise.
     Q_PROPERTY(tessaro::SegmentEditorModel* segmentBeingEdited READ segmentBeingEdited NOTIFY segmentBeingEditedChanged)
 
 public:
-    /// `processing` may be null (no pipeline: nothing identifies speakers, nothing plays).
+    /// `processing` may be null (no pipeline: nothing identifies speakers, nothing plays); `now`
+    /// stamps the edits.
     TranscriptTabModel(std::shared_ptr<Meeting> meeting, PersistenceStore& store, MeetingSpeakerActions& speakerActions,
-                       ProcessingCoordinator* processing, QObject* parent = nullptr);
+                       ProcessingCoordinator* processing, std::function<QDateTime()> now, QObject* parent = nullptr);
 
     TranscriptLinesModel* lines() { return &m_lines; }
     TranscriptSpeakersModel* speakers() { return &m_speakers; }
@@ -58,6 +70,13 @@ public:
     bool isInterview() const { return m_isInterview; }
     int focusedRow() const { return m_focusedRow; }
     SegmentEditorModel* segmentBeingEdited() const { return m_segmentBeingEdited; }
+    bool offersLineTranslations() const;
+    bool showsLineTranslations() const;
+    void setShowsLineTranslations(bool shows);
+
+    /// The translation of the whole meeting the screen shows in place of the stored texts; none
+    /// for the stored texts. While one shows, the lines show its texts and no inline translation.
+    void setDisplayedTranslation(std::optional<MeetingTranslation> translation);
 
     /// Whether the recording's audio is on this computer (decided by the screen's player).
     void setCanPlay(bool canPlay);
@@ -94,6 +113,7 @@ private:
 
     std::shared_ptr<Meeting> m_meeting;
     PersistenceStore& m_store;
+    const std::function<QDateTime()> m_now;
     MeetingSpeakerActions& m_speakerActions;
     QPointer<ProcessingCoordinator> m_processing;
     TranscriptLinesModel m_lines;
@@ -105,6 +125,7 @@ private:
     QUuid m_focusedSegment;
     int m_focusedRow = -1;
     QPointer<SegmentEditorModel> m_segmentBeingEdited;
+    std::optional<MeetingTranslation> m_translation;
 };
 
 } // namespace tessaro

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Tessaro.DesignSystem
 import Tessaro.Meetings
 
@@ -39,17 +40,60 @@ Flickable {
         Repeater {
             model: tab.minutes.topics
             delegate: DeliverableCard {
+                id: topic
+
                 required property string title
                 required property var points
+                required property string linkMeetingID
+                required property string linkText
 
                 objectName: "meeting.minutes.topic"
-                SectionTitle { text: title }
+                SectionTitle { text: topic.title }
                 Repeater {
-                    model: points
+                    model: topic.points
                     delegate: BulletRow {
                         required property string modelData
                         text: modelData
                     }
+                }
+                // The other meeting where this topic was also discussed.
+                T.AbstractButton {
+                    id: link
+                    objectName: "meeting.minutes.topicLink"
+                    visible: topic.linkMeetingID !== ""
+                    width: Math.min(implicitWidth, parent.width)
+                    implicitWidth: linkIcon.width + linkRow.spacing + linkLabel.implicitWidth
+                    implicitHeight: linkRow.implicitHeight
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Link
+                    Accessible.name: topic.linkText
+                    Accessible.description: qsTr("Open this meeting")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Open this meeting")
+                    onClicked: tab.minutes.openTopicLink(topic.linkMeetingID)
+
+                    contentItem: Row {
+                        id: linkRow
+                        spacing: 6
+                        SymbolImage {
+                            id: linkIcon
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "clock"
+                            size: Theme.fonts.callout.pixelSize
+                            color: Theme.colors.accentText
+                        }
+                        Text {
+                            id: linkLabel
+                            width: Math.min(implicitWidth, link.width - linkIcon.width - linkRow.spacing)
+                            text: topic.linkText
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.fonts.callout
+                            color: Theme.colors.accentText
+                        }
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
         }

@@ -43,6 +43,15 @@ ListView {
         width: root.width - root.leftMargin - root.rightMargin
         spacing: 12
 
+        // The lines' own stored translations under them, a choice kept for every meeting.
+        CristalRowToggleStyle {
+            objectName: "meeting.transcript.showsTranslation"
+            visible: root.tab.offersLineTranslations
+            text: qsTr("Show translation")
+            checked: root.tab.showsLineTranslations
+            onToggled: root.tab.showsLineTranslations = checked
+        }
+
         Loader {
             Layout.fillWidth: true
             active: root.speakersNotice !== null

@@ -10,6 +10,7 @@ public:
     bool translating = false;
     double fraction = 0;
     QString language; ///< the finished translation's language; "" for none
+    MeetingTranslation texts; ///< the finished translation's texts, offered while `language` is set
     bool shows = false;
     int cancels = 0;
     int resets = 0;
@@ -18,6 +19,7 @@ public:
     double progress() const override { return fraction; }
     bool hasTranslation() const override { return !language.isEmpty(); }
     QString targetLanguage() const override { return language; }
+    const MeetingTranslation* current() const override { return language.isEmpty() ? nullptr : &texts; }
     bool showsTranslation() const override { return shows; }
     void setShowsTranslation(bool value) override
     {
@@ -35,6 +37,7 @@ public:
         ++resets;
         translating = false;
         language.clear();
+        texts = {};
         shows = false;
         Q_EMIT changed();
     }
