@@ -1,6 +1,8 @@
 #include "meetings/list/MeetingsListViewModel.h"
 
+#include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "meetings/view/MeetingFaces.h"
 #include "meetingviews/MeetingCardContent.h"
 #include "memory/MeetingMemoryService.h"
@@ -249,6 +251,17 @@ void MeetingsListViewModel::open(int row)
 void MeetingsListViewModel::openDetail(std::shared_ptr<Meeting> meeting, std::optional<double> seconds)
 {
     m_openedDetail = std::make_unique<MeetingDetailViewModel>(m_services, std::move(meeting), seconds);
+    // The screen's links to other meetings (related meetings, minutes topics, moments an answer
+    // cites) open that meeting in its place, once the link's own signal has returned.
+    connect(m_openedDetail->tabs(), &MeetingDetailTabs::openMeetingRequested, this,
+            &MeetingsListViewModel::openRequestedMeeting);
+    connect(m_openedDetail->actions()->sheets(), &MeetingSheetHost::citedMomentRequested, this,
+            [this](const QUuid& meetingID, double seconds) {
+                QTimer::singleShot(0, this, [this, meetingID, seconds] {
+                    if (auto cited = storedMeeting(meetingID))
+                        openDetail(std::move(cited), seconds);
+                });
+            });
     Q_EMIT openedDetailChanged();
 }
 

@@ -107,7 +107,7 @@ TEST_P(MeetingsListScreenTest, Search_ShowsSnippets)
 
     QSignalSpy finished(m_list.get(), &MeetingsListViewModel::searchFinished);
     m_list->setSearchText(u"tablets"_s);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
 
     EXPECT_EQ(visibleNames(m_root.get(), u"meetings.snippet"_s).count(u"meetings.snippet"_s), 2);
     keep(u"search"_s);

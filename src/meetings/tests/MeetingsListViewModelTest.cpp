@@ -1,6 +1,8 @@
 #include "meetings/list/MeetingsListViewModel.h"
 #include "meetings/testing/FixtureStore.h"
+#include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/MeetingDetailViewModel.h"
+#include "meetings/view/MeetingScreenActions.h"
 #include "memory/MeetingMemoryService.h"
 
 #include <qcoro/qcorosignal.h>
@@ -317,6 +319,32 @@ TEST_F(MeetingsListViewModelTest, Requests_OpenStoredMeetingsOnly)
     ASSERT_TRUE(opened.wait(1000));
     EXPECT_EQ(list->openedDetail()->meeting(), library.failed);
     EXPECT_TRUE(list->openMeetingForQuestions(library.processed->id));
+    EXPECT_EQ(list->openedDetail()->meeting(), library.processed);
+}
+
+TEST_F(MeetingsListViewModelTest, LinksOfTheOpenScreen_OpenTheOtherMeetingInItsPlace)
+{
+    // Given the screen of one meeting
+    const auto library = fixture.meetings().addLibrary();
+    auto list = makeList();
+    list->start();
+    ASSERT_TRUE(list->openMeetingForQuestions(library.processed->id));
+    QSignalSpy opened(list.get(), &MeetingsListViewModel::openedDetailChanged);
+
+    // When a related meeting or topic link asks for another meeting
+    Q_EMIT list->openedDetail()->tabs()->openMeetingRequested(library.followUp->id);
+
+    // Then that meeting's screen replaces it once the link's signal has returned
+    EXPECT_EQ(list->openedDetail()->meeting(), library.processed);
+    ASSERT_TRUE(opened.wait(1000));
+    EXPECT_EQ(list->openedDetail()->meeting(), library.followUp);
+
+    // And a moment cited in another meeting opens that meeting too; a deleted one opens nothing
+    Q_EMIT list->openedDetail()->actions()->sheets()->citedMomentRequested(library.processed->id, 12);
+    ASSERT_TRUE(opened.wait(1000));
+    EXPECT_EQ(list->openedDetail()->meeting(), library.processed);
+    Q_EMIT list->openedDetail()->actions()->sheets()->citedMomentRequested(QUuid::createUuid(), 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(list->openedDetail()->meeting(), library.processed);
 }
 
