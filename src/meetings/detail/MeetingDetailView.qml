@@ -18,6 +18,13 @@ Item {
 
     objectName: "meeting.detail"
     Component.onCompleted: detail.appear()
+    // The list may show another meeting's screen in this view (a link to a related meeting): its
+    // content comes back for the new view model, which appears in turn.
+    onDetailChanged: {
+        content.live = detail !== null
+        if (detail)
+            detail.appear()
+    }
     // The view model may be gone first when its owner lets it go before the view.
     Component.onDestruction: if (detail) detail.disappear()
     // The view of the view model's parts exists only while they do: when the view model goes

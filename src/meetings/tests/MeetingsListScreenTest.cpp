@@ -1,5 +1,8 @@
 #include "meetings/list/MeetingsListViewModel.h"
 #include "meetings/testing/FixtureStore.h"
+#include "meetings/view/MeetingDetailTabs.h"
+#include "meetings/view/MeetingDetailViewModel.h"
+#include "meetingviews/view/MeetingPhotoImageProvider.h"
 #include "memory/MeetingMemoryService.h"
 #include "platform/testing/ScreenTesting.h"
 
@@ -7,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,7 @@ protected:
         ASSERT_TRUE(fixture.isOpen()) << fixture.error().toStdString();
         m_warnings = std::make_unique<WarningRecorder>();
         m_engine.addImportPath(u"qrc:/"_s);
+        MeetingPhotoImageProvider::install(m_engine, fixture.fileStore());
         m_memory = std::make_unique<MeetingMemoryService>(
             MeetingMemoryService::readOnlyStore(fixture.fileStore(), fixture.databasePath()),
             [](const QString&) { return std::shared_ptr<SentenceEmbedder>(); });
@@ -98,6 +103,30 @@ TEST_P(MeetingsListScreenTest, Library_ShowsRowsAndAskAll)
     EXPECT_NE(shown(u"meetings.askAll"_s), nullptr);
     EXPECT_EQ(namedItems(m_root.get(), u"meetings.row"_s).size(), 5);
     keep(u"meetings"_s);
+}
+
+TEST_P(MeetingsListScreenTest, LinkToAnotherMeeting_ShowsThatMeetingsScreenInPlace)
+{
+    // Given the screen of one meeting
+    const auto library = fixture.meetings().addLibrary();
+    showList();
+    ASSERT_TRUE(m_list->openMeetingForQuestions(library.processed->id));
+    const auto titleIs = [this](const QString& title) {
+        return QTest::qWaitFor([&] {
+            QQuickItem* field = shown(u"meeting.title"_s);
+            return field && field->property("text").toString() == title;
+        });
+    };
+    ASSERT_TRUE(titleIs(library.processed->title));
+
+    // When one of its links asks for another meeting
+    QSignalSpy opened(m_list.get(), &MeetingsListViewModel::openedDetailChanged);
+    Q_EMIT m_list->openedDetail()->tabs()->openMeetingRequested(library.followUp->id);
+    ASSERT_TRUE(opened.wait(5000));
+
+    // Then that meeting's screen is shown, with its sections
+    EXPECT_TRUE(titleIs(library.followUp->title));
+    EXPECT_NE(shown(u"meeting.sectionPicker"_s), nullptr);
 }
 
 TEST_P(MeetingsListScreenTest, Search_ShowsSnippets)
