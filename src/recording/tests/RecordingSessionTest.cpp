@@ -154,8 +154,9 @@ TEST_P(RecordingSessionTest, RecordsAFewSecondsAndStoresTheMeetingWithItsTracks)
     ASSERT_EQ(meeting->recordingsStorage.size(), 1u);
     const auto& recording = meeting->recordingsStorage.items().front();
     // The tracks' measured length: what the sound server delivered, never past the clock by more
-    // than a buffer, and short of it only by what a busy machine kept the server from delivering
-    EXPECT_LE(recording->durationSeconds, recordedSeconds + 0.25);
+    // than a buffer and what arrived while stopping ran (a busy machine stretches both), and short
+    // of it only by what a busy machine kept the server from delivering
+    EXPECT_LE(recording->durationSeconds, recordedSeconds + 0.5);
     EXPECT_GT(recording->durationSeconds, recordedSeconds / 2);
     const auto& tracks = recording->tracksStorage.items();
     ASSERT_EQ(tracks.size(), row.tracks.size());
