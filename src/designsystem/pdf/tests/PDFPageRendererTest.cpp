@@ -369,6 +369,81 @@ TEST_F(PDFPageRendererTest, PDFPageRenderer_Checkbox_FilledOnlyWhenDone)
     }
 }
 
+TEST_F(PDFPageRendererTest, PDFPageRenderer_FixedElements_MoveTheCursor)
+{
+    struct Row {
+        const char* name;
+        std::function<void(PDFPageRenderer&)> draw;
+        double moved;
+    };
+    const std::vector<Row> rows{
+        {"brandHeader", [](PDFPageRenderer& renderer) { renderer.drawBrandHeader(); }, 40},
+        {"badge", [](PDFPageRenderer& renderer) { renderer.drawBadge(u"flag"_s, u"DRAFT"_s); }, 20},
+        {"badgeWithoutSymbol", [](PDFPageRenderer& renderer) { renderer.drawBadge(u"no.such.symbol"_s, u"DRAFT"_s); }, 20},
+        {"divider", [](PDFPageRenderer& renderer) { renderer.drawDivider(); }, 0},
+        {"footer", [](PDFPageRenderer& renderer) { renderer.drawSeparator(); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        write([&](PDFPageRenderer& renderer) {
+            // Given the cursor at the top margin
+            const double top = renderer.cursorY();
+            // When the element is drawn
+            row.draw(renderer);
+            // Then the cursor moves by its fixed height, on the same page
+            EXPECT_DOUBLE_EQ(top - renderer.cursorY(), row.moved);
+            EXPECT_EQ(renderer.pageNumber(), 1);
+        });
+    }
+}
+
+TEST_F(PDFPageRendererTest, PDFPageRenderer_BrandIcon_InHeaderAndEveryFooter)
+{
+    // Given a brand icon of a colour nothing else uses, and a document of two pages
+    QImage icon(64, 64, QImage::Format_ARGB32);
+    icon.fill(QColor(0xFF, 0x00, 0xFF));
+    const QString path = m_folder.filePath(u"branded.pdf"_s);
+    {
+        QPdfWriter writer(path);
+        PDFPageRenderer renderer(writer, PDFPageRenderer::pageSize(true), icon);
+        renderer.drawBrandHeader();
+        renderer.startNewPage();
+        renderer.drawText({body(u"Second page"_s, 0)});
+        ASSERT_TRUE(renderer.finish());
+    }
+    const auto iconPixels = [](const QImage& page) {
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                // Qt may store the picture compressed with loss: near the colour is enough.
+                const QRgb pixel = page.pixel(x, y);
+                count += qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) > 200 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    // When the pages are rasterised at one pixel a point
+    const QImage first = rasterise(path, 0, 72);
+    const QImage second = rasterise(path, 1, 72);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // Then the first page shows the 40-point header icon and the 12-point footer icon, the second only the footer's
+    EXPECT_GT(iconPixels(first), 1500);
+    EXPECT_GT(iconPixels(second), 80);
+    EXPECT_LT(iconPixels(second), 200);
+    // And the footer's wordmark moves right of the icon
+    const ReadBack document = readBack(path);
+    ASSERT_EQ(document.words.size(), 2);
+    for (const auto& words : document.words) {
+        const auto wordmark = std::ranges::find_if(words, [](const auto& word) {
+            return word.first == u"Velmora"_s && word.second.top() > 792 - 52;
+        });
+        ASSERT_NE(wordmark, words.end());
+        EXPECT_NEAR(wordmark->second.left(), 56 + 17, 1.5);
+    }
+    expectFooters(document);
+}
+
 TEST_F(PDFPageRendererTest, PDFPageRenderer_UnwritablePath_ReportsFailure)
 {
     // Given a file in a folder that does not exist
