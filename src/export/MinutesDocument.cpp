@@ -112,8 +112,17 @@ QString MinutesDocument::fileBaseName() const
 MinutesExportLabels MinutesExportLabels::current()
 {
     const auto tr = [](const char* text) -> QString { return QCoreApplication::translate("MinutesExport", text); };
-    return {tr("Date"),        tr("Duration"), tr("Participants"), tr("Summary"),    tr("Minutes"),
-            tr("Decisions"),   tr("Action items"), tr("Notes"),    tr("Transcript"), tr("due")};
+    return {tr(QT_TRANSLATE_NOOP("MinutesExport", "Date")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Duration")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Participants")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Summary")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Minutes")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Decisions")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Action items")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Notes")),
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "Transcript")),
+            //: Before the due date of a task, e.g. "(due Jan 5, 2026)"
+            tr(QT_TRANSLATE_NOOP("MinutesExport", "due"))};
 }
 
 } // namespace tessaro

@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("MinutesExport", text);
-}
-
 /// The locale's long date pattern without the weekday: "MMMM d, yyyy", "d 'de' MMMM 'de' y".
 QString longDatePattern(const QLocale& locale)
 {
@@ -61,10 +56,10 @@ QString durationText(qint64 seconds)
     QStringList units;
     if (hours > 0)
         //: Abbreviated hours of a meeting's length, e.g. "1 hr"
-        units << translated("%1 hr").arg(hours);
+        units << QCoreApplication::translate("MinutesExport", "%1 hr").arg(hours);
     if (minutes > 0 || hours == 0)
         //: Abbreviated minutes of a meeting's length, e.g. "5 min"
-        units << translated("%1 min").arg(minutes);
+        units << QCoreApplication::translate("MinutesExport", "%1 min").arg(minutes);
     return units.join(u", "_s);
 }
 
@@ -86,7 +81,7 @@ QString documentDateText(const QDateTime& date, const QLocale& locale)
 {
     const QDateTime local = date.toLocalTime();
     //: A meeting's start in exported minutes: %1 the date, %2 the time, e.g. "March 4, 2026 at 9:00 AM"
-    return translated("%1 at %2")
+    return QCoreApplication::translate("MinutesExport", "%1 at %2")
         .arg(locale.toString(local.date(), longDatePattern(locale)), locale.toString(local.time(), shortTimePattern(locale)));
 }
 

@@ -1,4 +1,5 @@
 #include "export/MinutesExport.h"
+#include "export/internal/LanguageNames.h"
 #include "export/tests/ExportFixtures.h"
 
 #include "store/Meeting.h"
@@ -131,6 +132,43 @@ TEST_F(MinutesDocumentTest, FromMeeting_TopicsOfEqualOrderKeepTheirStoredOrder)
         titles << section.title;
     EXPECT_EQ(titles, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
 }
+
+TEST_F(MinutesDocumentTest, Labels_InEnglishAreTheTenTexts)
+{
+    const auto labels = MinutesExportLabels::current();
+    const auto expected = englishLabels();
+    EXPECT_EQ((QStringList{labels.date, labels.duration, labels.participants, labels.summary, labels.minutes,
+                           labels.decisions, labels.actionItems, labels.notes, labels.transcript, labels.due}),
+              (QStringList{expected.date, expected.duration, expected.participants, expected.summary,
+                           expected.minutes, expected.decisions, expected.actionItems, expected.notes,
+                           expected.transcript, expected.due}));
+}
+
+struct LanguageCase {
+    const char* name;
+    QString identifier;
+    QLocale locale;
+    QString expected;
+};
+
+class LanguageDisplayNameTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageDisplayNameTest, LanguageDisplayName_NamesTheShortestFormInTheLocale)
+{
+    EXPECT_EQ(languageDisplayName(GetParam().identifier, GetParam().locale), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageDisplayNameTest,
+    ::testing::Values(LanguageCase{"Code", u"es"_s, usEnglish(), u"Spanish"_s},
+                      LanguageCase{"LikelyRegionDropped", u"es-ES"_s, usEnglish(), u"Spanish"_s},
+                      LanguageCase{"UnderscoreForm", u"de_DE"_s, usEnglish(), u"German"_s},
+                      LanguageCase{"DialectKept", u"pt-PT"_s, usEnglish(), u"European Portuguese"_s},
+                      LanguageCase{"InTheInterfaceLanguage", u"es"_s, QLocale(QLocale::Spanish, QLocale::Spain),
+                                   u"español"_s},
+                      LanguageCase{"UnknownCodeItself", u"zz"_s, usEnglish(), u"zz"_s},
+                      LanguageCase{"NoLanguageAtAll", u"--"_s, usEnglish(), u"--"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DurationCase {
     const char* name;
