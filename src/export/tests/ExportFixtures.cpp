@@ -93,4 +93,12 @@ TimeZoneGuard::~TimeZoneGuard()
     ::tzset();
 }
 
+MinutesDocument UsEnglishWriterTest::titleAndDate()
+{
+    MinutesDocument document;
+    document.title = u"Sync"_s;
+    document.date = QDateTime(QDate(2026, 3, 4), QTime(8, 0), QTimeZone::utc());
+    return document;
+}
+
 } // namespace tessaro::testing

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace tessaro {
@@ -27,6 +29,16 @@ std::shared_ptr<Meeting> fixtureMeeting();
 /// The contents of a golden file under tests/data. With TESSARO_UPDATE_GOLDEN_FILES set, writes
 /// `actual` there first, so that a deliberate change of output is one run away.
 QByteArray goldenFile(const QString& name, const QByteArray& actual);
+
+/// A writer's test in US English, with the smallest document a writer takes.
+class UsEnglishWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(usEnglish()); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    /// "Sync", 4 March 2026 at 08:00 UTC, and nothing else.
+    static MinutesDocument titleAndDate();
+};
 
 /// Sets the process's time zone while it lives, then puts the previous one back.
 class TimeZoneGuard {

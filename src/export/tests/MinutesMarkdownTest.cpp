@@ -12,19 +12,8 @@ using namespace Qt::StringLiterals;
 namespace tessaro::testing {
 namespace {
 
-class MinutesMarkdownTest : public ::testing::Test {
+class MinutesMarkdownTest : public UsEnglishWriterTest {
 protected:
-    void SetUp() override { QLocale::setDefault(usEnglish()); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    static MinutesDocument titleAndDate()
-    {
-        MinutesDocument document;
-        document.title = u"Sync"_s;
-        document.date = QDateTime(QDate(2026, 3, 4), QTime(8, 0), QTimeZone::utc());
-        return document;
-    }
-
     static QString render(const MinutesDocument& document)
     {
         return MinutesExport::markdown(document, englishLabels(), usEnglish());

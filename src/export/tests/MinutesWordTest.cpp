@@ -42,19 +42,8 @@ QString bodyParagraphs(const QString& documentXML)
     return documentXML.mid(start, documentXML.indexOf(u"<w:sectPr>"_s) - start);
 }
 
-class MinutesWordTest : public ::testing::Test {
+class MinutesWordTest : public UsEnglishWriterTest {
 protected:
-    void SetUp() override { QLocale::setDefault(usEnglish()); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    static MinutesDocument titleAndDate()
-    {
-        MinutesDocument document;
-        document.title = u"Sync"_s;
-        document.date = QDateTime(QDate(2026, 3, 4), QTime(8, 0), QTimeZone::utc());
-        return document;
-    }
-
     static QString body(const MinutesDocument& document)
     {
         return bodyParagraphs(MinutesExport::documentXML(document, englishLabels(), usEnglish()));

@@ -49,10 +49,18 @@ Item {
             Layout.fillWidth: true
             implicitHeight: body.implicitHeight + 20
             radius: 14
-            color: bubble.isMe ? Qt.alpha(Theme.colors.accent, Theme.dark ? 0.22 : 0.12)
-                               : Qt.alpha(Theme.colors.surface, 0.72)
+            // Your own lines are tinted with the accent over the same surface as the others, so
+            // that their text reads as well whatever colour the window's aurora shows behind.
+            color: Qt.alpha(Theme.colors.surface, 0.72)
             border.width: 1
             border.color: Qt.alpha(Theme.colors.border, 0.6)
+
+            Rectangle {
+                anchors.fill: parent
+                visible: bubble.isMe
+                radius: parent.radius
+                color: Qt.alpha(Theme.colors.accent, Theme.dark ? 0.22 : 0.12)
+            }
 
             ColumnLayout {
                 id: body
