@@ -83,6 +83,18 @@ protected:
 
     void save() { ASSERT_TRUE(m_harness.store->save()); }
 
+    /// A recorded meeting whose transcript is one "Hello." of speaker 2.
+    std::shared_ptr<Meeting> meetingWithOneLineOfSpeaker2()
+    {
+        auto meeting = m_harness.addRecordedMeeting();
+        TranscriptSegmentDTO line;
+        line.text = u"Hello."_s;
+        line.speakerIndex = 2;
+        line.end = 2;
+        m_harness.setTranscript(*meeting, {line});
+        return meeting;
+    }
+
     QString segmentAt(const Meeting& meeting, double start) const
     {
         for (const auto& segment : meeting.segments()) {
@@ -307,12 +319,7 @@ TEST_F(MeetingDetailViewModelTest, CopyErrorDetail_CopiesTheReportUntilTheDetail
 TEST_F(MeetingDetailViewModelTest, SpeakerSuggestions_ShownForFinishedMeetingsOnly)
 {
     // Given a ready meeting with a suggestion for its unnamed speaker 2
-    auto meeting = m_harness.addRecordedMeeting();
-    TranscriptSegmentDTO first;
-    first.text = u"Hello."_s;
-    first.speakerIndex = 2;
-    first.end = 2;
-    m_harness.setTranscript(*meeting, {first});
+    auto meeting = meetingWithOneLineOfSpeaker2();
     meeting->set(&Meeting::status, MeetingStatus::processingAI);
     meeting->setSpeakerSuggestions({{2, SpeakerSuggestion{QUuid::createUuid(), u"Ana"_s, 0.9}}});
     save();
@@ -337,12 +344,7 @@ TEST_F(MeetingDetailViewModelTest, SpeakerSuggestions_ShownForFinishedMeetingsOn
 TEST_F(MeetingDetailViewModelTest, Header_StatusTagFollowsTheStatusAndFacesTheSpeakers)
 {
     // Given a meeting being transcribed whose speaker 2 is named
-    auto meeting = m_harness.addRecordedMeeting();
-    TranscriptSegmentDTO first;
-    first.text = u"Hello."_s;
-    first.speakerIndex = 2;
-    first.end = 2;
-    m_harness.setTranscript(*meeting, {first});
+    auto meeting = meetingWithOneLineOfSpeaker2();
     meeting->set(&Meeting::status, MeetingStatus::processingTranscription);
     meeting->setSpeakerName(u"Beatriz Ruiz"_s, 2);
     save();

@@ -3,6 +3,7 @@
 #include "meetingviews/tests/TestTracks.h"
 #include "meetingviews/tests/doubles/RecordingPlaybackEngine.h"
 #include "meetingviews/view/MeetingTimelineLayout.h"
+#include "meetings/testing/FixtureStore.h"
 #include "store/Meeting.h"
 #include "store/ModelContainerStore.h"
 
@@ -24,12 +25,9 @@ class MeetingPlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto files = FileStore::create(folder.path());
-        ASSERT_TRUE(files.has_value());
-        fileStore = std::make_unique<FileStore>(*files);
-        auto opened = ModelContainerStore::open(*fileStore, {false, false, folder.filePath(u"default.store"_s)});
-        ASSERT_TRUE(opened.has_value());
-        store = std::move(*opened);
+        ASSERT_TRUE(fixture.isOpen()) << fixture.error().toStdString();
+        store = &fixture.store();
+        fileStore = &fixture.fileStore();
         meeting = std::make_shared<Meeting>();
         meeting->title = u"Budget review"_s;
         meeting->status = MeetingStatus::ready;
@@ -66,9 +64,9 @@ protected:
             log->files.insert(fileStore->folderPath(meeting->id) + u'/' + name, {rate, rate});
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<FileStore> fileStore;
-    std::unique_ptr<ModelContainerStore> store;
+    testing::FixtureStore fixture;
+    ModelContainerStore* store = nullptr;
+    const FileStore* fileStore = nullptr;
     std::shared_ptr<Meeting> meeting;
     std::shared_ptr<RecordingPlaybackEngine::Log> log = std::make_shared<RecordingPlaybackEngine::Log>();
     const QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());

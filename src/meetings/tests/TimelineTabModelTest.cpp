@@ -2,6 +2,7 @@
 
 #include "meetings/view/MeetingPlayback.h"
 #include "meetingviews/tests/doubles/RecordingPlaybackEngine.h"
+#include "meetings/testing/FixtureStore.h"
 #include "store/Meeting.h"
 #include "store/ModelContainerStore.h"
 
@@ -19,12 +20,9 @@ class TimelineTabModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto files = FileStore::create(folder.path());
-        ASSERT_TRUE(files.has_value());
-        fileStore = std::make_unique<FileStore>(*files);
-        auto opened = ModelContainerStore::open(*fileStore, {false, false, folder.filePath(u"default.store"_s)});
-        ASSERT_TRUE(opened.has_value());
-        store = std::move(*opened);
+        ASSERT_TRUE(fixture.isOpen()) << fixture.error().toStdString();
+        store = &fixture.store();
+        fileStore = &fixture.fileStore();
         meeting = std::make_shared<Meeting>();
         meeting->status = MeetingStatus::ready;
         store->context().insert(meeting);
@@ -55,9 +53,9 @@ protected:
         return model.data(model.index(row), model.roleNames().key(role));
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<FileStore> fileStore;
-    std::unique_ptr<ModelContainerStore> store;
+    testing::FixtureStore fixture;
+    ModelContainerStore* store = nullptr;
+    const FileStore* fileStore = nullptr;
     std::shared_ptr<Meeting> meeting;
     std::unique_ptr<MeetingPlayback> playback;
 };
