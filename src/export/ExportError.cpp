@@ -15,4 +15,12 @@ QString message(const ExportFileError& error)
     return QCoreApplication::translate("ExportError", "%1 (%2)").arg(text, error.detail);
 }
 
+QString message(const ExportError& error)
+{
+    if (error.code == ExportError::Code::nothingToExport)
+        return QCoreApplication::translate("ExportError", "There is no content to export yet.");
+    //: %1 is the reason the document could not be drawn or written
+    return QCoreApplication::translate("ExportError", "Could not generate the PDF: %1").arg(error.detail);
+}
+
 } // namespace tessaro
