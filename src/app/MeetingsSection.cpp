@@ -1,6 +1,10 @@
 #include "app/MeetingsSection.h"
 
+#include "app/FileReveal.h"
 #include "meetingviews/FirstAppearanceSet.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace tessaro {
 
@@ -19,6 +23,9 @@ MeetingsSection::MeetingsSection(AppState& appState, ProcessingCoordinator* proc
     MeetingScreenServices services(appState.store(), appState.fileStore());
     services.processing = processing;
     services.memory = appState.memory();
+    services.actions.mail = m_email.get();
+    services.actions.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    services.actions.reveal = revealInFileManager;
     services.askRequest = {
         [&appState] { return appState.meetingAskToOpen(); },
         [&appState] { appState.setMeetingAskToOpen(std::nullopt); },

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "meetings/list/MeetingsListViewModel.h"
+#include "platform/EmailService.h"
 
 #include <QObject>
 
@@ -31,6 +32,7 @@ private:
     void takeAskAllRequest();
 
     AppState& m_appState;
+    const std::unique_ptr<EmailService> m_email = makeDesktopEmailService();
     std::unique_ptr<MeetingsListViewModel> m_list;
 };
 

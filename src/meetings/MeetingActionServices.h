@@ -9,7 +9,7 @@ class QObject;
 namespace tessaro {
 
 class CalendarWriter;
-class MailDraftOpener;
+class EmailService;
 class MeetingExportService;
 class MeetingTranslationState;
 
@@ -17,7 +17,7 @@ class MeetingTranslationState;
 /// that need it are then left out. Everything outlives the screens.
 struct MeetingActionServices {
     MeetingExportService* exporter = nullptr;
-    MailDraftOpener* mail = nullptr;
+    EmailService* mail = nullptr;
     CalendarWriter* calendar = nullptr;
     /// Copies text where the user pastes it.
     std::function<void(const QString& text)> copyText;

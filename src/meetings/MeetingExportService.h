@@ -38,13 +38,4 @@ public:
     virtual QString plainText(const Meeting& meeting, bool includeTranscript) const = 0;
 };
 
-/// Opens a new e-mail message in the user's mail program, with files attached.
-class MailDraftOpener {
-public:
-    virtual ~MailDraftOpener() = default;
-    /// False when no mail program took the message.
-    virtual bool openDraft(const QString& subject, const QString& body, const QStringList& recipients,
-                           const QStringList& attachments) = 0;
-};
-
 } // namespace tessaro

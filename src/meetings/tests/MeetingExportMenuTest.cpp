@@ -33,7 +33,7 @@ protected:
 
     tessaro::testing::MenusTestScreen fixture;
     RecordingMeetingExporter exporter;
-    RecordingMailDraftOpener mail;
+    RecordingEmailService mail;
     QStringList copied;
     QStringList revealed;
 };
@@ -186,7 +186,7 @@ TEST_F(MeetingExportMenuTest, SendByEmail_AttachesThePDFWithTranscriptAndTheDocu
     EXPECT_TRUE(revealed.isEmpty());
 }
 
-TEST_F(MeetingExportMenuTest, SendByEmail_WithoutAMailProgramShowsThePDF)
+TEST_F(MeetingExportMenuTest, SendByEmail_WithoutAMailProgramShowsThePDFAndSaysWhy)
 {
     exporter.formats = {Format::pdf};
     mail.accepts = false;
@@ -196,5 +196,6 @@ TEST_F(MeetingExportMenuTest, SendByEmail_WithoutAMailProgramShowsThePDF)
 
     ASSERT_EQ(revealed.size(), 1);
     EXPECT_TRUE(revealed[0].endsWith(u".pdf"_s));
-    EXPECT_FALSE(fixture.screen->hasActionError());
+    EXPECT_EQ(fixture.screen->actionError(),
+              u"No email client is configured. The PDF was saved so you can share it another way."_s);
 }

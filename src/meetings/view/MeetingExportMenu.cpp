@@ -49,7 +49,7 @@ QString nameFilter(Format format)
 } // namespace
 
 MeetingExportMenu::MeetingExportMenu(MeetingDetailViewModel& screen, MeetingExportService* exporter,
-                                     MailDraftOpener* mail, CopyText copyText, Reveal reveal, QObject* parent)
+                                     EmailService* mail, CopyText copyText, Reveal reveal, QObject* parent)
     : QObject(parent)
     , m_screen(screen)
     , m_exporter(exporter)
@@ -259,11 +259,13 @@ void MeetingExportMenu::sendByEmail()
         if (const auto document = m_exporter->writeDocument(meeting, format, false, m_folder.path()))
             attachments.append(*document);
     }
-    if (m_mail->openDraft(emailSubject(), emailBody(), recipients(), attachments))
+    const auto composed = m_mail->compose(recipients(), emailSubject(), emailBody(), attachments);
+    if (composed)
         return;
     qCWarning(logMeetingExport) << "exportación: ningún programa de correo aceptó el mensaje";
     if (m_reveal)
         m_reveal(*pdf);
+    m_screen.reportActionError(message(composed.error()));
 }
 
 void MeetingExportMenu::copyAsText()

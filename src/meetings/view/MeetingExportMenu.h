@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetings/MeetingExportService.h"
+#include "platform/EmailService.h"
 
 #include <QObject>
 #include <QString>
@@ -48,7 +49,7 @@ public:
     using Reveal = std::function<void(const QString& path)>;
 
     /// The menu of the screen's meeting over `exporter` and `mail` (either may be none).
-    MeetingExportMenu(MeetingDetailViewModel& screen, MeetingExportService* exporter, MailDraftOpener* mail,
+    MeetingExportMenu(MeetingDetailViewModel& screen, MeetingExportService* exporter, EmailService* mail,
                       CopyText copyText, Reveal reveal, QObject* parent = nullptr);
 
     bool hasItems() const;
@@ -101,7 +102,7 @@ private:
 
     MeetingDetailViewModel& m_screen;
     MeetingExportService* const m_exporter;
-    MailDraftOpener* const m_mail;
+    EmailService* const m_mail;
     const CopyText m_copyText;
     const Reveal m_reveal;
     QTemporaryDir m_folder;

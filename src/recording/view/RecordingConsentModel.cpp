@@ -1,6 +1,6 @@
 #include "recording/view/RecordingConsentModel.h"
 
-#include "recording/ConsentMail.h"
+#include "platform/MailLink.h"
 #include "recording/NoticeSharing.h"
 
 namespace tessaro {
@@ -44,7 +44,7 @@ void RecordingConsentModel::copyNotice()
 
 void RecordingConsentModel::emailNotice()
 {
-    if (!m_sharing.composeMail(consentMailUrl(m_context.inviteeEmails, mailSubject(), m_context.noticeText))) {
+    if (!m_sharing.composeMail(mailtoUrl(m_context.inviteeEmails, mailSubject(), m_context.noticeText))) {
         setMailError(noMailClientMessage());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meetings/MeetingExportService.h"
+#include "platform/EmailService.h"
 
 #include <set>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     QString plainText(const Meeting& meeting, bool includeTranscript) const override;
 };
 
-/// Takes every draft it is given, or refuses them all.
-class RecordingMailDraftOpener final : public MailDraftOpener {
+/// Takes every message it is given, or refuses them all as a desktop without a mail program would.
+class RecordingEmailService final : public EmailService {
 public:
     struct Draft {
         QString subject;
@@ -43,11 +44,13 @@ public:
     bool accepts = true;
     std::vector<Draft> drafts;
 
-    bool openDraft(const QString& subject, const QString& body, const QStringList& recipients,
-                   const QStringList& attachments) override
+    std::expected<void, EmailError> compose(const QStringList& recipients, const QString& subject, const QString& body,
+                                            const QStringList& attachments) override
     {
         drafts.push_back({subject, body, recipients, attachments});
-        return accepts;
+        if (!accepts)
+            return std::unexpected(EmailError::noMailClient);
+        return {};
     }
 };
 

@@ -1,6 +1,6 @@
-#include "recording/ConsentMail.h"
+#include "platform/MailLink.h"
 
-#include "recording/internal/RecordingLogging.h"
+#include "platform/internal/PlatformLogging.h"
 
 #include <QRegularExpression>
 
@@ -27,14 +27,14 @@ bool isValidMailAddress(const QString& address)
     return address.size() <= 254 && pattern.match(address).hasMatch();
 }
 
-QUrl consentMailUrl(const QStringList& recipients, const QString& subject, const QString& body)
+QUrl mailtoUrl(const QStringList& recipients, const QString& subject, const QString& body)
 {
     QByteArrayList to;
     for (const QString& recipient : recipients) {
         if (isValidMailAddress(recipient))
             to << QUrl::toPercentEncoding(recipient, "@");
         else
-            qCWarning(lcRecording) << "Dirección de correo no válida omitida del aviso de grabación";
+            qCWarning(lcPlatform) << "Dirección de correo no válida omitida del mensaje";
     }
     const QByteArray link = "mailto:" + to.join(',') + "?subject=" + encoded(subject) + "&body=" + encoded(body);
     return QUrl::fromEncoded(link, QUrl::StrictMode);

@@ -12,6 +12,6 @@ bool isValidMailAddress(const QString& address);
 
 /// A "mailto:" link with only recipients, subject and body, every part percent-encoded, so that
 /// no text can add headers. Addresses that are not valid are left out.
-QUrl consentMailUrl(const QStringList& recipients, const QString& subject, const QString& body);
+QUrl mailtoUrl(const QStringList& recipients, const QString& subject, const QString& body);
 
 } // namespace tessaro

@@ -1,4 +1,4 @@
-#include "recording/ConsentMail.h"
+#include "platform/MailLink.h"
 
 #include <QUrlQuery>
 
@@ -15,9 +15,9 @@ struct AddressCase {
     bool valid;
 };
 
-class ConsentMailAddressTest : public ::testing::TestWithParam<AddressCase> {};
+class MailLinkAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
-TEST_P(ConsentMailAddressTest, ConsentMail_IsValidMailAddress_RefusesWhatALinkCouldMisread)
+TEST_P(MailLinkAddressTest, MailLink_IsValidMailAddress_RefusesWhatALinkCouldMisread)
 {
     // Given
     const AddressCase& c = GetParam();
@@ -27,7 +27,7 @@ TEST_P(ConsentMailAddressTest, ConsentMail_IsValidMailAddress_RefusesWhatALinkCo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Addresses, ConsentMailAddressTest,
+    Addresses, MailLinkAddressTest,
     ::testing::Values(AddressCase{"Plain", u"ana@example.com"_s, true},
                       AddressCase{"PlusAndDots", u"ana.lopez+team@mail.example.org"_s, true},
                       AddressCase{"HyphenatedDomain", u"b@my-company.co.uk"_s, true},
@@ -43,14 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"TwoAts", u"ana@eve@example.com"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConsentMailTest, ConsentMail_Url_HasOnlyRecipientsSubjectAndBody)
+TEST(MailLinkTest, MailLink_Url_HasOnlyRecipientsSubjectAndBody)
 {
     // Given: a subject and body that try to add headers of their own
     const QString subject = u"Recorded & noted?cc=eve@evil.com"_s;
     const QString body = u"Line one\nbcc=eve@evil.com&to=eve@evil.com\n100% ñandú"_s;
 
     // When
-    const QUrl url = consentMailUrl({u"ana@example.com"_s, u"bo@example.org"_s}, subject, body);
+    const QUrl url = mailtoUrl({u"ana@example.com"_s, u"bo@example.org"_s}, subject, body);
 
     // Then
     ASSERT_TRUE(url.isValid());
@@ -65,23 +65,23 @@ TEST(ConsentMailTest, ConsentMail_Url_HasOnlyRecipientsSubjectAndBody)
     EXPECT_EQ(items[1].second, u"Line one\r\nbcc=eve@evil.com&to=eve@evil.com\r\n100% ñandú"_s);
 }
 
-TEST(ConsentMailTest, ConsentMail_Url_LeavesInvalidRecipientsOut)
+TEST(MailLinkTest, MailLink_Url_LeavesInvalidRecipientsOut)
 {
     // Given
     const QStringList recipients{u"ana@example.com"_s, u"eve@evil.com?bcc=x@y.z"_s, u"Bo <bo@example.org>"_s};
 
     // When
-    const QUrl url = consentMailUrl(recipients, u"Subject"_s, u"Body"_s);
+    const QUrl url = mailtoUrl(recipients, u"Subject"_s, u"Body"_s);
 
     // Then
     EXPECT_EQ(url.path(), u"ana@example.com"_s);
     EXPECT_EQ(QUrlQuery(url).queryItems().size(), 2);
 }
 
-TEST(ConsentMailTest, ConsentMail_Url_WithoutRecipientsStillCarriesTheNotice)
+TEST(MailLinkTest, MailLink_Url_WithoutRecipientsStillCarriesTheNotice)
 {
     // Given / When
-    const QUrl url = consentMailUrl({}, u"Subject"_s, u"Notice"_s);
+    const QUrl url = mailtoUrl({}, u"Subject"_s, u"Notice"_s);
 
     // Then
     EXPECT_EQ(url.toEncoded(), QByteArray("mailto:?subject=Subject&body=Notice"));
