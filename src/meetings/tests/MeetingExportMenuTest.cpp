@@ -1,8 +1,11 @@
 #include "meetings/tests/MenusTestScreen.h"
 #include "meetings/tests/doubles/RecordingMeetingExporter.h"
+#include "meetings/view/MeetingDeliverableTabs.h"
+#include "meetings/view/MeetingDetailViewModel.h"
 #include "meetings/view/MeetingExportMenu.h"
 #include "store/CalendarEventRef.h"
 #include "store/Deliverables.h"
+#include "store/MeetingTranslation.h"
 
 #include <QFile>
 #include <QSettings>
@@ -111,6 +114,31 @@ TEST_F(MeetingExportMenuTest, ExportPDF_FailureGoesToTheScreenAlert)
 
     EXPECT_EQ(fixture.screen->actionError(), u"There is no content to export yet."_s);
     EXPECT_EQ(asked.count(), 0);
+}
+
+TEST_F(MeetingExportMenuTest, ShownTranslation_ReachesThePDFAndTheCopiedText)
+{
+    // Given a screen that shows its Spanish translation
+    exporter.formats = {Format::pdf, Format::plainText};
+    MeetingTranslation spanish;
+    spanish.targetLanguage = u"es"_s;
+    spanish.meetingTitle = u"Revisión del presupuesto"_s;
+    fixture.screen->deliverables()->setTranslation(spanish);
+    auto share = menu();
+
+    // When the PDF is exported and the text copied
+    share->exportAs(u"pdf"_s);
+    share->copyAsText();
+
+    // Then both are in Spanish; without the translation shown, neither is
+    ASSERT_EQ(exporter.requests.size(), 1u);
+    EXPECT_EQ(exporter.requests[0].translationLanguage, u"es"_s);
+    EXPECT_EQ(copied, QStringList{u"# Revisión del presupuesto"_s});
+    fixture.screen->deliverables()->setTranslation(std::nullopt);
+    share->exportAs(u"pdf"_s);
+    ASSERT_EQ(exporter.requests.size(), 2u);
+    EXPECT_TRUE(exporter.requests[1].translationLanguage.isEmpty());
+    EXPECT_FALSE(share->busy());
 }
 
 TEST_F(MeetingExportMenuTest, PageSize_LetterOnlyWhenStoredAsLetter)

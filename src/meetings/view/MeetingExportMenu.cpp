@@ -1,5 +1,6 @@
 #include "meetings/view/MeetingExportMenu.h"
 
+#include "meetings/view/MeetingDeliverableTabs.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "recording/CallTitles.h"
 #include "store/CalendarEventRef.h"
@@ -25,12 +26,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(logMeetingExport, "com.orvanta.tessaro.Meetings")
 
-using Format = MeetingExportService::Format;
-
 const QString pageSizeKey = u"pdfPageSize"_s;
 
-QString nameFilter(Format format)
+QString nameFilter(MeetingExportService::Format format)
 {
+    using Format = MeetingExportService::Format;
     switch (format) {
     case Format::pdf:
     case Format::interviewPDF:
@@ -146,44 +146,89 @@ void MeetingExportMenu::setPageSize(const QString& size)
     Q_EMIT pageSizeChanged();
 }
 
-void MeetingExportMenu::exportAs(const QString& format)
+bool MeetingExportMenu::begin()
 {
-    if (!m_exporter)
-        return;
+    if (m_busy || !m_exporter)
+        return false;
     if (!m_folder.isValid()) {
         m_screen.reportActionError(tr("The export folder could not be created."));
-        return;
+        return false;
     }
-    const Meeting& meeting = *m_screen.meeting();
-    std::expected<QString, MeetingExportError> written = std::unexpected(MeetingExportError{});
-    Format kind = Format::pdf;
-    if (format == u"pdf"_s && pdfShown()) {
-        written = m_exporter->writePDF(meeting, letter(), true, m_folder.path());
-    } else if (format == u"pdfWithoutTranscript"_s && pdfWithoutTranscriptShown()) {
-        written = m_exporter->writePDF(meeting, letter(), false, m_folder.path());
-    } else if (format == u"word"_s && wordShown()) {
-        kind = Format::word;
-        written = m_exporter->writeDocument(meeting, kind, m_includeTranscriptInText, m_folder.path());
-    } else if (format == u"markdown"_s && markdownShown()) {
-        kind = Format::markdown;
-        written = m_exporter->writeDocument(meeting, kind, m_includeTranscriptInText, m_folder.path());
-    } else if (format == u"interviewPDF"_s && interviewPDFShown()) {
-        kind = Format::interviewPDF;
-        written = m_exporter->writeInterview(meeting, kind, letter(), m_folder.path());
-    } else if (format == u"interviewMarkdown"_s && interviewMarkdownShown()) {
-        kind = Format::interviewMarkdown;
-        written = m_exporter->writeInterview(meeting, kind, letter(), m_folder.path());
-    } else {
-        return;
+    m_busy = true;
+    Q_EMIT busyChanged();
+    return true;
+}
+
+void MeetingExportMenu::finish()
+{
+    m_busy = false;
+    Q_EMIT busyChanged();
+}
+
+const MeetingTranslation* MeetingExportMenu::shownTranslation() const
+{
+    return m_screen.deliverables()->translation();
+}
+
+void MeetingExportMenu::exportAs(const QString& format)
+{
+    struct Choice {
+        QString name;
+        bool shown;
+        Format kind;
+        bool includeTranscript;
+    };
+    const Choice choices[] = {
+        {u"pdf"_s, pdfShown(), Format::pdf, true},
+        {u"pdfWithoutTranscript"_s, pdfWithoutTranscriptShown(), Format::pdf, false},
+        {u"word"_s, wordShown(), Format::word, m_includeTranscriptInText},
+        {u"markdown"_s, markdownShown(), Format::markdown, m_includeTranscriptInText},
+        {u"interviewPDF"_s, interviewPDFShown(), Format::interviewPDF, false},
+        {u"interviewMarkdown"_s, interviewMarkdownShown(), Format::interviewMarkdown, false},
+    };
+    for (const Choice& choice : choices) {
+        if (choice.name == format && choice.shown && begin()) {
+            runExport(this, *m_exporter, m_screen.meeting(), choice.kind, choice.includeTranscript, letter(),
+                      m_folder.path());
+            return;
+        }
     }
+}
+
+QCoro::Task<> MeetingExportMenu::runExport(QPointer<MeetingExportMenu> self, MeetingExportService& exporter,
+                                           std::shared_ptr<Meeting> meeting, Format kind, bool includeTranscript,
+                                           bool letter, QString folder)
+{
+    Written written = std::unexpected(MeetingExportError{});
+    switch (kind) {
+    case Format::pdf:
+        written = co_await exporter.writePDF(*meeting, letter, includeTranscript, self->shownTranslation(), folder);
+        break;
+    case Format::interviewPDF:
+    case Format::interviewMarkdown:
+        written = co_await exporter.writeInterview(*meeting, kind, letter, folder);
+        break;
+    case Format::word:
+    case Format::markdown:
+    case Format::plainText:
+        written = exporter.writeDocument(*meeting, kind, includeTranscript, folder);
+        break;
+    }
+    if (!self)
+        co_return;
+    self->finish();
     if (!written) {
-        m_screen.reportActionError(written.error().message);
-        return;
+        self->m_screen.reportActionError(written.error().message);
+        co_return;
     }
-    m_pendingFile = *written;
+    self->offerToSave(*written, kind);
+}
+
+void MeetingExportMenu::offerToSave(const QString& file, Format kind)
+{
+    m_pendingFile = file;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    Q_EMIT saveRequested(QUrl::fromLocalFile(QDir(documents).filePath(QFileInfo(m_pendingFile).fileName())),
-                         nameFilter(kind));
+    Q_EMIT saveRequested(QUrl::fromLocalFile(QDir(documents).filePath(QFileInfo(file).fileName())), nameFilter(kind));
 }
 
 void MeetingExportMenu::saveExport(const QUrl& target)
@@ -222,7 +267,7 @@ QString MeetingExportMenu::emailBody() const
     const Meeting& meeting = *m_screen.meeting();
     if (meeting.summary)
         return meeting.summary->tldr;
-    return supports(Format::plainText) ? m_exporter->plainText(meeting, false) : QString();
+    return supports(Format::plainText) ? m_exporter->plainText(meeting, false, shownTranslation()) : QString();
 }
 
 QStringList MeetingExportMenu::recipients() const
@@ -239,39 +284,47 @@ QStringList MeetingExportMenu::recipients() const
 
 void MeetingExportMenu::sendByEmail()
 {
-    if (!emailShown())
-        return;
-    if (!m_folder.isValid()) {
-        m_screen.reportActionError(tr("The export folder could not be created."));
-        return;
-    }
-    const Meeting& meeting = *m_screen.meeting();
-    const auto pdf = m_exporter->writePDF(meeting, letter(), true, m_folder.path());
+    if (emailShown() && begin())
+        runEmail(this, *m_exporter, m_screen.meeting(), letter(), m_folder.path());
+}
+
+QCoro::Task<> MeetingExportMenu::runEmail(QPointer<MeetingExportMenu> self, MeetingExportService& exporter,
+                                          std::shared_ptr<Meeting> meeting, bool letter, QString folder)
+{
+    const Written pdf = co_await exporter.writePDF(*meeting, letter, true, self->shownTranslation(), folder);
+    if (!self)
+        co_return;
+    self->finish();
     if (!pdf) {
-        m_screen.reportActionError(pdf.error().message);
-        return;
+        self->m_screen.reportActionError(pdf.error().message);
+        co_return;
     }
     // The documents are extras: without them the PDF goes alone.
     QStringList attachments{*pdf};
     for (const Format format : {Format::word, Format::markdown}) {
-        if (!supports(format))
+        if (!self->supports(format))
             continue;
-        if (const auto document = m_exporter->writeDocument(meeting, format, false, m_folder.path()))
+        if (const auto document = exporter.writeDocument(*meeting, format, false, folder))
             attachments.append(*document);
     }
+    self->compose(*pdf, attachments);
+}
+
+void MeetingExportMenu::compose(const QString& pdf, QStringList attachments)
+{
     const auto composed = m_mail->compose(recipients(), emailSubject(), emailBody(), attachments);
     if (composed)
         return;
     qCWarning(logMeetingExport) << "exportación: ningún programa de correo aceptó el mensaje";
     if (m_reveal)
-        m_reveal(*pdf);
+        m_reveal(pdf);
     m_screen.reportActionError(message(composed.error()));
 }
 
 void MeetingExportMenu::copyAsText()
 {
     if (copyShown())
-        m_copyText(m_exporter->plainText(*m_screen.meeting(), m_includeTranscriptInText));
+        m_copyText(m_exporter->plainText(*m_screen.meeting(), m_includeTranscriptInText, shownTranslation()));
 }
 
 } // namespace tessaro

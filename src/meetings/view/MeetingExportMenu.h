@@ -4,6 +4,7 @@
 #include "platform/EmailService.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -14,6 +15,7 @@
 
 namespace tessaro {
 
+class Meeting;
 class MeetingDetailViewModel;
 
 /// The toolbar's Share menu of a ready meeting: the exports as files the user saves where they
@@ -39,6 +41,8 @@ class MeetingExportMenu final : public QObject {
     /// Copied text, Word and Markdown include the transcript.
     Q_PROPERTY(bool includeTranscriptInText READ includeTranscriptInText WRITE setIncludeTranscriptInText NOTIFY
                    includeTranscriptInTextChanged)
+    /// An export or e-mail is being written; the menu offers nothing else meanwhile.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /// The stored "pdfPageSize": "a4" or "letter".
     Q_PROPERTY(QString pageSize READ pageSize WRITE setPageSize NOTIFY pageSizeChanged)
 
@@ -62,6 +66,7 @@ public:
     bool emailShown() const;
     bool copyShown() const;
 
+    bool busy() const { return m_busy; }
     bool includeTranscriptInText() const { return m_includeTranscriptInText; }
     void setIncludeTranscriptInText(bool include);
     QString pageSize() const;
@@ -69,7 +74,7 @@ public:
 
     /// Exports (`format` one of "pdf", "pdfWithoutTranscript", "word", "markdown", "interviewPDF",
     /// "interviewMarkdown") and asks where to save it (`saveRequested`); failures go to the screen's
-    /// error alert.
+    /// error alert. The PDF and Markdown texts follow the translation the screen shows.
     Q_INVOKABLE void exportAs(const QString& format);
     /// Copies the file the last `saveRequested` named to `target` (a local file URL), replacing a
     /// file there, and shows it in the file manager.
@@ -77,7 +82,7 @@ public:
     /// Opens a new e-mail with the PDF (always with the transcript), Word and Markdown (never with
     /// it) attached; without a mail program the files are shown in the file manager instead.
     Q_INVOKABLE void sendByEmail();
-    /// Copies the minutes as text.
+    /// Copies the meeting as text, translated when the screen shows a translation.
     Q_INVOKABLE void copyAsText();
 
     /// The page size a new user starts with: letter in the regions that use it, else A4.
@@ -87,6 +92,7 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
+    void busyChanged();
     void includeTranscriptInTextChanged();
     void pageSizeChanged();
     /// Ask the user where to save the export, proposing `proposedFile` (the export's name in the
@@ -94,6 +100,19 @@ Q_SIGNALS:
     void saveRequested(const QUrl& proposedFile, const QString& nameFilter);
 
 private:
+    using Format = MeetingExportService::Format;
+    using Written = MeetingExportService::Written;
+
+    static QCoro::Task<> runExport(QPointer<MeetingExportMenu> self, MeetingExportService& exporter,
+                                   std::shared_ptr<Meeting> meeting, Format kind, bool includeTranscript, bool letter,
+                                   QString folder);
+    static QCoro::Task<> runEmail(QPointer<MeetingExportMenu> self, MeetingExportService& exporter,
+                                  std::shared_ptr<Meeting> meeting, bool letter, QString folder);
+    bool begin();
+    void finish();
+    void offerToSave(const QString& file, Format kind);
+    void compose(const QString& pdf, QStringList attachments);
+    const MeetingTranslation* shownTranslation() const;
     bool supports(MeetingExportService::Format format) const;
     bool letter() const { return pageSize() == QStringLiteral("letter"); }
     QString emailSubject() const;
@@ -107,6 +126,7 @@ private:
     const Reveal m_reveal;
     QTemporaryDir m_folder;
     bool m_includeTranscriptInText = false;
+    bool m_busy = false;
     QString m_pendingFile;
 };
 

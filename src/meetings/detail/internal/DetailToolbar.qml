@@ -24,7 +24,9 @@ RowLayout {
         objectName: "meeting.share"
         // Left out while nothing can be exported, mailed or copied.
         visible: toolbar.detail.offersDeliverableCommands && toolbar.detail.actions.exportMenu.hasItems
-        text: qsTr("Share")
+        // One export at a time; a long meeting's PDF takes a moment to draw.
+        enabled: !toolbar.detail.actions.exportMenu.busy
+        text: toolbar.detail.actions.exportMenu.busy ? qsTr("Exporting…") : qsTr("Share")
         symbol: "square.and.arrow.up"
         help: qsTr("Export, email or copy the minutes")
         onClicked: exportMenu.popup(shareButton, 0, shareButton.height)

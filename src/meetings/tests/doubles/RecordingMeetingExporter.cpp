@@ -1,6 +1,7 @@
 #include "meetings/tests/doubles/RecordingMeetingExporter.h"
 
 #include "store/Meeting.h"
+#include "store/MeetingTranslation.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,37 +24,38 @@ std::expected<QString, MeetingExportError> writeFile(const QString& folder, cons
 
 } // namespace
 
-std::expected<QString, MeetingExportError> RecordingMeetingExporter::writePDF(const Meeting& meeting, bool letter,
+QCoro::Task<MeetingExportService::Written> RecordingMeetingExporter::writePDF(const Meeting& meeting, bool letter,
                                                                               bool includeTranscript,
-                                                                              const QString& folder)
+                                                                              const MeetingTranslation* translation,
+                                                                              QString folder)
 {
-    requests.push_back({Format::pdf, letter, includeTranscript});
+    requests.push_back({Format::pdf, letter, includeTranscript, translation ? translation->targetLanguage : QString()});
     if (!pdfFailure.isEmpty())
-        return std::unexpected(MeetingExportError{pdfFailure});
-    return writeFile(folder, meeting.title + u".pdf"_s, letter ? u"letter"_s : u"a4"_s);
+        co_return std::unexpected(MeetingExportError{pdfFailure});
+    co_return writeFile(folder, meeting.title + u".pdf"_s, letter ? u"letter"_s : u"a4"_s);
 }
 
-std::expected<QString, MeetingExportError> RecordingMeetingExporter::writeDocument(const Meeting& meeting,
-                                                                                   Format format,
-                                                                                   bool includeTranscript,
-                                                                                   const QString& folder)
+MeetingExportService::Written RecordingMeetingExporter::writeDocument(const Meeting& meeting, Format format,
+                                                                      bool includeTranscript, const QString& folder)
 {
-    requests.push_back({format, false, includeTranscript});
+    requests.push_back({format, false, includeTranscript, {}});
     return writeFile(folder, meeting.title + (format == Format::word ? u".docx"_s : u".md"_s), u"document"_s);
 }
 
-std::expected<QString, MeetingExportError> RecordingMeetingExporter::writeInterview(const Meeting& meeting,
+QCoro::Task<MeetingExportService::Written> RecordingMeetingExporter::writeInterview(const Meeting& meeting,
                                                                                     Format format, bool letter,
-                                                                                    const QString& folder)
+                                                                                    QString folder)
 {
-    requests.push_back({format, letter, false});
-    return writeFile(folder, meeting.title + u" interview"_s + (format == Format::interviewPDF ? u".pdf"_s : u".md"_s),
+    requests.push_back({format, letter, false, {}});
+    co_return writeFile(folder, meeting.title + u" interview"_s + (format == Format::interviewPDF ? u".pdf"_s : u".md"_s),
                      u"interview"_s);
 }
 
-QString RecordingMeetingExporter::plainText(const Meeting& meeting, bool includeTranscript) const
+QString RecordingMeetingExporter::plainText(const Meeting& meeting, bool includeTranscript,
+                                           const MeetingTranslation* translation) const
 {
-    return u"# "_s + meeting.title + (includeTranscript ? u"\n## Transcript"_s : QString());
+    const QString title = translation ? translation->meetingTitle : meeting.title;
+    return u"# "_s + title + (includeTranscript ? u"\n## Transcript"_s : QString());
 }
 
 } // namespace tessaro

@@ -15,6 +15,7 @@ public:
         Format format;
         bool letter = false;
         bool includeTranscript = false;
+        QString translationLanguage; ///< the target language of the translation given; empty without
     };
 
     std::set<Format> formats;
@@ -23,13 +24,13 @@ public:
     std::vector<Request> requests;
 
     bool supports(Format format) const override { return formats.contains(format); }
-    std::expected<QString, MeetingExportError> writePDF(const Meeting& meeting, bool letter, bool includeTranscript,
-                                                        const QString& folder) override;
-    std::expected<QString, MeetingExportError> writeDocument(const Meeting& meeting, Format format,
-                                                             bool includeTranscript, const QString& folder) override;
-    std::expected<QString, MeetingExportError> writeInterview(const Meeting& meeting, Format format, bool letter,
-                                                              const QString& folder) override;
-    QString plainText(const Meeting& meeting, bool includeTranscript) const override;
+    QCoro::Task<Written> writePDF(const Meeting& meeting, bool letter, bool includeTranscript,
+                                  const MeetingTranslation* translation, QString folder) override;
+    Written writeDocument(const Meeting& meeting, Format format, bool includeTranscript,
+                          const QString& folder) override;
+    QCoro::Task<Written> writeInterview(const Meeting& meeting, Format format, bool letter, QString folder) override;
+    QString plainText(const Meeting& meeting, bool includeTranscript,
+                      const MeetingTranslation* translation) const override;
 };
 
 /// Takes every message it is given, or refuses them all as a desktop without a mail program would.
