@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -220,6 +221,59 @@ TEST_F(MeetingPDFTest, MeetingPDF_TranscriptOnlyMeetingHasFrontMatterAndAppendix
     EXPECT_FALSE(pages.all().contains(u"Summary"_s));
     EXPECT_FALSE(pages.all().contains(u"Processed"_s));
     EXPECT_TRUE(pages.texts[1].startsWith(u"Appendix Transcript 00:01 You Hello."_s));
+}
+
+TEST_F(MeetingPDFTest, MeetingPDF_FrontMatterFacts)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Meeting&)> change;
+        QStringList shown;
+        QStringList hidden;
+    };
+    const auto withCalendar = [](Meeting& meeting, std::optional<QString> platform) {
+        meeting.calendarRef.set(std::make_shared<CalendarEventRef>(QUuid::createUuid(), u"event"_s, std::nullopt,
+                                                                   QStringList{u"Eva"_s, u"Iker"_s}, platform));
+    };
+    const Case cases[] = {
+        {"an open meeting in person without model or summary",
+         [](Meeting&) {},
+         {u"March 4, 2026 at 9:00 AM In person"_s},
+         {u"Processed"_s, u"00:00"_s}},
+        {"the attendees when there are no minutes, and a known platform",
+         [&](Meeting& meeting) {
+             meeting.mode = MeetingMode::videoCall;
+             withCalendar(meeting, u"googleMeet"_s);
+         },
+         {u"Video call · Google Meet"_s, u"Eva · Iker"_s},
+         {u"Processed"_s}},
+        {"an unknown platform adds nothing; the cloud model shows its badge",
+         [&](Meeting& meeting) {
+             meeting.endedAt = meeting.startedAt.addSecs(59);
+             meeting.aiModelRaw = u"privateCloudCompute"_s;
+             withCalendar(meeting, u"webex"_s);
+         },
+         {u"00:59 · In person"_s, u"Processed in Cloud AI"_s},
+         {u"webex"_s, u"on device"_s}},
+        {"a summary without a model counts as processed on device",
+         [](Meeting& meeting) {
+             meeting.aiModelRaw = u"unknown"_s;
+             meeting.summary.set(std::make_shared<Summary>(QUuid::createUuid(), u"Short."_s, QStringList{}, false));
+         },
+         {u"In person"_s, u"Processed on device"_s, u"Summary Short."_s},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto meeting = titleOnly();
+        meeting->segmentsStorage.append(
+            std::make_shared<TranscriptSegment>(QUuid::createUuid(), u"Hello."_s, 1, 2, Speaker::me, 0, false));
+        c.change(*meeting);
+        const QString all = readPages(exportMeeting(*meeting, false)).all();
+        expectInOrder(all, c.shown);
+        for (const QString& text : c.hidden)
+            EXPECT_FALSE(all.contains(text)) << text.toStdString();
+    }
 }
 
 TEST_F(MeetingPDFTest, MeetingPDF_PaperSizesAndNoAppendixWithoutTranscript)
