@@ -101,12 +101,16 @@ MinutesDocument MinutesDocument::fromMeeting(const Meeting& meeting, bool includ
     return document;
 }
 
-QString MinutesDocument::fileBaseName() const
+QString exportSafeFileName(QString name)
 {
-    QString name = title % u" \u2014 "_s % date.toUTC().date().toString(u"yyyy-MM-dd"_s);
     for (const QChar reserved : u"/\\?%*|\"<>:"_s)
         name.replace(reserved, u'-');
     return name;
+}
+
+QString MinutesDocument::fileBaseName() const
+{
+    return exportSafeFileName(title % u" \u2014 "_s % date.toUTC().date().toString(u"yyyy-MM-dd"_s));
 }
 
 MinutesExportLabels MinutesExportLabels::current()

@@ -55,6 +55,10 @@ struct MinutesDocument {
     QString fileBaseName() const;
 };
 
+/// `name` with each of / \ ? % * | " < > : replaced by "-", one dash per character: the rule of
+/// every export's file name.
+QString exportSafeFileName(QString name);
+
 /// The ten labels the writers print, translated for the interface language.
 struct MinutesExportLabels {
     QString date;

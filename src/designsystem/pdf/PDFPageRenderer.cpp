@@ -12,6 +12,9 @@
 #include <cmath>
 #include <memory>
 
+// Qt's own: the resolution that tab positions of a text option are given at.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
 using namespace Qt::StringLiterals;
 
 namespace tessaro {
@@ -69,14 +72,22 @@ BlockLayout layOut(const PDFText& text, double width)
     result.layout->setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const double indent = std::clamp(text.headIndent(), 0.0, std::max(width - 1, 0.0));
+    if (indent > 0) {
+        // Tab positions are scaled from Qt's default resolution to the device's, which here is
+        // one dot per point.
+        const double scale = double(qt_defaultDpiY()) / pdfPointDevice()->logicalDpiY();
+        option.setTabs({QTextOption::Tab(indent * scale, QTextOption::LeftTab)});
+    }
     result.layout->setTextOption(option);
     const double spacing = text.runs().isEmpty() ? 0 : text.runs().first().lineSpacing;
     double y = 0;
     result.layout->beginLayout();
     for (QTextLine line = result.layout->createLine(); line.isValid(); line = result.layout->createLine()) {
         line.setLeadingIncluded(true);
-        line.setLineWidth(std::max(width, 1.0));
-        line.setPosition(QPointF(0, y));
+        const double lineIndent = result.tops.isEmpty() ? 0 : indent;
+        line.setLineWidth(std::max(width - lineIndent, 1.0));
+        line.setPosition(QPointF(lineIndent, y));
         // QTextLine::height() rounds up to whole points; the font's own line height is kept here.
         const double height = line.ascent() + line.descent() + line.leading();
         result.tops.append(y);

@@ -81,6 +81,15 @@ public:
     /// The font of the first character; the 10.5-point interface font when there is none.
     QFont firstFont() const;
 
+    /// Points by which the lines after the first start further right, with one tab stop there:
+    /// a list item's "•\t" then keeps its wrapped lines under its text. 0 by default.
+    double headIndent() const { return m_headIndent; }
+    PDFText& setHeadIndent(double points)
+    {
+        m_headIndent = points;
+        return *this;
+    }
+
     /// Appends the runs of `other`.
     PDFText& operator+=(const PDFText& other);
     friend PDFText operator+(PDFText left, const PDFText& right)
@@ -92,6 +101,7 @@ public:
 
 private:
     QList<PDFTextRun> m_runs;
+    double m_headIndent = 0;
 };
 
 } // namespace tessaro

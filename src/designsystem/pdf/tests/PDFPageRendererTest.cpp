@@ -444,6 +444,35 @@ TEST_F(PDFPageRendererTest, PDFPageRenderer_BrandIcon_InHeaderAndEveryFooter)
     expectFooters(document);
 }
 
+TEST_F(PDFPageRendererTest, PDFPageRenderer_HeadIndent_AlignsWrappedLinesAfterTheTab)
+{
+    // Given a list item, "•" and a tab before a text that wraps, with a head indent of 12
+    const QString path = write([](PDFPageRenderer& renderer) {
+        renderer.drawText({{(PDFText::styled(u"\u2022\t"_s, PDFTextStyle::body)
+                             + PDFText::styled(numberedWords(60), PDFTextStyle::body))
+                                .setHeadIndent(12),
+                            0}},
+                          20);
+    });
+    // When it is read back
+    const ReadBack document = readBack(path);
+    ASSERT_EQ(document.words.size(), 1);
+    // Then the text starts at the tab stop and every wrapped line starts under it
+    QList<double> lineStarts;
+    double lastTop = -1;
+    for (const auto& [text, box] : document.words[0]) {
+        if (!text.startsWith(u'w'))
+            continue;
+        if (std::abs(box.top() - lastTop) > 1) {
+            lineStarts.append(box.left());
+            lastTop = box.top();
+        }
+    }
+    ASSERT_GE(lineStarts.size(), 3);
+    for (const double start : lineStarts)
+        EXPECT_NEAR(start, 56 + 20 + 12, 1.0);
+}
+
 TEST_F(PDFPageRendererTest, PDFPageRenderer_UnwritablePath_ReportsFailure)
 {
     // Given a file in a folder that does not exist
