@@ -23,6 +23,7 @@ MeetingsSection::MeetingsSection(AppState& appState, ProcessingCoordinator* proc
     MeetingScreenServices services(appState.store(), appState.fileStore());
     services.processing = processing;
     services.memory = appState.memory();
+    services.actions.exporter = &m_exports;
     services.actions.mail = m_email.get();
     services.actions.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     services.actions.reveal = revealInFileManager;

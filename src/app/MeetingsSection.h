@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/MeetingDocumentExports.h"
 #include "meetings/list/MeetingsListViewModel.h"
 #include "platform/EmailService.h"
 
@@ -33,6 +34,7 @@ private:
 
     AppState& m_appState;
     const std::unique_ptr<EmailService> m_email = makeDesktopEmailService();
+    MeetingDocumentExports m_exports;
     std::unique_ptr<MeetingsListViewModel> m_list;
 };
 

@@ -6,6 +6,7 @@
 #include "store/ClockText.h"
 #include "store/Meeting.h"
 #include "store/MeetingTranslation.h"
+#include "transcription/TranscriptSegmentChanges.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,7 @@ public:
         , m_translation(translation)
     {
         if (translation) {
-            m_language = minimalLanguageIdentifier(translation->targetLanguage);
+            m_language = minimalLanguageIdentifier(translation->targetLanguage).value_or(translation->targetLanguage);
             m_locale = QLocale(*m_language);
         }
     }

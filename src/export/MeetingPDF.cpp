@@ -10,6 +10,7 @@
 #include "store/CalendarEventRef.h"
 #include "store/ClockText.h"
 #include "store/MeetingTranslation.h"
+#include "transcription/TranscriptSegmentChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -429,7 +430,7 @@ QString pdfFileName(const MeetingExportSnapshot& meeting, const MeetingTranslati
 {
     QString stem = meeting.title % kPdfDash % abbreviatedDateText(meeting.startedAt.toLocalTime().date(), locale);
     if (translation)
-        stem += u" ("_s % minimalLanguageIdentifier(translation->targetLanguage) % u")"_s;
+        stem += u" ("_s % minimalLanguageIdentifier(translation->targetLanguage).value_or(translation->targetLanguage) % u")"_s;
     return MinutesExport::exportFileName(exportSafeFileName(stem), u".pdf"_s);
 }
 
@@ -470,7 +471,7 @@ std::expected<QString, ExportError> writeMeetingPDF(const MeetingExportSnapshot&
     }
 
     const std::optional<QString> language =
-        translation ? std::optional(minimalLanguageIdentifier(translation->targetLanguage)) : meeting.minutesLanguage;
+        translation ? std::optional(minimalLanguageIdentifier(translation->targetLanguage).value_or(translation->targetLanguage)) : meeting.minutesLanguage;
     MeetingDocumentPainter painter(renderer, meeting, translation, language);
     painter.drawFrontMatter();
     painter.drawBody();

@@ -58,20 +58,4 @@ QString languageDisplayName(const QString& identifier, const QLocale& locale)
     return minimalTag;
 }
 
-QString minimalLanguageIdentifier(const QString& identifier)
-{
-    icu::Locale language = icuLocale(QString(identifier).replace(u'_', u'-'));
-    if (language.isBogus() || QString::fromLatin1(language.getLanguage()).isEmpty())
-        return identifier;
-    UErrorCode status = U_ZERO_ERROR;
-    language.minimizeSubtags(status);
-    if (U_FAILURE(status))
-        return identifier;
-    status = U_ZERO_ERROR;
-    const std::string tag = language.toLanguageTag<std::string>(status);
-    if (U_FAILURE(status) || tag.empty())
-        return identifier;
-    return QString::fromStdString(tag);
-}
-
 } // namespace tessaro

@@ -9,8 +9,5 @@ namespace tessaro {
 /// "es-ES", "European Portuguese" for "pt-PT"), else of its language code, else that form itself.
 QString languageDisplayName(const QString& identifier, const QLocale& locale);
 
-/// The shortest identifier of the same language: "es" for "es-ES" or "es_ES", "pt-PT" stays;
-/// the identifier itself when it names no language.
-QString minimalLanguageIdentifier(const QString& identifier);
 
 } // namespace tessaro

@@ -1,0 +1,79 @@
+#include "app/MeetingDocumentExports.h"
+
+#include "export/MeetingExportSnapshot.h"
+#include "export/MeetingMarkdown.h"
+#include "export/MeetingPDF.h"
+#include "export/MinutesExport.h"
+#include "store/MeetingTranslation.h"
+
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <optional>
+
+namespace tessaro {
+
+namespace {
+
+std::expected<QString, ExportError> drawPDF(const MeetingExportSnapshot& snapshot,
+                                            const std::optional<MeetingTranslation>& translation, const QString& folder,
+                                            MeetingExport::PaperSize paper, bool includeTranscript)
+{
+    return MeetingExport::writeMeetingPDF(snapshot, folder, paper, includeTranscript,
+                                          translation ? &*translation : nullptr);
+}
+
+} // namespace
+
+bool MeetingDocumentExports::supports(Format format) const
+{
+    switch (format) {
+    case Format::pdf:
+    case Format::word:
+    case Format::markdown:
+    case Format::plainText:
+        return true;
+    case Format::interviewPDF:
+    case Format::interviewMarkdown:
+        return false;
+    }
+    return false;
+}
+
+QCoro::Task<MeetingExportService::Written> MeetingDocumentExports::writePDF(const Meeting& meeting, bool letter,
+                                                                            bool includeTranscript,
+                                                                            const MeetingTranslation* translation,
+                                                                            QString folder)
+{
+    // Everything the drawing reads is copied here, before the first suspension.
+    const auto written = co_await QtConcurrent::run(
+        drawPDF, MeetingExportSnapshot::fromMeeting(meeting),
+        translation ? std::optional(*translation) : std::nullopt, folder,
+        letter ? MeetingExport::PaperSize::letter : MeetingExport::PaperSize::a4, includeTranscript);
+    if (!written)
+        co_return std::unexpected(MeetingExportError{message(written.error())});
+    co_return *written;
+}
+
+MeetingExportService::Written MeetingDocumentExports::writeDocument(const Meeting& meeting, Format format,
+                                                                    bool includeTranscript, const QString& folder)
+{
+    const auto files = MinutesExport::writeDOCX(MinutesDocument::fromMeeting(meeting, includeTranscript), folder);
+    if (!files)
+        return std::unexpected(MeetingExportError{message(files.error())});
+    return format == Format::word ? files->wordPath : files->markdownPath;
+}
+
+QCoro::Task<MeetingExportService::Written> MeetingDocumentExports::writeInterview(const Meeting&, Format, bool,
+                                                                                  QString)
+{
+    co_return std::unexpected(MeetingExportError{});
+}
+
+QString MeetingDocumentExports::plainText(const Meeting& meeting, bool includeTranscript,
+                                          const MeetingTranslation* translation) const
+{
+    return MeetingExport::markdown(meeting, includeTranscript, translation);
+}
+
+} // namespace tessaro
