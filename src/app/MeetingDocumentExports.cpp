@@ -45,11 +45,15 @@ QCoro::Task<MeetingExportService::Written> MeetingDocumentExports::writePDF(cons
                                                                             const MeetingTranslation* translation,
                                                                             QString folder)
 {
-    // Everything the drawing reads is copied here, before the first suspension.
-    const auto written = co_await QtConcurrent::run(
-        drawPDF, MeetingExportSnapshot::fromMeeting(meeting),
-        translation ? std::optional(*translation) : std::nullopt, folder,
-        letter ? MeetingExport::PaperSize::letter : MeetingExport::PaperSize::a4, includeTranscript);
+    // Everything the drawing reads is copied here, before the first suspension. (Plain statements:
+    // GCC 12 miscompiles a conditional copy made inside the awaited expression.)
+    MeetingExportSnapshot snapshot = MeetingExportSnapshot::fromMeeting(meeting);
+    std::optional<MeetingTranslation> translated;
+    if (translation)
+        translated = *translation;
+    const auto paper = letter ? MeetingExport::PaperSize::letter : MeetingExport::PaperSize::a4;
+    const auto written = co_await QtConcurrent::run(drawPDF, std::move(snapshot), std::move(translated), folder, paper,
+                                                    includeTranscript);
     if (!written)
         co_return std::unexpected(MeetingExportError{message(written.error())});
     co_return *written;
