@@ -1,6 +1,8 @@
 #include "ai/InterviewDocumentService.h"
 #include "ai/tests/doubles/ScriptedGenerationEngine.h"
 #include "meetings/view/InterviewPaneModel.h"
+#include "meetings/view/MeetingSpeakerActions.h"
+#include "meetings/view/TranscriptTabModel.h"
 #include "store/InterviewDocument.h"
 #include "store/Meeting.h"
 #include "store/tests/StoreFixture.h"
@@ -228,6 +230,30 @@ TEST_F(InterviewPaneModelTest, Play_OnlyWhenTheRecordingIsHere)
     model->play(65);
     ASSERT_EQ(played.count(), 1);
     EXPECT_EQ(played.front().front().toDouble(), 65.0);
+}
+
+TEST_F(InterviewPaneModelTest, Transcript_LinesOfAnInterviewShowTheirRoles)
+{
+    // Given the transcript tab over the interview, Ada chosen as interviewer
+    m_meeting->set(&Meeting::interviewerKey, u"speaker:2"_s);
+    ASSERT_TRUE(store().save());
+    MeetingSpeakerActions actions(m_meeting, store(), nullptr);
+    TranscriptTabModel tab(m_meeting, store(), actions, nullptr, paneClock);
+
+    // When
+    QStringList shown;
+    TranscriptLinesModel& lines = *tab.lines();
+    for (int row = 0; row < lines.rowCount(); ++row)
+        shown.append(lines.data(lines.index(row), TranscriptLinesModel::ShownInterviewRoleRole).toString());
+
+    // Then every line is read with its role, and none was set by hand
+    EXPECT_EQ(shown, (QStringList{u"interviewer"_s, u"interviewee"_s, u"interviewer"_s, u"interviewee"_s}));
+    EXPECT_EQ(lines.data(lines.index(0), TranscriptLinesModel::InterviewRoleRole).toString(), u""_s);
+
+    // When the meeting is no interview / Then no line shows a role
+    m_meeting->set(&Meeting::isInterview, false);
+    ASSERT_TRUE(store().save());
+    EXPECT_EQ(lines.data(lines.index(0), TranscriptLinesModel::ShownInterviewRoleRole).toString(), u""_s);
 }
 
 } // namespace
