@@ -72,6 +72,16 @@ QString pdfText(const QString& path, int* pages = nullptr)
     return text;
 }
 
+QSizeF firstPageSize(const QString& path)
+{
+    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(QFile::encodeName(path).toStdString()));
+    if (!document || document->pages() == 0)
+        return {};
+    std::unique_ptr<poppler::page> page(document->create_page(0));
+    const poppler::rectf box = page->page_rect(poppler::media_box);
+    return {box.width(), box.height()};
+}
+
 QString title(const QString& path)
 {
     std::unique_ptr<poppler::document> document(poppler::document::load_from_file(QFile::encodeName(path).toStdString()));
@@ -199,6 +209,7 @@ TEST(InterviewExport_PDF, HoldsTheDocumentAndTheExchanges)
     EXPECT_TRUE(text.contains(u"1:02:05"_s) || text.contains(u"1 02 05"_s)) << text.toStdString();
     EXPECT_LT(text.indexOf(u"Summary"_s), text.indexOf(u"Questions and answers"_s));
     EXPECT_EQ(title(*path), u"Hiring: Ada"_s);
+    EXPECT_EQ(firstPageSize(*path), QSizeF(612, 792));
 }
 
 TEST(InterviewExport_PDF, LongAnswersFlowOverPagesAndA4IsItsOwnSize)
@@ -219,6 +230,8 @@ TEST(InterviewExport_PDF, LongAnswersFlowOverPagesAndA4IsItsOwnSize)
     int pages = 0;
     const QString text = pdfText(*path, &pages);
     EXPECT_GT(pages, 2);
+    EXPECT_NEAR(firstPageSize(*path).width(), 595.2, 1.0);
+    EXPECT_NEAR(firstPageSize(*path).height(), 841.8, 1.0);
     EXPECT_TRUE(text.contains(u"40. Question 39?"_s));
     EXPECT_TRUE(text.contains(u"end39."_s));
     EXPECT_FALSE(text.contains(u"Summary"_s));
