@@ -144,6 +144,7 @@ void RecordSection::startRecording(MeetingMode mode, std::optional<MeetingConsen
                                          : event                                    ? std::nullopt
                                                                                     : m_appState.pendingRecordingTitle();
     m_appState.setPendingRecordingTitle(std::nullopt);
+    m_session->setInterview(m_launcher->interviewMode());
     m_session->start(title);
     if (m_session->phase() == RecordingViewModel::Phase::failed) {
         const QString message = m_session->failureMessage();

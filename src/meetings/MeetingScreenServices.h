@@ -14,6 +14,7 @@
 
 namespace tessaro {
 
+class InterviewDocumentService;
 class LanguageCapabilities;
 class MeetingMemoryService;
 class ProcessingCoordinator;
@@ -42,6 +43,8 @@ struct MeetingScreenServices {
     ProcessingCoordinator* processing = nullptr;
     /// The memory across meetings (related meetings, search); none until the application has one.
     MeetingMemoryService* memory = nullptr;
+    /// Writes the interview document of an interview on this computer; none in builds without the language model.
+    InterviewDocumentService* interviewDocuments = nullptr;
     /// What this computer can transcribe, for the re-transcription sheet; none in builds without it.
     LanguageCapabilities* languageCapabilities = nullptr;
     /// The program and system named in copied error reports.

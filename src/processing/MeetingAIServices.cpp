@@ -76,4 +76,9 @@ MeetingAIServices::MeetingAIServices(Environment environment)
 
 MeetingAIServices::~MeetingAIServices() = default;
 
+GenerationEngine& MeetingAIServices::deviceEngine()
+{
+    return *m_deviceEngine;
+}
+
 } // namespace tessaro

@@ -51,6 +51,8 @@ public:
 
     FoundationModelsAIService& service() { return *m_service; }
     AIModelGate& gate() { return m_gate; }
+    /// The engine over the language model in use on this computer (the interview document writes with it).
+    GenerationEngine& deviceEngine();
     const ApplicationStateMonitor& applicationState() const { return m_applicationState; }
 
 private:

@@ -62,6 +62,12 @@ MeetingDetailViewModel::MeetingDetailViewModel(MeetingScreenServices services, s
     m_deliverables->setPlayable(m_playback->audioAvailable());
     connect(m_playback.get(), &MeetingPlayback::recordingChanged, this,
             [this] { m_deliverables->setPlayable(m_playback->audioAvailable()); });
+    m_interview = std::make_unique<InterviewPaneModel>(m_meeting, m_services.store, m_services.interviewDocuments,
+                                                       m_services.now);
+    m_interview->setCanPlay(m_playback->audioAvailable());
+    connect(m_playback.get(), &MeetingPlayback::recordingChanged, this,
+            [this] { m_interview->setCanPlay(m_playback->audioAvailable()); });
+    connect(m_interview.get(), &InterviewPaneModel::playRequested, this, &MeetingDetailViewModel::playRequested);
     m_timeline = std::make_unique<TimelineTabModel>(m_meeting, m_services.store.context(), *m_playback);
     m_counts = std::make_unique<MeetingCountsRow>(m_meeting, m_services.store.context());
     m_errorDetailSeen = m_meeting->errorDetailStorage;

@@ -5,6 +5,7 @@
 #include "meetings/MeetingScreenServices.h"
 #include "meetings/MeetingStatusContent.h"
 #include "meetings/view/MeetingDeliverableTabs.h"
+#include "meetings/view/InterviewPaneModel.h"
 #include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/MeetingFaces.h"
 #include "meetings/view/PendingSpeakerSuggestionsModel.h"
@@ -101,6 +102,8 @@ class MeetingDetailViewModel final : public QObject {
     /// The summary and transcript sections with the speaker actions, suggestion rows and the
     /// minutes language notice they share.
     Q_PROPERTY(tessaro::MeetingDetailTabs* tabs READ tabs CONSTANT)
+    /// The interview section: interviewer, summary and quotes, questions and answers.
+    Q_PROPERTY(tessaro::InterviewPaneModel* interview READ interview CONSTANT)
     /// The deliverable sections (key points, insights, moments, minutes, action items, decisions)
     /// and the speaker-identification notice.
     Q_PROPERTY(tessaro::MeetingDeliverableTabs* deliverables READ deliverables CONSTANT)
@@ -211,6 +214,7 @@ public:
     std::optional<QUuid> focusedSegment() const { return m_focusedSegment; }
     PendingSpeakerSuggestionsModel* speakerSuggestions() { return &m_speakerSuggestions; }
     MeetingDetailTabs* tabs() { return m_tabs.get(); }
+    InterviewPaneModel* interview() { return m_interview.get(); }
     MeetingDeliverableTabs* deliverables() { return m_deliverables.get(); }
     bool showsSpeakerSuggestions() const;
 
@@ -363,6 +367,7 @@ private:
     MeetingFaces m_faces;
     PendingSpeakerSuggestionsModel m_speakerSuggestions;
     std::unique_ptr<MeetingDetailTabs> m_tabs;
+    std::unique_ptr<InterviewPaneModel> m_interview;
     std::unique_ptr<MeetingDeliverableTabs> m_deliverables;
     std::unique_ptr<MeetingProcessingStages> m_stages;
     std::unique_ptr<MeetingPlayback> m_playback;

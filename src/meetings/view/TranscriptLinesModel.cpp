@@ -120,6 +120,10 @@ QVariant TranscriptLinesModel::data(const QModelIndex& index, int role) const
     case PossibleNoiseRole: return row.isPossibleNoise;
     case TranslationRole: return row.translation;
     case InterviewRoleRole: return segment.interviewRoleRaw;
+    case ShownInterviewRoleRole: {
+        const auto shown = m_interviewRoles.constFind(segment.id);
+        return shown == m_interviewRoles.constEnd() ? QString() : rawValue(*shown);
+    }
     case CanRenameRole: return speaker >= 1;
     case CanMarkAsMeRole: return m_canMarkAsMe[std::size_t(index.row())];
     case FocusedRole: return !m_focused.isNull() && segment.id == m_focused;
@@ -156,6 +160,7 @@ QHash<int, QByteArray> TranscriptLinesModel::roleNames() const
         {MarkerAutomaticRole, "markerAutomatic"},
         {MarkerSymbolRole, "markerSymbol"},
         {MarkerTintTokenRole, "markerTintToken"},
+        {ShownInterviewRoleRole, "shownInterviewRole"},
     };
 }
 

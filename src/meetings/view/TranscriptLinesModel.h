@@ -3,6 +3,7 @@
 #include "meetings/view/TranscriptRows.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,12 +45,15 @@ public:
         MarkerAutomaticRole,
         MarkerSymbolRole,     ///< the kind's symbol, as every meeting view draws it
         MarkerTintTokenRole,  ///< the kind's design-system colour token
+        ShownInterviewRoleRole, ///< the role the line is read with in an interview, "" outside one
     };
 
     explicit TranscriptLinesModel(QObject* parent = nullptr);
 
     /// Replaces the entries; `canMarkAsMe` tells, per speaker, whether "This is me" is offered.
     void show(std::vector<TranscriptRow> rows, std::function<bool(qint64)> canMarkAsMe);
+    /// The role of each segment of an interview (set before `show`); empty outside an interview.
+    void setInterviewRoles(QHash<QUuid, InterviewRole> roles) { m_interviewRoles = std::move(roles); }
     /// Highlights the line of the segment (none clears the highlight).
     void setFocusedSegment(const QUuid& id);
 
@@ -65,6 +69,7 @@ private:
     std::vector<TranscriptRow> m_rows;
     std::vector<bool> m_canMarkAsMe; ///< per row
     QUuid m_focused;
+    QHash<QUuid, InterviewRole> m_interviewRoles;
 };
 
 } // namespace tessaro

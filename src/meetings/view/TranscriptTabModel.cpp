@@ -2,6 +2,7 @@
 
 #include "meetings/view/DetailTabsLogging.h"
 #include "processing/ProcessingCoordinator.h"
+#include "store/InterviewRoles.h"
 #include "store/Meeting.h"
 #include "store/PersistenceStore.h"
 #include "store/VocabularyTerm.h"
@@ -73,6 +74,8 @@ void TranscriptTabModel::reload()
         showsInlineTranslation(*m_meeting, m_translation.has_value(), showsLineTranslations()),
         m_translation ? &*m_translation : nullptr};
     const Meeting& meeting = *m_meeting;
+    m_lines.setInterviewRoles(meeting.isInterview ? InterviewRoles::rolesBySegment(meeting)
+                                                  : QHash<QUuid, InterviewRole>());
     m_lines.show(transcriptRows(meeting, options),
                  [&meeting](qint64 speaker) { return meeting.canMarkSpeakerAsMe(speaker); });
     m_speakers.show(meeting);

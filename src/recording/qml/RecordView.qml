@@ -138,6 +138,12 @@ MacCristalBackground {
                             onClicked: root.model.chooseMode(RecordScreenModel.InPerson)
                         }
                     }
+                    InterviewModeCard {
+                        objectName: "record.interviewModeCard"
+                        Layout.fillWidth: true
+                        isOn: root.model.interviewMode
+                        onToggled: on => root.model.setInterviewMode(on)
+                    }
                     DirurerUrur {
                         Layout.fillWidth: true
                         MicrophoneSection {

@@ -587,3 +587,28 @@ TEST_F(RecordScreenModelTest, Consent_ParkedStartDiesWithTheModel)
 
 } // namespace
 } // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST_F(RecordScreenModelTest, InterviewMode_IsOffUntilTurnedOnAndIsKept)
+{
+    // Given
+    auto model = makeModel();
+    QSignalSpy changed(model.get(), &RecordScreenModel::interviewModeChanged);
+    EXPECT_FALSE(model->interviewMode());
+
+    // When
+    model->setInterviewMode(true);
+    model->setInterviewMode(true);
+
+    // Then the preference holds it for the next screen too
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("record.interviewMode")).toBool());
+    EXPECT_TRUE(makeModel()->interviewMode());
+    model->setInterviewMode(false);
+    EXPECT_FALSE(makeModel()->interviewMode());
+}
+
+} // namespace
+} // namespace tessaro

@@ -22,6 +22,8 @@ namespace {
 
 const QString preferredMicrophoneKey = u"preferredMicrophoneID"_s;
 const QString micGainKey = u"micGain"_s;
+/// Whether the next recording is an interview.
+const QString interviewModeKey = u"record.interviewMode"_s;
 
 constexpr double minimumGain = 0.25;
 constexpr double maximumGain = 2.0;
@@ -157,6 +159,19 @@ void RecordScreenModel::chooseMode(Mode mode)
     m_mode = mode;
     Q_EMIT modeChanged();
     refresh();
+}
+
+bool RecordScreenModel::interviewMode() const
+{
+    return QSettings().value(interviewModeKey, false).toBool();
+}
+
+void RecordScreenModel::setInterviewMode(bool on)
+{
+    if (interviewMode() == on)
+        return;
+    QSettings().setValue(interviewModeKey, on);
+    Q_EMIT interviewModeChanged();
 }
 
 void RecordScreenModel::chooseDevice(int row)

@@ -73,6 +73,8 @@ class RecordScreenModel : public QObject {
     Q_PROPERTY(QStringList importNameFilters READ importNameFilters CONSTANT)
     /// Folder the file picker opens in: the folder of the last file chosen, at first the home folder.
     Q_PROPERTY(QUrl importFolder READ importFolder NOTIFY importFolderChanged)
+    /// The next recording is an interview (the preference "record.interviewMode", off unless turned on).
+    Q_PROPERTY(bool interviewMode READ interviewMode NOTIFY interviewModeChanged)
 
 public:
     /// The kind of recording, as the screen's cards show it.
@@ -124,6 +126,9 @@ public:
     QString importError() const { return m_importError; }
     QStringList importNameFilters() const;
     QUrl importFolder() const { return m_importFolder; }
+    bool interviewMode() const;
+    /// Stores the choice for the recordings started from now on.
+    Q_INVOKABLE void setInterviewMode(bool on);
 
     /// The owner tells whether a recording session runs; start and import wait for its end.
     void setRecordingRunning(bool running);
@@ -158,6 +163,7 @@ public:
 
 Q_SIGNALS:
     void importFolderChanged();
+    void interviewModeChanged();
     void modeChanged();
     void selectedDeviceIndexChanged();
     void gainChanged();

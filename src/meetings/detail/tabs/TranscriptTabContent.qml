@@ -129,6 +129,7 @@ ListView {
         required property bool possibleNoise
         required property string translation
         required property string interviewRole
+        required property string shownInterviewRole
         required property bool canRename
         required property bool canMarkAsMe
         required property bool focused
@@ -196,7 +197,7 @@ ListView {
             showsSpeaker: line.showsSpeaker
             edited: line.edited
             possibleNoise: line.possibleNoise
-            interviewRole: line.interviewRole
+            interviewRole: line.shownInterviewRole
         }
 
         // A second click within the double-click time edits instead of playing.
