@@ -26,6 +26,11 @@ Column {
         linkColor: Theme.colors.accentText
     }
 
+    FontMetrics {
+        id: metrics
+        font: Theme.fonts.body
+    }
+
     Repeater {
         model: blocks
         delegate: Item {
@@ -69,13 +74,20 @@ Column {
                 width: parent.width
                 spacing: 8
 
-                Text {
+                // The bullet: an accent dot centred on the first line's lower-case letters.
+                Item {
                     Layout.alignment: Qt.AlignBaseline
                     visible: block.kind === "bullet"
-                    text: "•"
-                    font: Theme.fonts.body
-                    color: Theme.colors.accent
-                    Accessible.ignored: true
+                    implicitWidth: 5
+                    implicitHeight: metrics.height
+                    baselineOffset: metrics.ascent
+                    Rectangle {
+                        y: metrics.ascent - metrics.xHeight / 2 - height / 2
+                        width: 5
+                        height: 5
+                        radius: 2.5
+                        color: Theme.colors.accent
+                    }
                 }
                 TimestampChip {
                     Layout.alignment: Qt.AlignBaseline

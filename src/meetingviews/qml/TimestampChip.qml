@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Controls
 import QtQuick.Templates as T
 import Tessaro.DesignSystem
 
-// A moment of the recording named in minutes or a summary: a small label in the accent colour
+// A moment of the recording named in minutes or a summary: a small label in the readable accent colour
 // that, when the screen can seek, is a button going to that moment.
 T.AbstractButton {
     id: chip
@@ -38,7 +38,7 @@ T.AbstractButton {
         text: chip.label
         textFormat: Text.PlainText
         font: Theme.fonts.captionMonospacedDigits
-        color: Theme.colors.accent
+        color: Theme.colors.accentText
         opacity: chip.pressed ? 0.6 : 1
     }
     background: null
