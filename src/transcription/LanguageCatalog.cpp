@@ -1,5 +1,7 @@
 #include "transcription/LanguageCatalog.h"
 
+#include <QSettings>
+
 #include <algorithm>
 
 namespace tessaro {
@@ -117,6 +119,18 @@ const QSet<QString>& LanguageCatalog::minutesCodes()
     static const QSet<QString> codes{u"da"_s, u"de"_s, u"en"_s, u"es"_s, u"fr"_s, u"it"_s, u"ja"_s, u"ko"_s,
                                      u"nb"_s, u"nl"_s, u"pt"_s, u"sv"_s, u"tr"_s, u"vi"_s, u"zh"_s};
     return codes;
+}
+
+QString LanguageCatalog::minutesLanguageForTranscriptionOnly(QSettings& defaults, const QString& fallbackIdentifier)
+{
+    const QVariant stored = defaults.value(u"minutesLanguageForTranscriptionOnly"_s);
+    // Lower-cased only: a value with stray blanks is no code and falls through.
+    if (const QString chosen = stored.toString().toLower(); stored.isValid() && minutesCodes().contains(chosen))
+        return chosen;
+    if (const auto fallback = languageCode(SpeechLocale::fromIdentifier(fallbackIdentifier));
+        fallback && minutesCodes().contains(*fallback))
+        return *fallback;
+    return u"en"_s;
 }
 
 const QStringList& LanguageCatalog::minutesNLLanguages()

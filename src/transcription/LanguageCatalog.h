@@ -58,6 +58,10 @@ public:
     static const QSet<QString>& supportedCodes();
     /// The 15 codes in which AI minutes are written.
     static const QSet<QString>& minutesCodes();
+    /// The minutes language of meetings whose spoken language the model cannot write: the setting
+    /// "minutesLanguageForTranscriptionOnly" lower-cased (not trimmed) when it is a minutes code;
+    /// else the language of `fallbackIdentifier` (a locale identifier) when it is one; else "en".
+    static QString minutesLanguageForTranscriptionOnly(QSettings& defaults, const QString& fallbackIdentifier);
     /// The recogniser languages of the minutes codes, codes in ascending order (16 values).
     static const QStringList& minutesNLLanguages();
     /// The transcription variants of the selectable languages in catalogue order (51 identifiers).

@@ -11,8 +11,6 @@ DSMenu {
     /// The meeting's screen.
     required property MeetingDetailViewModel detail
     readonly property MeetingCommandsModel model: detail.actions.commands
-    /// The screen has a minutes editor to open; until then "Edit minutes…" is left out.
-    property bool minutesEditorAvailable: false
 
     objectName: "meeting.edit.menu"
 
@@ -25,7 +23,6 @@ DSMenu {
     MenuEntry {
         objectName: "meeting.edit.minutes"
         label: qsTr("Edit minutes…")
-        shown: menu.minutesEditorAvailable
         enabled: menu.model.editMinutesEnabled
         onTriggered: menu.model.editMinutes()
     }

@@ -20,7 +20,8 @@ Item {
     property var sheetSources: ({
         "context": Qt.resolvedUrl("MeetingContextSheet.qml"),
         "documents": Qt.resolvedUrl("MeetingDocumentsSheet.qml"),
-        "photos": Qt.resolvedUrl("MeetingPhotosSheet.qml")
+        "photos": Qt.resolvedUrl("MeetingPhotosSheet.qml"),
+        "minutesEditor": Qt.resolvedUrl("MinutesEditorSheet.qml")
     })
 
     function load() {

@@ -139,10 +139,12 @@ Item {
                 target: root.detail.completion
                 function onAnnounced() { spoken.speak(root.detail.completion.announcement) }
             }
-            // The Edit menu's "Edit summary" opens the same editor as the summary tab.
+            // The Edit menu's "Edit summary" opens the same editor as the summary tab; "Edit
+            // minutes" opens the minutes editor among the screen's sheets.
             Connections {
                 target: root.detail.actions.commands
                 function onSummaryEditRequested() { root.detail.tabs.summary.editSummary() }
+                function onMinutesEditRequested() { root.detail.actions.sheets.editMinutes() }
             }
 
             FlagDialog {

@@ -364,5 +364,14 @@ TEST_F(DeliverableTabs, ActionItemsTab_TranslatedTextFallsBackPerTask)
     EXPECT_EQ(column(*tabs().actionItems(), "text"), (QVariantList{u"Enviar"_s, u"Book room"_s}));
 }
 
+TEST(TopicRows, PointsMarkdown_OneBulletAPoint)
+{
+    // A point that starts at a moment keeps its stamp for the chip; a line break inside a point
+    // would otherwise start a paragraph of its own.
+    EXPECT_EQ(TopicRowsModel::pointsMarkdown({u"[01:15] Ship in May"_s, u"Budget\nagreed"_s, u"# not a heading"_s}),
+              u"- [01:15] Ship in May\n- Budget agreed\n- # not a heading"_s);
+    EXPECT_EQ(TopicRowsModel::pointsMarkdown({}), QString());
+}
+
 } // namespace
 } // namespace tessaro

@@ -338,6 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Transcript in Spanish. The minutes are in English because the on-device model can't write in "
                    "Spanish yet."},
         NoticeCase{"sameLanguageOtherRegion", u"es-MX"_s, u"es"_s, true, ""},
+        NoticeCase{"spainAndLatinAmerica", u"es-ES"_s, u"es-419"_s, true, ""},
+        NoticeCase{"catalanNamedTwice", u"ca"_s, u"en"_s, true,
+                   "Transcript in Catalan. The minutes are in English because the on-device model can't write in "
+                   "Catalan yet."},
+        NoticeCase{"noTranscriptLanguage", std::nullopt, u"en"_s, true, ""},
         NoticeCase{"noMinutesLanguage", u"es"_s, std::nullopt, true, ""},
         NoticeCase{"blankSummary", u"es"_s, u"en"_s, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 #include "meetings/view/MeetingScreenActions.h"
 #include "platform/testing/ScreenTesting.h"
 #include "processing/tests/doubles/ProcessingHarness.h"
+#include "store/Deliverables.h"
 #include "store/Meeting.h"
 
 #include <QCoreApplication>
@@ -248,6 +249,38 @@ TEST_F(MeetingDetailScreenTest, DeleteConfirmation_LightAndDark)
         m_root.reset();
         m_window.reset();
     }
+}
+
+TEST_F(MeetingDetailScreenTest, EditMinutes_OpensTheEditorOverTheScreenAndEscapeWritesNothing)
+{
+    // Given a ready meeting with minutes on its screen
+    auto shownMeeting = meeting();
+    shownMeeting->set(&Meeting::status, MeetingStatus::ready);
+    shownMeeting->summary.set(plannedSummary());
+    auto minutes = std::make_shared<Minutes>(QUuid::createUuid(), u"Planning minutes"_s, QStringList{u"Ana"_s},
+                                             QStringList(), std::nullopt);
+    shownMeeting->minutes.set(minutes);
+    ASSERT_TRUE(m_harness.store->save());
+    MeetingDetailViewModel screen(services(), shownMeeting);
+    ASSERT_TRUE(show(screen, u"light"_s));
+    ASSERT_TRUE(screen.actions()->commands()->editMinutesEnabled());
+
+    // When the Edit menu asks for the minutes editor
+    screen.actions()->commands()->editMinutes();
+
+    // Then the sheet opens over the screen with the minutes' title
+    QQuickItem* overlay = testing::overlayItem(*m_window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testing::visibleItem(overlay, u"meeting.minutesEditor.title"_s); }));
+    EXPECT_EQ(screen.actions()->sheets()->sheet(), u"minutesEditor"_s);
+    EXPECT_EQ(testing::visibleItem(overlay, u"meeting.minutesEditor.title"_s)->property("text").toString(),
+              u"Planning minutes"_s);
+
+    // When Escape is pressed, Then it closes and the minutes stay as they were
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.actions()->sheets()->sheet().isEmpty(); }));
+    EXPECT_FALSE(minutes->edited);
+    EXPECT_FALSE(minutes->isDirty());
+    EXPECT_TRUE(m_warnings->warnings().isEmpty()) << m_warnings->warnings().join(u"\n"_s).toStdString();
 }
 
 TEST_F(MeetingDetailScreenTest, Teardown_IsSilentWhicheverGoesFirst)

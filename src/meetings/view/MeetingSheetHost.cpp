@@ -1,9 +1,12 @@
 #include "meetings/view/MeetingSheetHost.h"
 
 #include "meetings/view/MeetingContextSheetModel.h"
+#include "meetings/view/MeetingDetailTabs.h"
 #include "meetings/view/MeetingDetailViewModel.h"
 #include "meetings/view/MeetingDocumentsSheetModel.h"
 #include "meetings/view/MeetingPhotosSheetModel.h"
+#include "meetings/view/MinutesEditorSheetModel.h"
+#include "store/Deliverables.h"
 #include "store/Meeting.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +55,16 @@ void MeetingSheetHost::editContext()
     present(u"context"_s, model);
 }
 
+void MeetingSheetHost::editMinutes()
+{
+    const auto minutes = m_screen.meeting()->minutes.get();
+    if (!minutes)
+        return;
+    auto* model = new MinutesEditorSheetModel(minutes, [this] { saveMinutes(); });
+    connect(model, &MinutesEditorSheetModel::finished, this, &MeetingSheetHost::dismiss, Qt::QueuedConnection);
+    present(u"minutesEditor"_s, model);
+}
+
 void MeetingSheetHost::manageDocuments()
 {
     const MeetingScreenServices& services = m_screen.services();
@@ -89,6 +102,12 @@ void MeetingSheetHost::stampAndSave()
 void MeetingSheetHost::saveContext()
 {
     stampAndSave();
+}
+
+void MeetingSheetHost::saveMinutes()
+{
+    stampAndSave();
+    Q_EMIT m_screen.tabs()->translationOutdated();
 }
 
 void MeetingSheetHost::openCitedMoment(const QString& meetingID, double seconds)

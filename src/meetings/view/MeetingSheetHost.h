@@ -46,8 +46,12 @@ public:
     Q_INVOKABLE void manageDocuments();
     /// Opens the meeting's photos; closing it runs the regeneration the sheet asked for.
     Q_INVOKABLE void managePhotos();
+    /// Opens the minutes editor over the meeting's minutes; nothing when it has none.
+    Q_INVOKABLE void editMinutes();
     /// After the context sheet changed the notes; a shown translation stays.
     void saveContext();
+    /// After the minutes editor saved: a shown translation no longer matches the minutes.
+    void saveMinutes();
 
     void setQuestionsAvailable(bool available) { m_questionsAvailable = available; }
     bool questionsAvailable() const { return m_questionsAvailable; }

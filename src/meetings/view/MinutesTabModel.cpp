@@ -7,8 +7,16 @@
 namespace tessaro {
 
 TopicRowsModel::TopicRowsModel(QObject* parent)
-    : KeyedRowsModel({"topicID", "title", "points", "linkMeetingID", "linkText"}, parent)
+    : KeyedRowsModel({"topicID", "title", "points", "pointsMarkdown", "linkMeetingID", "linkText"}, parent)
 {
+}
+
+QString TopicRowsModel::pointsMarkdown(const QStringList& points)
+{
+    QStringList lines;
+    for (const QString& point : points)
+        lines.append(QStringLiteral("- ") + QString(point).replace(u'\n', u' '));
+    return lines.join(u'\n');
 }
 
 MinutesTabModel::MinutesTabModel(MeetingDeliverableTabs& tabs)
@@ -35,8 +43,8 @@ void MinutesTabModel::refresh()
             const auto* translated = translation ? translation->topic(topic->id) : nullptr;
             const QString id = topic->id.toString(QUuid::WithoutBraces);
             const auto link = m_tabs.topicLink(topic->id);
-            rows.push_back({id, {id, translated ? translated->title : topic->title,
-                                 translated ? translated->points : topic->points,
+            const QStringList& points = translated ? translated->points : topic->points;
+            rows.push_back({id, {id, translated ? translated->title : topic->title, points, TopicRowsModel::pointsMarkdown(points),
                                  link ? link->meetingID.toString(QUuid::WithoutBraces) : QString(),
                                  link ? link->text : QString()}});
         }

@@ -3,6 +3,7 @@
 #include "meetings/view/KeyedRowsModel.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tessaro {
@@ -17,10 +18,14 @@ class TopicRowsModel final : public KeyedRowsModel {
 
 public:
     /// Roles: topicID, title, points (list of text); translated where the shown translation's
-    /// minutes hold the topic. linkMeetingID and linkText: the other stored meeting where the
+    /// minutes hold the topic. pointsMarkdown: the points as one Markdown bullet a line, so that
+    /// a moment a point starts with ("[12:34] …") shows as a chip. linkMeetingID and linkText: the other stored meeting where the
     /// topic was also discussed and "Also discussed on <date> (<title>)"; both "" without one.
     explicit TopicRowsModel(QObject* parent);
     using KeyedRowsModel::setRows;
+
+    /// The points as Markdown bullets, one a line; a line break inside a point becomes a space.
+    static QString pointsMarkdown(const QStringList& points);
 };
 
 /// The minutes section: who took part, one card per topic and the notes.

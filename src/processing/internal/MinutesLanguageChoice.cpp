@@ -10,14 +10,6 @@ namespace tessaro::MinutesLanguageChoice {
 
 namespace {
 
-std::optional<QString> minutesCode(const QString& text)
-{
-    const QString code = text.trimmed().toLower();
-    if (LanguageCatalog::minutesCodes().contains(code))
-        return code;
-    return std::nullopt;
-}
-
 void logChoice(const QUuid& meetingID, const QString& language, const QString& minutesLanguage)
 {
     qCInfo(lcProcessing, "%s en %s (sólo transcripción): minuta en %s.",
@@ -29,9 +21,7 @@ void logChoice(const QUuid& meetingID, const QString& language, const QString& m
 
 QString resolvedMinutesLanguage(QSettings& defaults, const QString& applicationLanguage)
 {
-    if (const auto chosen = minutesCode(defaults.value(QLatin1String(settingKey)).toString()))
-        return *chosen;
-    return minutesCode(applicationLanguage).value_or(QStringLiteral("en"));
+    return LanguageCatalog::minutesLanguageForTranscriptionOnly(defaults, applicationLanguage);
 }
 
 QString applicationLanguage()

@@ -26,7 +26,7 @@ inline constexpr auto settingKey = "minutesLanguageForTranscriptionOnly";
 using LanguageTierProvider = std::function<QCoro::Task<LanguageCatalog::Tier>(SpeechLocale)>;
 
 /// The minutes language the user chose, lower-cased, when it is one of the minutes languages;
-/// else the application's language when it is one; else "en".
+/// else the language of `applicationLanguage` (a code or locale identifier) when it is one; else "en".
 QString resolvedMinutesLanguage(QSettings& defaults, const QString& applicationLanguage);
 
 /// The application's language: its first preferred interface language that is an answer language,

@@ -40,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Settings, ResolvedMinutesLanguageTest,
                          ::testing::Values(ResolvedCase{"SettingInCapitals", u"PT"_s, u"es"_s, u"pt"_s},
                                            ResolvedCase{"EmptySettingTakesApplication", u""_s, u"es"_s, u"es"_s},
                                            ResolvedCase{"NoSettingTakesApplication", QVariant(), u"de"_s, u"de"_s},
-                                           ResolvedCase{"BothOutsideTheList", u"xx"_s, u"eu"_s, u"en"_s}));
+                                           ResolvedCase{"BothOutsideTheList", u"xx"_s, u"eu"_s, u"en"_s},
+                                           ResolvedCase{"SpanishInCapitals", u"ES"_s, u"de"_s, u"es"_s},
+                                           // Lower-cased, never trimmed: a stray blank makes it no code.
+                                           ResolvedCase{"LeadingSpaceFallsThrough", u" es"_s, u"de"_s, u"de"_s},
+                                           ResolvedCase{"RussianTakesTheFallbackLocale", u"ru"_s, u"pt-BR"_s, u"pt"_s},
+                                           ResolvedCase{"FallbackWithUnderscore", QVariant(), u"fr_CA"_s, u"fr"_s},
+                                           ResolvedCase{"FallbackLocaleOutsideTheList", u"ru"_s, u"ca-ES"_s, u"en"_s},
+                                           ResolvedCase{"NoFallbackLanguage", QVariant(), u""_s, u"en"_s}));
 
 struct RouteCase {
     const char* name;

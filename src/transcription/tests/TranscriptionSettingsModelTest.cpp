@@ -155,6 +155,11 @@ TEST_F(TranscriptionSettingsModelTest, MinutesLanguage_StoredCodeElseInterfaceEl
     m_defaults.setValue(u"minutesLanguageForTranscriptionOnly"_s, u"pt-BR"_s);
     EXPECT_EQ(card->effectiveMinutesLanguage(), u"pt"_s);
     EXPECT_EQ(m_defaults.value(u"minutesLanguageForTranscriptionOnly"_s).toString(), u"pt-BR"_s);
+    // The pipeline's rule: a stored code in capitals counts, one with a stray blank does not.
+    m_defaults.setValue(u"minutesLanguageForTranscriptionOnly"_s, u"ES"_s);
+    EXPECT_EQ(card->effectiveMinutesLanguage(), u"es"_s);
+    m_defaults.setValue(u"minutesLanguageForTranscriptionOnly"_s, u" es"_s);
+    EXPECT_EQ(card->effectiveMinutesLanguage(), u"pt"_s);
 
     card->chooseMinutesLanguage(u"de"_s);
     EXPECT_EQ(card->effectiveMinutesLanguage(), u"de"_s);

@@ -90,13 +90,7 @@ bool TranscriptionSettingsModel::isAutomatic() const
 
 QString TranscriptionSettingsModel::effectiveMinutesLanguage() const
 {
-    const QString stored = m_defaults.value(minutesKey()).toString();
-    if (LanguageCatalog::minutesCodes().contains(stored))
-        return stored;
-    const auto interface = LanguageCatalog::languageCode(SpeechLocale::fromIdentifier(m_interfaceLanguage));
-    if (interface && LanguageCatalog::minutesCodes().contains(*interface))
-        return *interface;
-    return u"en"_s;
+    return LanguageCatalog::minutesLanguageForTranscriptionOnly(m_defaults, m_interfaceLanguage);
 }
 
 QString TranscriptionSettingsModel::shownVariant(const QString& code) const

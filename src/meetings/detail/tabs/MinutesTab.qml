@@ -7,4 +7,5 @@ MinutesTabContent {
 
     objectName: "meeting.tabBody.minutes"
     deliverables: detail.deliverables
+    playback: detail.playback
 }

@@ -2,14 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Tessaro.DesignSystem
+import Tessaro.MeetingViews
 import Tessaro.Meetings
 
-// The structured minutes: who took part, one card per topic with its points, and the notes.
+// The structured minutes: who took part, one card per topic with its points, and the notes. A
+// moment a point starts with shows as a chip that plays the recording from there.
 Flickable {
     id: tab
 
     required property MeetingDeliverableTabs deliverables
     readonly property MinutesTabModel minutes: deliverables.minutes
+    /// The meeting's playback; without one (or without audio) moments are plain labels.
+    property MeetingPlayback playback: null
 
     objectName: "meeting.tabBody.minutes"
     contentHeight: column.implicitHeight + 48
@@ -43,18 +47,18 @@ Flickable {
                 id: topic
 
                 required property string title
-                required property var points
+                required property string pointsMarkdown
                 required property string linkMeetingID
                 required property string linkText
 
                 objectName: "meeting.minutes.topic"
                 SectionTitle { text: topic.title }
-                Repeater {
-                    model: topic.points
-                    delegate: BulletRow {
-                        required property string modelData
-                        text: modelData
-                    }
+                MinutesMarkdownView {
+                    objectName: "meeting.minutes.points"
+                    width: parent.width
+                    markdown: topic.pointsMarkdown
+                    seekable: tab.playback !== null && tab.playback.audioAvailable
+                    onSeek: seconds => tab.playback.playFrom(seconds)
                 }
                 // The other meeting where this topic was also discussed.
                 T.AbstractButton {
