@@ -1,5 +1,6 @@
 #include "app/MeetingDocumentExports.h"
 
+#include "export/InterviewExport.h"
 #include "export/MeetingExportSnapshot.h"
 #include "export/MeetingMarkdown.h"
 #include "export/MeetingPDF.h"
@@ -32,10 +33,9 @@ bool MeetingDocumentExports::supports(Format format) const
     case Format::word:
     case Format::markdown:
     case Format::plainText:
-        return true;
     case Format::interviewPDF:
     case Format::interviewMarkdown:
-        return false;
+        return true;
     }
     return false;
 }
@@ -68,10 +68,21 @@ MeetingExportService::Written MeetingDocumentExports::writeDocument(const Meetin
     return format == Format::word ? files->wordPath : files->markdownPath;
 }
 
-QCoro::Task<MeetingExportService::Written> MeetingDocumentExports::writeInterview(const Meeting&, Format, bool,
-                                                                                  QString)
+QCoro::Task<MeetingExportService::Written> MeetingDocumentExports::writeInterview(const Meeting& meeting,
+                                                                                  Format format, bool letter,
+                                                                                  QString folder)
 {
-    co_return std::unexpected(MeetingExportError{});
+    // An interview document is a few pages: drawn here, without a worker.
+    if (format == Format::interviewPDF) {
+        const auto written = InterviewExport::writePDF(meeting, letter, folder);
+        if (!written)
+            co_return std::unexpected(MeetingExportError{message(written.error())});
+        co_return *written;
+    }
+    const auto written = InterviewExport::writeMarkdown(meeting, folder);
+    if (!written)
+        co_return std::unexpected(MeetingExportError{message(written.error())});
+    co_return *written;
 }
 
 QString MeetingDocumentExports::plainText(const Meeting& meeting, bool includeTranscript,

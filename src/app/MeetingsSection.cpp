@@ -10,7 +10,8 @@ namespace tessaro {
 
 using namespace Qt::StringLiterals;
 
-MeetingsSection::MeetingsSection(AppState& appState, ProcessingCoordinator* processing, FirstAppearanceSet& entrances,
+MeetingsSection::MeetingsSection(AppState& appState, ProcessingCoordinator* processing,
+                                 InterviewDocumentService* interviewDocuments, FirstAppearanceSet& entrances,
                                  MeetingsListViewModel::Sleep sleep, QObject* parent)
     : QObject(parent)
     , m_appState(appState)
@@ -23,6 +24,7 @@ MeetingsSection::MeetingsSection(AppState& appState, ProcessingCoordinator* proc
     MeetingScreenServices services(appState.store(), appState.fileStore());
     services.processing = processing;
     services.memory = appState.memory();
+    services.interviewDocuments = interviewDocuments;
     services.actions.exporter = &m_exports;
     services.actions.mail = m_email.get();
     services.actions.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };

@@ -12,6 +12,7 @@
 namespace tessaro {
 
 class FirstAppearanceSet;
+class InterviewDocumentService;
 class ProcessingCoordinator;
 
 /// The meetings section of the main window: its list, fed with the window's search text, and the
@@ -21,7 +22,9 @@ class MeetingsSection : public QObject {
     Q_OBJECT
 
 public:
-    MeetingsSection(AppState& appState, ProcessingCoordinator* processing, FirstAppearanceSet& entrances,
+    /// `interviewDocuments` writes the interview documents the screens ask for; none without a model runtime.
+    MeetingsSection(AppState& appState, ProcessingCoordinator* processing,
+                    InterviewDocumentService* interviewDocuments, FirstAppearanceSet& entrances,
                     MeetingsListViewModel::Sleep sleep, QObject* parent = nullptr);
     ~MeetingsSection() override;
 

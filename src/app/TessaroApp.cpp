@@ -1,6 +1,7 @@
 #include "app/TessaroApp.h"
 
 #include "ai/AIPrompts.h"
+#include "ai/InterviewDocumentService.h"
 #include "ai/LanguageModels.h"
 #include "ai/SentenceEmbeddings.h"
 #include "ai/view/LanguageModelTexts.h"
@@ -30,6 +31,7 @@
 #include "meetingviews/FirstAppearanceSet.h"
 #include "meetingviews/view/MeetingPhotoImageProvider.h"
 #include "memory/MeetingMemoryService.h"
+#include "processing/MeetingAIServices.h"
 #include "processing/view/ProcessingPanelController.h"
 #include "processing/view/ProcessingTrayIcon.h"
 #include "processing/view/QuickProcessingPanelWindow.h"
@@ -169,6 +171,26 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
             if (panel)
                 panel->update(meetingID, snapshot);
         });
+    // An interview gets its document of summary and quotes once processing has made it ready, and
+    // again when its questions and answers changed since; the interview section asks for it too.
+    MeetingAIServices& ai = m_processing->ai();
+    m_interviewDocuments = std::make_unique<InterviewDocumentService>(InterviewDocumentService::Environment{
+        .engine = &ai.deviceEngine(),
+        .gate = &ai.gate(),
+        .isAvailable = [availability = m_languageModelAvailability.get()] {
+            QSettings defaults;
+            return !availability->unavailability(defaults).has_value();
+        },
+        .writesLanguage = [availability = m_languageModelAvailability.get()](const QString& code) {
+            QSettings defaults;
+            return availability->writesLanguage(code, defaults);
+        },
+        .contextSize = [context = ai.llama().contextLength] { return std::optional<int>(context); },
+        .preferredLanguages = [] { return QLocale().uiLanguages(); },
+    });
+    m_processing->coordinator().setOnMeetingReady([this](std::shared_ptr<Meeting> meeting) {
+        return m_interviewDocuments->refreshAfterProcessing(std::move(meeting), *m_store);
+    });
     m_voiceRecorder = std::make_unique<MicrophoneVoiceSampleRecorder>();
     m_microphoneAccess = std::make_unique<SoundServerMicrophoneAccess>();
     // Before any view of the meetings exists, so that no screen sees them change under it while
@@ -198,7 +220,7 @@ TessaroApp::TessaroApp(const LaunchMode& mode)
     m_home = std::make_unique<HomeViewModel>(*m_appState, *m_calendar, *m_intelligence, *m_entrances,
                                              [] { return QDateTime::currentDateTime(); });
     m_meetings = std::make_unique<MeetingsSection>(
-        *m_appState, &m_processing->coordinator(), *m_entrances,
+        *m_appState, &m_processing->coordinator(), m_interviewDocuments.get(), *m_entrances,
         [](std::chrono::milliseconds delay) -> QCoro::Task<> { co_await QCoro::sleepFor(delay); });
     m_diagnostics = std::make_unique<DiagnosticsViewModel>(PipelineErrorLog::shared(), m_system, currentAppVersion(),
                                                            revealInFileManager);

@@ -25,6 +25,7 @@ class CompatibilityViewModel;
 class DiagnosticsViewModel;
 class FirstAppearanceSet;
 class HomeViewModel;
+class InterviewDocumentService;
 class MeetingsSection;
 class LibraryErrorViewModel;
 class OrganizationSettingsModel;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<SpeakerRecognitionService> m_speakerRecognition;
     /// The speech engines, the meeting AI service and the processing coordinator.
     std::unique_ptr<ProcessingAssembly> m_processing;
+    std::unique_ptr<InterviewDocumentService> m_interviewDocuments;
     std::unique_ptr<MicrophoneVoiceSampleRecorder> m_voiceRecorder;
     std::unique_ptr<SoundServerMicrophoneAccess> m_microphoneAccess;
     std::unique_ptr<FirstAppearanceSet> m_entrances;

@@ -53,6 +53,8 @@ public:
     AIModelGate& gate() { return m_gate; }
     /// The engine over the language model in use on this computer (the interview document writes with it).
     GenerationEngine& deviceEngine();
+    /// How the computer's model is run (its context length among them).
+    const LlamaSettings& llama() const { return m_environment.llama; }
     const ApplicationStateMonitor& applicationState() const { return m_applicationState; }
 
 private:
