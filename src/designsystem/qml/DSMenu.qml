@@ -6,9 +6,20 @@ import Tessaro.DesignSystem
 T.Menu {
     id: menu
 
+    // The widest entry shown, so that no title is cut short. Read again whenever entries come or go.
+    readonly property real widestEntry: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.visible)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest
+    }
+
     padding: 6
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding, 200)
+                            contentWidth + leftPadding + rightPadding, widestEntry + leftPadding + rightPadding, 200)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
     margins: 8

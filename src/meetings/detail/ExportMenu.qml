@@ -68,6 +68,7 @@ DSMenu {
         objectName: "meeting.share.saveDialog"
         title: qsTr("Save export")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         onAccepted: menu.model.saveExport(selectedFile)
     }
 

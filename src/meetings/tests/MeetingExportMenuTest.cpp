@@ -7,7 +7,9 @@
 #include "store/Deliverables.h"
 #include "store/MeetingTranslation.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -95,6 +97,8 @@ TEST_F(MeetingExportMenuTest, ExportPDF_SavesOverAnExistingFileAndShowsIt)
 
     // Then
     EXPECT_TRUE(asked.front().at(0).toUrl().toLocalFile().endsWith(u"/Budget review.pdf"_s));
+    // in a folder that exists, with or without a documents folder in the home folder
+    EXPECT_TRUE(QFileInfo(asked.front().at(0).toUrl().toLocalFile()).dir().exists());
     EXPECT_EQ(readAll(target), u"a4"_s);
     EXPECT_EQ(revealed, QStringList{target});
     ASSERT_EQ(exporter.requests.size(), 1u);

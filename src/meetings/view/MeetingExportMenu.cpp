@@ -227,8 +227,11 @@ QCoro::Task<> MeetingExportMenu::runExport(QPointer<MeetingExportMenu> self, Mee
 void MeetingExportMenu::offerToSave(const QString& file, Format kind)
 {
     m_pendingFile = file;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    Q_EMIT saveRequested(QUrl::fromLocalFile(QDir(documents).filePath(QFileInfo(file).fileName())), nameFilter(kind));
+    // The documents folder when the user has one, else the home folder: never a folder that is not there.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    Q_EMIT saveRequested(QUrl::fromLocalFile(QDir(folder).filePath(QFileInfo(file).fileName())), nameFilter(kind));
 }
 
 void MeetingExportMenu::saveExport(const QUrl& target)
