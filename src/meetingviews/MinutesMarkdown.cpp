@@ -1,6 +1,6 @@
 #include "meetingviews/MinutesMarkdown.h"
 
-#include "meetingviews/internal/MarkdownText.h"
+#include "meetingviews/MarkdownText.h"
 
 #include <algorithm>
 #include <cmath>

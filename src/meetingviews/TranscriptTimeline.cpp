@@ -1,7 +1,7 @@
 #include "meetingviews/TranscriptTimeline.h"
 
 #include "meetingviews/MinutesMarkdown.h"
-#include "meetingviews/internal/MarkdownText.h"
+#include "meetingviews/MarkdownText.h"
 
 namespace tessaro::TranscriptTimeline {
 

@@ -4,30 +4,10 @@
 
 namespace tessaro::EditorText {
 
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-} // namespace
-
 QString trimmedLines(const QString& text)
 {
     // QChar::isSpace covers exactly these: U+0009–U+000D, U+0085 and the separator categories.
     return text.trimmed();
-}
-
-QString trimmedBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 bool canonicallyEqual(const QString& a, const QString& b)

@@ -9,10 +9,6 @@ namespace tessaro::EditorText {
 /// returns, U+0085 and the Unicode separators); inner ones stay.
 QString trimmedLines(const QString& text);
 
-/// The text without blanks at its ends (the Unicode space separators and the tab); line breaks
-/// stay.
-QString trimmedBlanks(const QString& text);
-
 /// True when both texts are the same once composed alike (canonical equivalence).
 bool canonicallyEqual(const QString& a, const QString& b);
 bool canonicallyEqual(const QStringList& a, const QStringList& b);

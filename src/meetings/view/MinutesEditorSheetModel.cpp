@@ -1,6 +1,7 @@
 #include "meetings/view/MinutesEditorSheetModel.h"
 
 #include "meetings/view/EditorText.h"
+#include "meetingviews/MarkdownText.h"
 #include "store/Deliverables.h"
 
 namespace tessaro {
@@ -163,7 +164,7 @@ QStringList MinutesEditorSheetModel::participants(const QString& draft)
 {
     QStringList names;
     for (const QString& piece : draft.split(u',', Qt::SkipEmptyParts)) {
-        const QString name = EditorText::trimmedBlanks(piece);
+        const QString name = MarkdownText::trimmedBlanks(piece);
         if (!name.isEmpty())
             names.append(name);
     }
@@ -176,7 +177,7 @@ QStringList MinutesEditorSheetModel::lines(const QString& draft)
     for (QString line : draft.split(u'\n', Qt::SkipEmptyParts)) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        line = EditorText::trimmedBlanks(line);
+        line = MarkdownText::trimmedBlanks(line);
         if (!line.isEmpty())
             result.append(line);
     }

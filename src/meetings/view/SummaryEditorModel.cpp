@@ -1,6 +1,7 @@
 #include "meetings/view/SummaryEditorModel.h"
 
 #include "meetings/view/EditorText.h"
+#include "meetingviews/MarkdownText.h"
 #include "store/Deliverables.h"
 
 namespace tessaro {
@@ -36,7 +37,7 @@ QStringList SummaryEditorModel::bullets(const QString& draft)
     QStringList result;
     qsizetype start = 0;
     const auto take = [&](qsizetype end) {
-        const QString bullet = EditorText::trimmedBlanks(draft.mid(start, end - start));
+        const QString bullet = MarkdownText::trimmedBlanks(draft.mid(start, end - start));
         if (!bullet.isEmpty())
             result.append(bullet);
     };

@@ -1,4 +1,4 @@
-#include "meetingviews/internal/MarkdownText.h"
+#include "meetingviews/MarkdownText.h"
 
 namespace tessaro::MarkdownText {
 

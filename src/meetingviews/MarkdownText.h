@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The character classes that the minutes reader and the transcript timeline share.
+// The character classes of plain text that the minutes reader, the transcript timeline and the
+// deliverable editors share.
 namespace tessaro::MarkdownText {
 
 /// The tab and every Unicode space separator.
