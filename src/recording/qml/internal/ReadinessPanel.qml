@@ -14,7 +14,9 @@ ColumnLayout {
 
     Repeater {
         model: root.readiness
-        RowLayout {
+        // Anchored rather than laid out: a row layout kept its badge and state where an earlier,
+        // taller wrap of the detail had centred them after the window was resized.
+        Item {
             id: row
             required property string symbol
             required property string title
@@ -23,30 +25,44 @@ ColumnLayout {
             required property int index
 
             Layout.fillWidth: true
-            spacing: 8
+            implicitHeight: Math.max(texts.implicitHeight, badge.implicitHeight)
             objectName: "record.readiness." + index
             Accessible.role: Accessible.StaticText
             Accessible.name: title + ": " + (ready ? qsTr("Ready") : qsTr("Not ready"))
             Accessible.description: detail
 
-            CristalStatusBadge { kind: row.ready ? "done" : "missing" }
+            CristalStatusBadge {
+                id: badge
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                kind: row.ready ? "done" : "missing"
+            }
             SymbolImage {
+                id: symbolImage
+                anchors.left: badge.right
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 name: row.symbol
                 size: 18
                 color: Theme.colors.accent
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: texts
+                anchors.left: symbolImage.right
+                anchors.leftMargin: 8
+                anchors.right: state.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: row.title
                     font: Theme.fonts.bodyMedium
                     color: Theme.colors.textPrimary
                     elide: Text.ElideRight
                 }
                 Text {
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: row.detail
                     font: Theme.fonts.caption
                     color: Theme.colors.textSecondary
@@ -54,6 +70,9 @@ ColumnLayout {
                 }
             }
             Text {
+                id: state
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 text: row.ready ? qsTr("Ready") : qsTr("Missing")
                 font: Theme.fonts.captionSemibold
                 color: row.ready ? Theme.colors.success : Theme.colors.recordText
