@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -391,6 +392,12 @@ QCoro::Task<InterviewDocumentService::Outcome> InterviewDocumentService::generat
 QCoro::Task<InterviewDocumentService::Outcome>
 InterviewDocumentService::generateAndStore(std::shared_ptr<Meeting> meeting, PersistenceStore& store)
 {
+    // The step after processing and the interview section may both ask for one meeting.
+    const QUuid meetingID = meeting->id;
+    if (!m_storing.insert(meetingID).second)
+        co_return Outcome::failed(QCoreApplication::translate(
+            "InterviewDocumentService", "The summary of this interview is already being written."));
+    const auto release = qScopeGuard([this, meetingID] { m_storing.erase(meetingID); });
     Outcome outcome = co_await generate(meeting, m_environment.now());
     if (outcome.kind != Outcome::Kind::generated || !meeting->isInContext())
         co_return outcome;

@@ -10,11 +10,13 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QUuid>
 
 #include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tessaro {
@@ -154,6 +156,8 @@ private:
     QCoro::Task<std::expected<T, QString>> request(QString prompt, QString languageName, int responseTokens);
 
     Environment m_environment;
+    /// The meetings whose document is being written and stored now: one generation per meeting.
+    std::set<QUuid> m_storing;
 };
 
 } // namespace tessaro

@@ -482,6 +482,30 @@ TEST_F(InterviewDocumentServiceStoreTest, WritesNothingForOtherOutcomesOrADelete
     EXPECT_EQ(meeting->interviewDocumentStorage, u""_s);
 }
 
+TEST_F(InterviewDocumentServiceStoreTest, OneMeetingIsWrittenOnceAtATime)
+{
+    // Given a generation of one interview waiting for the model gate
+    auto meeting = storedInterview();
+    m_engine.setScript({QString(partJson({u"P"_s}, {})), QString(summaryJson(u"\"S.\""_s))});
+    InterviewDocumentService service(environment());
+    const QUuid other = QUuid::createUuid();
+    ASSERT_TRUE(QCoro::waitFor(m_gate.acquire(other, {})));
+    auto first = service.generateAndStore(meeting, *m_store);
+
+    // When the same meeting is asked for again meanwhile
+    const Outcome second = QCoro::waitFor(service.generateAndStore(meeting, *m_store));
+
+    // Then the second request ends at once without a model request, the first one finishes, and
+    // afterwards the meeting can be written again
+    EXPECT_EQ(second.kind, Outcome::Kind::failed);
+    EXPECT_TRUE(m_engine.requests().empty());
+    m_gate.release(other);
+    EXPECT_EQ(QCoro::waitFor(std::move(first)).kind, Outcome::Kind::generated);
+    EXPECT_EQ(m_engine.requests().size(), 2u);
+    m_engine.setScript({QString(partJson({u"Q"_s}, {})), QString(summaryJson(u"\"T.\""_s))});
+    EXPECT_EQ(QCoro::waitFor(service.generateAndStore(meeting, *m_store)).kind, Outcome::Kind::generated);
+}
+
 TEST_F(InterviewDocumentServiceStoreTest, AfterProcessingOnlyAMissingOrStaleDocumentIsMade)
 {
     // Given an interview with a current document
