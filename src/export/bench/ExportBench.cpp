@@ -1,4 +1,4 @@
-// Time to write the PDF of a three-hour meeting (about 2,500 transcript lines and a full set of
+// Time to write the PDF of a three-hour meeting (about 3,000 transcript lines and a full set of
 // deliverables) with its transcript appendix, from the snapshot the meeting screen takes. Its
 // own entry: drawing documents needs a GUI application.
 #include "export/MeetingMarkdown.h"
@@ -39,7 +39,7 @@ void BM_MeetingPDFWithTranscript(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MeetingPDFWithTranscript)->Arg(2500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeetingPDFWithTranscript)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MeetingSnapshot(benchmark::State& state)
 {
@@ -47,7 +47,7 @@ void BM_MeetingSnapshot(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(MeetingExportSnapshot::fromMeeting(*meeting));
 }
-BENCHMARK(BM_MeetingSnapshot)->Arg(2500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingSnapshot)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_MeetingMarkdownWithTranscript(benchmark::State& state)
 {
@@ -56,7 +56,7 @@ void BM_MeetingMarkdownWithTranscript(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(MeetingExport::markdown(snapshot, true, nullptr));
 }
-BENCHMARK(BM_MeetingMarkdownWithTranscript)->Arg(2500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeetingMarkdownWithTranscript)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -344,32 +344,39 @@ TEST_F(MeetingPDFTest, MeetingPDF_RendersFromASnapshotOnAWorkerThread)
     EXPECT_TRUE(all.contains(u"Bienvenidos a todos."_s));
 }
 
-TEST_F(MeetingPDFTest, MeetingPDF_FirstPage_Screenshot)
+TEST_F(MeetingPDFTest, MeetingPDF_FirstAndAppendixPages_Screenshots)
 {
     const QString path = exportMeeting(*deliverablesMeeting());
     const auto document = openPDF(path);
     ASSERT_TRUE(document);
-    const std::unique_ptr<poppler::page> page(document->create_page(0));
-    poppler::page_renderer renderer;
-    renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
-    renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
-    const poppler::image image = renderer.render_page(page.get(), 144, 144);
-    ASSERT_TRUE(image.is_valid());
-    ASSERT_EQ(image.format(), poppler::image::format_argb32);
-    const QImage picture = QImage(reinterpret_cast<const uchar*>(image.const_data()), image.width(), image.height(),
-                                  image.bytes_per_row(), QImage::Format_ARGB32)
-                               .copy();
+    ASSERT_GE(document->pages(), 2);
+    const auto rendered = [&document](int index) {
+        const std::unique_ptr<poppler::page> page(document->create_page(index));
+        poppler::page_renderer renderer;
+        renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
+        renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+        const poppler::image image = renderer.render_page(page.get(), 144, 144);
+        EXPECT_TRUE(image.is_valid());
+        EXPECT_EQ(image.format(), poppler::image::format_argb32);
+        return QImage(reinterpret_cast<const uchar*>(image.const_data()), image.width(), image.height(),
+                      image.bytes_per_row(), QImage::Format_ARGB32)
+            .copy();
+    };
+    const QImage first = rendered(0);
+    const QImage appendix = rendered(document->pages() - 1);
     // The summary panel's fill shows on the first page.
     const QRgb panel = pdfColor(ColorToken::background).rgb();
     int panelPixels = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            panelPixels += (picture.pixel(x, y) | 0xFF000000u) == panel ? 1 : 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            panelPixels += (first.pixel(x, y) | 0xFF000000u) == panel ? 1 : 0;
     }
     EXPECT_GT(panelPixels, 1000);
+    EXPECT_TRUE(readPages(path).texts.constLast().contains(u"Transcript"_s));
     const QString folder = QStringLiteral(TESSARO_EXPORT_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(picture.save(folder + u"/meeting-pdf-first-page.png"_s));
+    EXPECT_TRUE(first.save(folder + u"/meeting-pdf-first-page.png"_s));
+    EXPECT_TRUE(appendix.save(folder + u"/meeting-pdf-appendix-page.png"_s));
 }
 
 } // namespace
