@@ -1,5 +1,10 @@
 #include "questions/QAAnswerFormatter.h"
 
+#include "questions/internal/CitationPatterns.h"
+
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace tessaro::QAAnswerFormatter {
@@ -113,7 +118,7 @@ QString cleanAnswer(const QString& answer, const std::optional<QString>& languag
 
 std::vector<PatternSource> patternSources()
 {
-    return {
+    std::vector<PatternSource> sources = {
         {u"momentWithTranscript"_s, momentWithTranscriptPattern()},
         {u"momentWithSeparator"_s, momentWithSeparatorPattern()},
         {u"barWithTranscript"_s, barWithTranscriptPattern},
@@ -126,6 +131,8 @@ std::vector<PatternSource> patternSources()
         {u"spaceBeforeClosing"_s, spaceBeforeClosingPattern},
         {u"spaceBeforeLineFeed"_s, spaceBeforeLineFeedPattern},
     };
+    std::ranges::move(citationPatternSources(), std::back_inserter(sources));
+    return sources;
 }
 
 } // namespace tessaro::QAAnswerFormatter
