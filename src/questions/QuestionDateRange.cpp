@@ -7,9 +7,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tessaro::QuestionDateRange {
+namespace tessaro {
 
 namespace {
+
+using Period = QuestionDateRange::Period;
+using Match = QuestionDateRange::Match;
 
 struct Phrase {
     QStringList words;
@@ -114,7 +117,7 @@ std::optional<Period> countedPeriod(const QString& unit, int n)
 
 } // namespace
 
-std::optional<Match> parse(const QStringList& tokens)
+std::optional<Match> QuestionDateRange::parse(const QStringList& tokens)
 {
     for (qsizetype i = 0; i + 2 < tokens.size(); ++i) {
         const QString& lead = tokens[i];
@@ -137,4 +140,4 @@ std::optional<Match> parse(const QStringList& tokens)
     return std::nullopt;
 }
 
-} // namespace tessaro::QuestionDateRange
+} // namespace tessaro

@@ -8,7 +8,7 @@ namespace tessaro {
 
 /// The period a question across meetings names ("last week", "los últimos 10 días", "el lunes
 /// pasado"), found in the question's search tokens. English and Spanish.
-namespace QuestionDateRange {
+struct QuestionDateRange {
 
 /// A named period.
 struct Period {
@@ -49,7 +49,6 @@ struct Match {
 /// The period the tokens name: a counted expression ("last 3 days", "ultimos dos meses") first,
 /// else the longest fixed phrase found (equal lengths in table order) at its leftmost place.
 /// `tokens` are search tokens: folded to lower case without diacritics.
-std::optional<Match> parse(const QStringList& tokens);
-
-} // namespace QuestionDateRange
+static std::optional<Match> parse(const QStringList& tokens);
+};
 } // namespace tessaro

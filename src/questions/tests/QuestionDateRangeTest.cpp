@@ -8,8 +8,8 @@ namespace tessaro {
 namespace {
 
 using namespace Qt::StringLiterals;
-using QuestionDateRange::Match;
-using QuestionDateRange::Period;
+using Match = QuestionDateRange::Match;
+using Period = QuestionDateRange::Period;
 using K = Period::Kind;
 
 struct PeriodRow {
